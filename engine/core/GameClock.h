@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine
+{
+
+// The runtime's clock. Each frame advances it by the frame's real duration; the scaled delta
+// is that duration times TimeScale (0 holds game time still).
+class GameClock final
+{
+public:
+    void Advance(float unscaledDelta)
+    {
+        _unscaledDelta = unscaledDelta;
+        _delta = unscaledDelta * _timeScale;
+        _time += _delta;
+        _realtime += unscaledDelta;
+        ++_frameCount;
+    }
+
+    [[nodiscard]] float DeltaTime() const { return _delta; }
+    [[nodiscard]] float UnscaledDeltaTime() const { return _unscaledDelta; }
+    [[nodiscard]] float TimeScale() const { return _timeScale; }
+    void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
+    [[nodiscard]] std::int64_t FrameCount() const { return _frameCount; }
+    [[nodiscard]] double TimeSinceStart() const { return _time; }
+    [[nodiscard]] double RealtimeSinceStart() const { return _realtime; }
+
+private:
+    float _delta = 0.0f;
+    float _unscaledDelta = 0.0f;
+    float _timeScale = 1.0f;
+    std::int64_t _frameCount = 0;
+    double _time = 0.0;
+    double _realtime = 0.0;
+};
+
+} // namespace engine

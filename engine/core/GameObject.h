@@ -1,0 +1,163 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine
+{
+
+// A named node of a scene: an active flag, ordered children, one Transform and components.
+// Game objects are owned by their parent, or by their scene when they are roots.
+class GameObject final : public Object
+{
+public:
+    // Makes a new active object under parent, or a new root of the active scene.
+    static GameObject& Create(std::string name, engine::Transform* parent = nullptr);
+
+    [[nodiscard]] const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    [[nodiscard]] bool ActiveSelf() const { return _activeSelf; }
+    [[nodiscard]] bool ActiveInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
+
+    [[nodiscard]] engine::Transform& Transform() { return _transform; }
+    [[nodiscard]] const engine::Transform& Transform() const { return _transform; }
+    [[nodiscard]] GameObject* Parent() const { return _parent; }
+    [[nodiscard]] Scene* GetScene() const;
+    // The names from the root down to this object, joined by '/'.
+    [[nodiscard]] std::string Path() const;
+
+    // Moves this root object (and its subtree) to the scene that survives scene loads.
+    void KeepAcrossScenes();
+
+    template <class T, class... Args> T& AddComponent(Args&&... args)
+    {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& result = *component;
+        Attach(std::move(component));
+        return result;
+    }
+
+    template <class T> [[nodiscard]] T* GetComponent() const
+    {
+        for (const auto& c : _components)
+        {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyed())
+            {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T> [[nodiscard]] std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> result;
+        for (const auto& c : _components)
+        {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr)
+            {
+                result.push_back(typed);
+            }
+        }
+        return result;
+    }
+
+    // Depth-first, this object first. Inactive objects are skipped unless includeInactive.
+    template <class T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const
+    {
+        if (!includeInactive && !_activeInHierarchy)
+        {
+            return nullptr;
+        }
+        if (T* own = GetComponent<T>())
+        {
+            return own;
+        }
+        for (const auto& child : _children)
+        {
+            if (T* found = child->GetComponentInChildren<T>(includeInactive))
+            {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T> [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    {
+        std::vector<T*> result;
+        CollectInChildren<T>(result, includeInactive);
+        return result;
+    }
+
+    template <class T> [[nodiscard]] T* GetComponentInParent() const
+    {
+        for (const GameObject* o = this; o != nullptr; o = o->_parent)
+        {
+            if (T* found = o->GetComponent<T>())
+            {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+
+    explicit GameObject(std::string name);
+    ~GameObject() override;
+
+private:
+    friend class engine::Transform;
+    friend class Scene;
+    friend class SceneManager;
+    friend class Runtime;
+
+    template <class T> void CollectInChildren(std::vector<T*>& into, bool includeInactive) const
+    {
+        if (!includeInactive && !_activeInHierarchy)
+        {
+            return;
+        }
+        for (const auto& c : _components)
+        {
+            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyed())
+            {
+                into.push_back(typed);
+            }
+        }
+        for (const auto& child : _children)
+        {
+            child->CollectInChildren<T>(into, includeInactive);
+        }
+    }
+
+    void Attach(std::unique_ptr<Component> component);
+    void RequestDestroy() override;
+    // Recomputes active-in-hierarchy for this subtree and runs enable/disable callbacks.
+    void RefreshActive(bool parentActive);
+    std::vector<std::unique_ptr<GameObject>>& OwnerList();
+    std::unique_ptr<GameObject> DetachFromOwner();
+
+    std::string _name;
+    bool _activeSelf = true;
+    bool _activeInHierarchy = true;
+    GameObject* _parent = nullptr;
+    Scene* _scene = nullptr; // set on roots only
+    engine::Transform _transform{*this};
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<GameObject>> _children;
+};
+
+template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }
+
+} // namespace engine

@@ -1,0 +1,469 @@
+#include "engine/core/Runtime.h"
+
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine
+{
+
+namespace
+{
+Runtime* g_current = nullptr;
+} // namespace
+
+Runtime::Runtime() : _scenes(std::make_unique<SceneManager>())
+{
+    if (g_current != nullptr)
+    {
+        throw std::logic_error("a Runtime already exists; only one may run at a time");
+    }
+    g_current = this;
+}
+
+Runtime::~Runtime()
+{
+    for (GameObject* root : _scenes->PersistentScene().RootObjects())
+    {
+        Object::Destroy(root);
+    }
+    for (auto& scene : _scenes->_scenes)
+    {
+        for (GameObject* root : scene->RootObjects())
+        {
+            Object::Destroy(root);
+        }
+    }
+    FlushDestroyed();
+    for (auto& slot : _routines)
+    {
+        DestroyRoutine(*slot);
+    }
+    _routines.clear();
+    _scenes.reset();
+    g_current = nullptr;
+}
+
+Runtime& Runtime::Current()
+{
+    if (g_current == nullptr)
+    {
+        throw std::logic_error("no Runtime is running; create an engine::Runtime first");
+    }
+    return *g_current;
+}
+
+bool Runtime::HasCurrent() { return g_current != nullptr; }
+
+void Runtime::Step(float unscaledDelta)
+{
+    _inFrame = true;
+    _clock.Advance(unscaledDelta);
+
+    _phase = FramePhase::Input;
+    RunHooks(FramePhase::Input);
+
+    _phase = FramePhase::Update;
+    RunUpdates();
+    RunHooks(FramePhase::Update);
+
+    _phase = FramePhase::Tick;
+    RunHooks(FramePhase::Tick);
+
+    _phase = FramePhase::Tasks;
+    RunHooks(FramePhase::Tasks);
+
+    _phase = FramePhase::Routines;
+    RunRoutines();
+    RunHooks(FramePhase::Routines);
+
+    _phase = FramePhase::Destroy;
+    FlushDestroyed();
+    RunHooks(FramePhase::Destroy);
+
+    _phase = FramePhase::Render;
+    RunHooks(FramePhase::Render);
+    _inFrame = false;
+}
+
+Runtime::HookId Runtime::AddHook(FramePhase phase, std::function<void()> hook)
+{
+    const HookId id = ++_nextHookId;
+    _hooks.push_back({id, phase, std::move(hook)});
+    return id;
+}
+
+void Runtime::RemoveHook(HookId id)
+{
+    std::erase_if(_hooks, [id](const Hook& h) { return h.Id == id; });
+}
+
+void Runtime::RunHooks(FramePhase phase)
+{
+    std::vector<HookId> ids;
+    for (const auto& hook : _hooks)
+    {
+        if (hook.Phase == phase)
+        {
+            ids.push_back(hook.Id);
+        }
+    }
+    for (HookId id : ids)
+    {
+        auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const Hook& h) { return h.Id == id; });
+        if (it != _hooks.end())
+        {
+            auto callback = it->Callback; // the hook may remove itself
+            callback();
+        }
+    }
+}
+
+void Runtime::BeginConstruction() { ++_constructionDepth; }
+
+void Runtime::EndConstruction()
+{
+    if (_constructionDepth == 0)
+    {
+        throw std::logic_error("EndConstruction without BeginConstruction");
+    }
+    if (--_constructionDepth > 0)
+    {
+        return;
+    }
+    // Components queued while construction was open wake in the order they were added.
+    while (!_waitingToWake.empty())
+    {
+        auto waiting = std::move(_waitingToWake);
+        _waitingToWake.clear();
+        for (Component* c : waiting)
+        {
+            c->_queuedToWake = false;
+            c->Refresh();
+        }
+    }
+}
+
+void Runtime::Wake(Component& component)
+{
+    component._awoken = true;
+    _newlyAwoken.push_back(&component);
+    component.Awake();
+}
+
+void Runtime::RunUpdates()
+{
+    if (!_newlyAwoken.empty())
+    {
+        std::stable_sort(_newlyAwoken.begin(), _newlyAwoken.end(), [](const Component* a, const Component* b) {
+            return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
+        });
+        const auto middle = static_cast<std::ptrdiff_t>(_updateList.size());
+        _updateList.insert(_updateList.end(), _newlyAwoken.begin(), _newlyAwoken.end());
+        _newlyAwoken.clear();
+        std::inplace_merge(_updateList.begin(), _updateList.begin() + middle, _updateList.end(),
+                           [](const Component* a, const Component* b) {
+                               return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
+                           });
+    }
+    // Every component due to start does so before any Update of this frame.
+    const std::size_t count = _updateList.size();
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* c = _updateList[i];
+        if (c->_live && !c->_started && !c->_finalized)
+        {
+            c->_started = true;
+            c->Start();
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+    {
+        Component* c = _updateList[i];
+        if (c->_live && c->_started && !c->_finalized)
+        {
+            c->Update();
+        }
+    }
+}
+
+void Runtime::RequestDestroy(Object& object) { _destroyRequests.emplace_back(&object, object.LifeToken()); }
+
+void Runtime::FlushDestroyed()
+{
+    std::vector<GameObject*> finalizedObjects;
+    std::vector<Component*> finalizedComponents;
+    while (!_destroyRequests.empty())
+    {
+        auto requests = std::move(_destroyRequests);
+        _destroyRequests.clear();
+        for (auto& [object, life] : requests)
+        {
+            if (life.expired())
+            {
+                continue; // already gone with its parent
+            }
+            if (auto* gameObject = dynamic_cast<GameObject*>(object))
+            {
+                FinalizeObject(*gameObject, finalizedObjects);
+            }
+            else if (auto* component = dynamic_cast<Component*>(object))
+            {
+                FinalizeComponent(*component);
+                finalizedComponents.push_back(component);
+            }
+        }
+    }
+    if (finalizedObjects.empty() && finalizedComponents.empty())
+    {
+        return;
+    }
+    auto isFinalized = [](const Component* c) { return c->_finalized; };
+    std::erase_if(_updateList, isFinalized);
+    std::erase_if(_newlyAwoken, isFinalized);
+    std::erase_if(_waitingToWake, isFinalized);
+    std::erase_if(_routines, [](const std::unique_ptr<RoutineSlot>& slot) { return slot->Stopped && !slot->Running; });
+
+    // Components destroyed on their own leave their (surviving) objects now.
+    for (Component* c : finalizedComponents)
+    {
+        GameObject& owner = c->GameObject();
+        if (!owner.IsDestroyed())
+        {
+            std::erase_if(owner._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+    }
+    // Delete the top of every destroyed subtree; its descendants go with it.
+    std::vector<GameObject*> tops;
+    for (GameObject* o : finalizedObjects)
+    {
+        if (o->_parent == nullptr || !o->_parent->IsDestroyed())
+        {
+            tops.push_back(o);
+        }
+    }
+    for (GameObject* o : tops)
+    {
+        auto owned = o->DetachFromOwner();
+        owned.reset();
+    }
+    _scenes->DropEmptyUnloadingScenes();
+}
+
+void Runtime::FinalizeObject(GameObject& object, std::vector<GameObject*>& finalizedObjects)
+{
+    std::vector<GameObject*> subtree;
+    std::vector<GameObject*> stack{&object};
+    while (!stack.empty())
+    {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        subtree.push_back(o);
+        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
+        {
+            stack.push_back(it->get());
+        }
+    }
+    for (GameObject* o : subtree)
+    {
+        for (std::size_t i = 0; i < o->_components.size(); ++i)
+        {
+            Component& c = *o->_components[i];
+            if (c._live)
+            {
+                c._live = false;
+                StopRoutines(c);
+                c.OnDisable();
+            }
+        }
+    }
+    for (GameObject* o : subtree)
+    {
+        for (std::size_t i = 0; i < o->_components.size(); ++i)
+        {
+            FinalizeComponent(*o->_components[i]);
+        }
+    }
+    for (GameObject* o : subtree)
+    {
+        o->_destroyRequested = true;
+        o->_life.reset();
+        finalizedObjects.push_back(o);
+    }
+}
+
+void Runtime::FinalizeComponent(Component& component)
+{
+    if (component._finalized)
+    {
+        return;
+    }
+    if (component._live)
+    {
+        component._live = false;
+        StopRoutines(component);
+        component.OnDisable();
+    }
+    StopRoutines(component);
+    if (component._awoken)
+    {
+        component.OnDestroy();
+    }
+    component._finalized = true;
+    component._destroyRequested = true;
+    component._life.reset();
+}
+
+void Runtime::ForEachLiveComponent(const std::function<void(Component&)>& action)
+{
+    const auto snapshot = _updateList;
+    for (Component* c : snapshot)
+    {
+        if (c->_live && !c->_finalized)
+        {
+            action(*c);
+        }
+    }
+}
+
+void Runtime::SetPaused(bool paused)
+{
+    if (_paused == paused)
+    {
+        return;
+    }
+    _paused = paused;
+    ForEachLiveComponent([paused](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Runtime::Shutdown()
+{
+    if (_shutDown)
+    {
+        return;
+    }
+    _shutDown = true;
+    ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+    for (Scene* scene : _scenes->LoadedScenes())
+    {
+        for (GameObject* root : scene->RootObjects())
+        {
+            Object::Destroy(root);
+        }
+    }
+    FlushDestroyed();
+}
+
+RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine)
+{
+    if (!owner._live)
+    {
+        Log::Error("a routine of " + owner.TypeName() + " on '" + owner.GameObject().Path() +
+                   "' was not started: the component is not active and enabled");
+        return {};
+    }
+    auto slot = std::make_unique<RoutineSlot>();
+    slot->Id = ++_nextRoutineId;
+    slot->Owner = &owner;
+    slot->Handle = routine.Release();
+    slot->ResumeFrame = _clock.FrameCount() + 1;
+    RoutineSlot& ref = *slot;
+    _routines.push_back(std::move(slot));
+    ResumeRoutine(ref);
+    return RoutineHandle{ref.Id};
+}
+
+void Runtime::StopRoutine(RoutineHandle handle)
+{
+    for (auto& slot : _routines)
+    {
+        if (slot->Id == handle.Id)
+        {
+            slot->Stopped = true;
+            if (!slot->Running)
+            {
+                DestroyRoutine(*slot);
+            }
+        }
+    }
+}
+
+void Runtime::StopRoutines(Component& owner)
+{
+    for (auto& slot : _routines)
+    {
+        if (slot->Owner == &owner && !slot->Stopped)
+        {
+            slot->Stopped = true;
+            if (!slot->Running)
+            {
+                DestroyRoutine(*slot);
+            }
+        }
+    }
+}
+
+void Runtime::ResumeRoutine(RoutineSlot& slot)
+{
+    if (slot.Stopped || !slot.Handle)
+    {
+        return;
+    }
+    slot.Running = true;
+    slot.Handle.resume();
+    slot.Running = false;
+    if (slot.Handle.done())
+    {
+        if (auto failure = slot.Handle.promise().Failure)
+        {
+            try
+            {
+                std::rethrow_exception(failure);
+            }
+            catch (const std::exception& e)
+            {
+                Log::Error(std::string("a routine failed: ") + e.what());
+            }
+            catch (...)
+            {
+                Log::Error("a routine failed with an unknown exception");
+            }
+        }
+        slot.Stopped = true;
+    }
+    else
+    {
+        slot.ResumeFrame = _clock.FrameCount() + 1;
+    }
+    if (slot.Stopped)
+    {
+        DestroyRoutine(slot);
+    }
+}
+
+void Runtime::DestroyRoutine(RoutineSlot& slot)
+{
+    if (slot.Handle)
+    {
+        slot.Handle.destroy();
+        slot.Handle = {};
+    }
+    slot.Stopped = true;
+}
+
+void Runtime::RunRoutines()
+{
+    const std::int64_t frame = _clock.FrameCount();
+    for (std::size_t i = 0; i < _routines.size(); ++i)
+    {
+        RoutineSlot& slot = *_routines[i];
+        if (!slot.Stopped && slot.ResumeFrame <= frame)
+        {
+            ResumeRoutine(slot);
+        }
+    }
+    std::erase_if(_routines, [](const std::unique_ptr<RoutineSlot>& slot) { return slot->Stopped && !slot->Running; });
+}
+
+} // namespace engine

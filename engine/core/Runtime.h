@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/core/FramePhase.h"
+#include "engine/core/GameClock.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+
+#include <coroutine>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine
+{
+
+// The player loop. One Runtime exists at a time (Current()); it owns the clock, the scenes,
+// the components' life cycle and the per-frame routines, and runs each frame in the fixed
+// order of FramePhase. Other layers (input, DI, tasks, rendering) plug into the loop with
+// hooks on their phase.
+class Runtime final
+{
+public:
+    using HookId = unsigned long;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    [[nodiscard]] static Runtime& Current();
+    [[nodiscard]] static bool HasCurrent();
+
+    // Runs one frame that lasted unscaledDelta seconds of real time.
+    void Step(float unscaledDelta);
+    // The phase being run, or nullopt-like Render+1 between frames.
+    [[nodiscard]] bool InFrame() const { return _inFrame; }
+    [[nodiscard]] FramePhase CurrentPhase() const { return _phase; }
+
+    HookId AddHook(FramePhase phase, std::function<void()> hook);
+    void RemoveHook(HookId id);
+
+    [[nodiscard]] GameClock& Clock() { return _clock; }
+    [[nodiscard]] SceneManager& Scenes() { return *_scenes; }
+
+    // While construction is open (it nests), components added to active objects wait with
+    // their Awake and OnEnable until the outermost construction ends.
+    void BeginConstruction();
+    void EndConstruction();
+
+    // Sends OnApplicationPause to every active component when the state changes.
+    void SetPaused(bool paused);
+    [[nodiscard]] bool Paused() const { return _paused; }
+    // Sends OnApplicationQuit to every active component, then destroys every object.
+    void Shutdown();
+
+    // Carries out every requested destruction now (the end-of-frame step).
+    void FlushDestroyed();
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Object;
+    friend class SceneManager;
+
+    struct Hook
+    {
+        HookId Id;
+        FramePhase Phase;
+        std::function<void()> Callback;
+    };
+    struct RoutineSlot
+    {
+        unsigned long Id;
+        Component* Owner;
+        std::coroutine_handle<Routine::promise_type> Handle;
+        std::int64_t ResumeFrame;
+        bool Running = false;
+        bool Stopped = false;
+    };
+
+    void RunHooks(FramePhase phase);
+    void RunUpdates();
+    void RunRoutines();
+    void Register(Component& component);
+    void Wake(Component& component);
+    void RequestDestroy(Object& object);
+    void FinalizeObject(GameObject& object, std::vector<GameObject*>& objectsToDelete);
+    void FinalizeComponent(Component& component);
+    void ForEachLiveComponent(const std::function<void(Component&)>& action);
+
+    RoutineHandle StartRoutine(Component& owner, Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopRoutines(Component& owner);
+    void ResumeRoutine(RoutineSlot& slot);
+    void DestroyRoutine(RoutineSlot& slot);
+
+    GameClock _clock;
+    std::unique_ptr<SceneManager> _scenes;
+    std::vector<Hook> _hooks;
+    HookId _nextHookId = 0;
+
+    std::vector<Component*> _updateList; // awoken components, by (order, sequence)
+    std::vector<Component*> _newlyAwoken;
+    std::uint64_t _nextSequence = 0;
+    int _constructionDepth = 0;
+    std::vector<Component*> _waitingToWake;
+
+    std::vector<std::pair<Object*, std::weak_ptr<void>>> _destroyRequests;
+
+    std::vector<std::unique_ptr<RoutineSlot>> _routines;
+    unsigned long _nextRoutineId = 0;
+
+    bool _inFrame = false;
+    FramePhase _phase = FramePhase::Input;
+    bool _paused = false;
+    bool _shutDown = false;
+};
+
+} // namespace engine
