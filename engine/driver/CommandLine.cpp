@@ -1,0 +1,145 @@
+#include "engine/driver/CommandLine.h"
+
+#include "engine/core/Culture.h"
+
+#include <algorithm>
+#include <charconv>
+#include <tuple>
+#include <cmath>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+namespace engine::driver
+{
+
+namespace
+{
+bool ParseFloat(const std::string& text, float& value)
+{
+    const auto* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+bool ParseSeed(const std::string& text, std::uint32_t& value)
+{
+    const auto* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+} // namespace
+
+ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
+{
+    ParseResult result;
+    Options& o = result.Parsed;
+    // Flags that take a text value and store it as given.
+    const std::vector<std::tuple<std::string, const char*, std::optional<std::string>*>> textFlags = {
+        {"--data-dir", "a directory", &o.DataDir},
+        {"--scene", "a scene address", &o.Scene},
+        {"--script", "a script file", &o.Script},
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i)
+    {
+        const std::string& flag = arguments[i];
+        if (flag == "--help" || flag == "-h")
+        {
+            o.Help = true;
+            continue;
+        }
+        if (flag == "--version")
+        {
+            o.Version = true;
+            continue;
+        }
+        if (flag == "--headless")
+        {
+            o.Headless = true;
+            continue;
+        }
+        const auto text = std::find_if(textFlags.begin(), textFlags.end(),
+                                       [&](const auto& entry) { return std::get<0>(entry) == flag; });
+        const bool takesNumber = flag == "--dt" || flag == "--seed" || flag == "--culture";
+        if (text == textFlags.end() && !takesNumber)
+        {
+            result.Error = fmt::format("unknown flag '{}' (see --help)", flag);
+            return result;
+        }
+        if (i + 1 >= arguments.size())
+        {
+            const char* what = text != textFlags.end() ? std::get<1>(*text)
+                               : flag == "--dt"        ? "a time step in seconds"
+                               : flag == "--seed"      ? "a whole number"
+                                                       : "a culture name";
+            result.Error = fmt::format("{} needs {}", flag, what);
+            return result;
+        }
+        const std::string& value = arguments[++i];
+        if (text != textFlags.end())
+        {
+            *std::get<2>(*text) = value;
+        }
+        else if (flag == "--dt")
+        {
+            if (!ParseFloat(value, o.Dt) || !std::isfinite(o.Dt) || o.Dt <= 0.0f || o.Dt > 1.0f)
+            {
+                result.Error = fmt::format("--dt: '{}' is not a time step in seconds (above 0, at most 1)", value);
+                return result;
+            }
+        }
+        else if (flag == "--seed")
+        {
+            std::uint32_t seed = 0;
+            if (!ParseSeed(value, seed))
+            {
+                result.Error = fmt::format("--seed: '{}' is not a whole number from 0 to 4294967295", value);
+                return result;
+            }
+            o.Seed = seed;
+        }
+        else
+        {
+            const auto known = engine::Culture::KnownNames();
+            if (std::find(known.begin(), known.end(), value) == known.end())
+            {
+                result.Error = fmt::format("--culture: unknown culture '{}' (known: {})", value, fmt::join(known, ", "));
+                return result;
+            }
+            o.Culture = value;
+        }
+    }
+    return result;
+}
+
+std::string CommandLine::HelpText(const std::string& program)
+{
+    return fmt::format(R"(Usage: {} [flags]
+
+Runs the café game in a window, or headless for tests and tools.
+
+Flags:
+  --data-dir DIR     folder for saved files (default: the per-user data folder of the game)
+  --headless         no window and no audio device; frames run with a fixed time step
+  --dt SECONDS       the fixed time step of a headless run (default 1/60)
+  --seed N           seeds the random source, so that a run repeats itself
+  --culture NAME     number formats: invariant (default), en-US, de-DE, fr-FR, ru-RU
+  --scene ADDRESS    start in that scene instead of the normal start
+  --script FILE      run the steps of FILE, one a line ('#' starts a comment):
+                       frames N         run N frames
+                       wait SECONDS     run frames until that much game time has passed
+                       tap PATH         click the centre of the first active object whose path
+                                        ends with PATH (e.g. PlayButton, HomeHUD/PlayButton)
+                       click X Y        click a point (1920 x 1080 reference, origin top left)
+                       pause | resume   send the application's pause or resume notification
+                       screenshot FILE  write what the screen shows as a PNG
+                       dump FILE        write the object tree of the loaded scenes as JSON
+                       quit             end the run
+  --help             this text
+  --version          the game's version
+
+Exit status: 0 on success, 1 when a script step fails, 2 for a bad flag or script line.
+)",
+                       program);
+}
+
+} // namespace engine::driver

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine::driver
+{
+
+// What the command line asks for.
+struct Options
+{
+    std::optional<std::string> DataDir;
+    bool Headless = false;
+    float Dt = 1.0f / 60.0f;
+    std::optional<std::uint32_t> Seed;
+    std::string Culture = "invariant";
+    std::optional<std::string> Scene;
+    std::optional<std::string> Script;
+    bool Help = false;
+    bool Version = false;
+};
+
+struct ParseResult
+{
+    Options Parsed;
+    std::string Error; // empty when the command line is fine
+};
+
+class CommandLine
+{
+public:
+    [[nodiscard]] static ParseResult Parse(const std::vector<std::string>& arguments);
+    [[nodiscard]] static std::string HelpText(const std::string& program);
+};
+
+} // namespace engine::driver

@@ -1,0 +1,137 @@
+#include "engine/driver/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+
+namespace engine::driver
+{
+
+namespace
+{
+std::vector<std::string> Words(const std::string& line)
+{
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+    {
+        words.push_back(w);
+    }
+    return words;
+}
+
+template <class T> bool ParseNumber(const std::string& text, T& value)
+{
+    const auto* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+} // namespace
+
+ScriptParseResult Script::Parse(const std::string& text, const std::string& fileName)
+{
+    ScriptParseResult result;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line))
+    {
+        ++number;
+        if (const auto hash = line.find('#'); hash != std::string::npos)
+        {
+            line.erase(hash);
+        }
+        const auto words = Words(line);
+        if (words.empty())
+        {
+            continue;
+        }
+        ScriptStep step;
+        step.LineNumber = number;
+        step.Text = line.substr(line.find_first_not_of(" \t"));
+        while (!step.Text.empty() && (step.Text.back() == ' ' || step.Text.back() == '\t' || step.Text.back() == '\r'))
+        {
+            step.Text.pop_back();
+        }
+        auto fail = [&](const std::string& why) {
+            result.Error = fmt::format("{}:{}: '{}': {}", fileName, number, step.Text, why);
+            return result;
+        };
+        const std::string& verb = words[0];
+        const std::size_t args = words.size() - 1;
+        if (verb == "frames")
+        {
+            if (args != 1 || !ParseNumber(words[1], step.Count) || step.Count < 0)
+            {
+                return fail("expected 'frames N' with N a whole number of at least 0");
+            }
+            step.What = ScriptStep::Kind::Frames;
+        }
+        else if (verb == "wait")
+        {
+            if (args != 1 || !ParseNumber(words[1], step.Seconds) || !std::isfinite(step.Seconds) || step.Seconds < 0)
+            {
+                return fail("expected 'wait SECONDS' with a number of seconds of at least 0");
+            }
+            step.What = ScriptStep::Kind::Wait;
+        }
+        else if (verb == "tap")
+        {
+            if (args != 1)
+            {
+                return fail("expected 'tap PATH' (object names joined by '/', no spaces)");
+            }
+            step.What = ScriptStep::Kind::Tap;
+            step.Argument = words[1];
+        }
+        else if (verb == "click")
+        {
+            if (args != 2 || !ParseNumber(words[1], step.X) || !ParseNumber(words[2], step.Y))
+            {
+                return fail("expected 'click X Y' with two numbers");
+            }
+            step.What = ScriptStep::Kind::Click;
+        }
+        else if (verb == "pause" || verb == "resume" || verb == "quit")
+        {
+            if (args != 0)
+            {
+                return fail(fmt::format("'{}' takes no argument", verb));
+            }
+            step.What = verb == "pause" ? ScriptStep::Kind::Pause
+                        : verb == "resume" ? ScriptStep::Kind::Resume
+                                           : ScriptStep::Kind::Quit;
+        }
+        else if (verb == "screenshot" || verb == "dump")
+        {
+            if (args != 1)
+            {
+                return fail(fmt::format("expected '{} FILE'", verb));
+            }
+            step.What = verb == "screenshot" ? ScriptStep::Kind::Screenshot : ScriptStep::Kind::Dump;
+            step.Argument = words[1];
+        }
+        else
+        {
+            return fail("unknown step (known: frames, wait, tap, click, pause, resume, screenshot, dump, quit)");
+        }
+        result.Steps.push_back(std::move(step));
+    }
+    return result;
+}
+
+ScriptParseResult Script::Load(const std::string& path)
+{
+    std::ifstream in(path);
+    if (!in)
+    {
+        return {{}, fmt::format("cannot read the script file '{}'", path)};
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path);
+}
+
+} // namespace engine::driver

@@ -1,0 +1,133 @@
+#include "engine/driver/ScriptRunner.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/PointerInput.h"
+#include "engine/core/Runtime.h"
+#include "engine/driver/ObjectFinder.h"
+#include "engine/driver/SceneDump.h"
+
+#include <cmath>
+#include <fmt/format.h>
+
+namespace engine::driver
+{
+
+namespace
+{
+constexpr float REFERENCE_WIDTH = 1920.0f;
+constexpr float REFERENCE_HEIGHT = 1080.0f;
+// A wait that cannot end (time scale 0) gives up after this many frames of real time.
+constexpr double WAIT_REAL_TIME_LIMIT_FACTOR = 4.0;
+} // namespace
+
+ScriptRunner::ScriptRunner(FrameStepper stepFrame, Screenshotter screenshot)
+    : _stepFrame(std::move(stepFrame)), _screenshot(std::move(screenshot))
+{
+}
+
+void ScriptRunner::Frames(int count)
+{
+    for (int i = 0; i < count && !Application::IsQuitRequested(); ++i)
+    {
+        _stepFrame();
+    }
+}
+
+ScriptRunner::Outcome ScriptRunner::RunStep(const ScriptStep& step)
+{
+    try
+    {
+        return Execute(step);
+    }
+    catch (const std::exception& e)
+    {
+        return {true, false, fmt::format("line {}: '{}' failed: {}", step.LineNumber, step.Text, e.what())};
+    }
+}
+
+ScriptRunner::Outcome ScriptRunner::Run(const std::vector<ScriptStep>& steps)
+{
+    for (const auto& step : steps)
+    {
+        if (Application::IsQuitRequested())
+        {
+            return {false, true, {}};
+        }
+        Outcome outcome = RunStep(step);
+        if (outcome.Failed || outcome.Quit)
+        {
+            return outcome;
+        }
+    }
+    return {};
+}
+
+ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
+{
+    auto fail = [&](const std::string& why) {
+        return Outcome{true, false, fmt::format("line {}: '{}' failed: {}", step.LineNumber, step.Text, why)};
+    };
+    GameClock& clock = Runtime::Current().Clock();
+    switch (step.What)
+    {
+    case ScriptStep::Kind::Frames:
+        Frames(step.Count);
+        return {};
+    case ScriptStep::Kind::Wait: {
+        const double end = clock.TimeSinceStart() + step.Seconds - 1e-6;
+        const double realLimit = clock.RealtimeSinceStart() + step.Seconds * WAIT_REAL_TIME_LIMIT_FACTOR + 1.0;
+        while (clock.TimeSinceStart() < end && !Application::IsQuitRequested())
+        {
+            if (clock.RealtimeSinceStart() > realLimit)
+            {
+                return fail("game time stood still (time scale 0?)");
+            }
+            _stepFrame();
+        }
+        return {};
+    }
+    case ScriptStep::Kind::Tap: {
+        GameObject* target = ObjectFinder::FindActive(step.Argument);
+        if (target == nullptr)
+        {
+            return fail(fmt::format("no active object at '{}'", step.Argument));
+        }
+        const auto centre = PointerInput::ScreenCentreOf(*target);
+        if (!centre)
+        {
+            return fail(fmt::format("'{}' is not on screen", target->Path()));
+        }
+        PointerInput::QueueClick(*centre);
+        Frames(1);
+        return {};
+    }
+    case ScriptStep::Kind::Click:
+        PointerInput::QueueClick({step.X * static_cast<float>(Screen::Width()) / REFERENCE_WIDTH,
+                                  step.Y * static_cast<float>(Screen::Height()) / REFERENCE_HEIGHT});
+        Frames(1);
+        return {};
+    case ScriptStep::Kind::Pause:
+        Runtime::Current().SetPaused(true);
+        return {};
+    case ScriptStep::Kind::Resume:
+        Runtime::Current().SetPaused(false);
+        return {};
+    case ScriptStep::Kind::Screenshot: {
+        if (!_screenshot)
+        {
+            return {}; // nothing draws in this build; a screenshot shows nothing to check
+        }
+        const std::string error = _screenshot(step.Argument);
+        return error.empty() ? Outcome{} : fail(error);
+    }
+    case ScriptStep::Kind::Dump: {
+        const std::string error = SceneDump::Write(step.Argument);
+        return error.empty() ? Outcome{} : fail(error);
+    }
+    case ScriptStep::Kind::Quit:
+        return {false, true, {}};
+    }
+    return {};
+}
+
+} // namespace engine::driver

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/driver/Script.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine::driver
+{
+
+// Carries out script steps. How a frame is run is given from outside, so that the same steps
+// drive a headless run (fixed time step) and a window (real time, real events).
+class ScriptRunner
+{
+public:
+    using FrameStepper = std::function<void()>;
+    // Writes a PNG of what the screen shows; answers an error text, empty on success.
+    using Screenshotter = std::function<std::string(const std::string& path)>;
+
+    struct Outcome
+    {
+        bool Failed = false;
+        bool Quit = false;
+        std::string Error;
+    };
+
+    ScriptRunner(FrameStepper stepFrame, Screenshotter screenshot);
+
+    // Runs one step; an exception thrown by a frame fails the step.
+    [[nodiscard]] Outcome RunStep(const ScriptStep& step);
+    // Runs steps until one fails, one quits or the application asks to quit.
+    [[nodiscard]] Outcome Run(const std::vector<ScriptStep>& steps);
+
+private:
+    [[nodiscard]] Outcome Execute(const ScriptStep& step);
+    void Frames(int count);
+
+    FrameStepper _stepFrame;
+    Screenshotter _screenshot;
+};
+
+} // namespace engine::driver
