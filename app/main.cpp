@@ -3,12 +3,29 @@
 #include "engine/driver/Program.h"
 #include "engine/sdl/SdlPaths.h"
 #include "engine/sdl/SdlVersion.h"
+#include "engine/sdl/Window.h"
 
 int main(int argc, char** argv)
 {
+    // Declared before the program runs so that it outlives the runtime: components that stop
+    // their sounds while the runtime shuts down still find the window's audio device.
+    engine::sdl::Window window;
+
     engine::driver::ProgramHooks hooks;
     hooks.Name = "cafe";
     hooks.DefaultDataDir = [] { return engine::sdl::DefaultDataDirectory("cafe", "cafe"); };
     hooks.VersionDetails = [] { return engine::sdl::SdlVersion(); };
+    // The window and its audio open before the first scene loads, so that sounds started while
+    // the scene is built already reach the real device, and a missing display is reported early.
+    hooks.Install = [&window, &hooks](engine::Runtime&, const engine::driver::Options& options) {
+        if (!options.Headless)
+        {
+            window.Open(hooks.Name);
+        }
+    };
+    hooks.RunWindow = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& options,
+                                        const std::vector<engine::driver::ScriptStep>& steps) {
+        return window.Run(runtime, options, steps, hooks.Screenshot);
+    };
     return engine::driver::Program::Main(argc, argv, hooks);
 }

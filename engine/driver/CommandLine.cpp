@@ -134,10 +134,15 @@ Flags:
                        screenshot FILE  write what the screen shows as a PNG
                        dump FILE        write the object tree of the loaded scenes as JSON
                        quit             end the run
+                     in a window, the game goes on after the last step until it quits
   --help             this text
   --version          the game's version
 
-Exit status: 0 on success, 1 when a script step fails, 2 for a bad flag or script line.
+Without --headless the game opens a window; where no display is found it stops with
+exit status 1 and says so (run it with --headless there).
+
+Exit status: 0 on success, 1 when a script step fails or no display is found,
+2 for a bad flag or script line.
 )",
                        program);
 }

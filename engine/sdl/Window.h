@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/driver/CommandLine.h"
+#include "engine/driver/Script.h"
+#include "engine/driver/ScriptRunner.h"
+#include "engine/sdl/FramePacer.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine
+{
+class Runtime;
+}
+
+namespace engine::sdl
+{
+
+class WindowEvents;
+
+// Thrown by Window::Open when the system has no display to open a window on.
+class NoDisplay : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The game's window: one resizable landscape window (DEFAULT_WIDTH x DEFAULT_HEIGHT at first)
+// with a renderer, the window's events (WindowEvents), frame pacing at the application's
+// target frame rate with the game clock taken from real time (FramePacer), and the real audio
+// device (MixerAudioDevice) installed while the window is open.
+//
+// Supports: one window per process; mouse and touch as pointer clicks; resizing (the screen
+// size follows the window); pause and resume on minimise and focus changes; quitting by closing
+// the window; driver scripts run frame by frame in real time.
+// Does not support: full screen, several windows, high-DPI back buffers (window pixels and
+// screen pixels are the same), keyboard input, or vertical sync (the pacer sets the rate).
+class Window
+{
+public:
+    static constexpr int DEFAULT_WIDTH = 1280;
+    static constexpr int DEFAULT_HEIGHT = 720;
+    static constexpr int MINIMUM_WIDTH = 640;
+    static constexpr int MINIMUM_HEIGHT = 360;
+
+    Window();
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Opens the window and the audio device. Throws NoDisplay (its text says to use --headless)
+    // when there is no display; without an audio device the game runs silent, with a warning.
+    void Open(const std::string& title);
+    [[nodiscard]] bool IsOpen() const { return _window != nullptr; }
+
+    // Runs frames until the application quits (the window closes, the game or the script's
+    // `quit` asks). The script's steps are carried out first, as frames pass; after the last
+    // step the game goes on. Answers the exit status: 0, or 1 when a step failed.
+    [[nodiscard]] int Run(Runtime& runtime, const driver::Options& options, const std::vector<driver::ScriptStep>& steps,
+                          const driver::ScriptRunner::Screenshotter& screenshot);
+    // One frame: the window's events, a runtime step, drawing, then the wait until the next one.
+    void RunFrame(Runtime& runtime);
+
+    // How long each frame's work took (events, step, drawing, presenting; not the wait).
+    [[nodiscard]] const std::vector<double>& FrameWorkSeconds() const { return _frameWorkSeconds; }
+
+private:
+    void Draw();
+    void Close();
+
+    std::string _title;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<WindowEvents> _events;
+    FramePacer _pacer;
+    bool _audioInstalled = false;
+    std::vector<double> _frameWorkSeconds;
+};
+
+} // namespace engine::sdl
