@@ -1,0 +1,199 @@
+#include "engine/tasks/CompletionAwaiter.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/tasks/Task.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using engine::Task;
+
+// A handle like an asset instantiation's: completes later, runs its callbacks in order.
+class FakeHandle
+{
+public:
+    [[nodiscard]] bool IsDone() const { return _done; }
+    void AddCompletionCallback(std::function<void()> callback)
+    {
+        _callbacks.push_back(std::move(callback));
+        if (_completeOnAttach)
+        {
+            Complete();
+        }
+    }
+    [[nodiscard]] std::exception_ptr Failure() const { return _failure; }
+    [[nodiscard]] int Result() const { return _result; }
+
+    void Complete(int result = 7, std::exception_ptr failure = nullptr)
+    {
+        _done = true;
+        _result = result;
+        _failure = failure;
+        auto callbacks = std::move(_callbacks);
+        _callbacks.clear();
+        for (auto& c : callbacks)
+        {
+            c();
+        }
+    }
+    // A handle that completes, and calls back, as soon as a callback is attached.
+    void SetCompletesOnAttach() { _completeOnAttach = true; }
+
+private:
+    std::vector<std::function<void()>> _callbacks;
+    std::exception_ptr _failure;
+    int _result = 0;
+    bool _done = false;
+    bool _completeOnAttach = false;
+};
+
+// The least a handle needs: no failure, no result.
+class BareHandle
+{
+public:
+    [[nodiscard]] bool IsDone() const { return _done; }
+    void AddCompletionCallback(std::function<void()> callback) { _callback = std::move(callback); }
+    void Complete()
+    {
+        _done = true;
+        _callback();
+    }
+
+private:
+    std::function<void()> _callback;
+    bool _done = false;
+};
+
+static_assert(engine::CompletionHandle<FakeHandle>);
+static_assert(engine::CompletionHandle<BareHandle>);
+static_assert(!engine::CompletionHandle<Task<>>);
+
+Task<int> AwaitHandle(FakeHandle& handle, std::vector<std::string>& trace)
+{
+    trace.push_back("awaiting");
+    const int result = co_await handle;
+    trace.push_back("resumed with " + std::to_string(result));
+    co_return result;
+}
+
+TEST(CompletionAwaiterTest, AHandleThatCompletesLaterResumesTheTaskInCallbackOrder)
+{
+    engine::Runtime runtime;
+    FakeHandle handle;
+    std::vector<std::string> trace;
+    handle.AddCompletionCallback([&] { trace.push_back("attached before"); });
+    auto task = AwaitHandle(handle, trace);
+    handle.AddCompletionCallback([&] { trace.push_back("attached after"); });
+    runtime.Step(0.1f);
+    EXPECT_FALSE(task.IsDone()) << "the task waits for the handle, not for frames";
+
+    handle.Complete(5);
+    EXPECT_EQ(trace,
+              (std::vector<std::string>{"awaiting", "attached before", "resumed with 5", "attached after"}))
+        << "the task should resume from its own callback, in the order the callbacks were attached";
+    EXPECT_EQ(task.Result(), 5);
+}
+
+TEST(CompletionAwaiterTest, AnAlreadyCompletedHandleDoesNotWait)
+{
+    engine::Runtime runtime;
+    FakeHandle handle;
+    handle.Complete(9);
+    std::vector<std::string> trace;
+    auto task = AwaitHandle(handle, trace);
+    ASSERT_TRUE(task.IsDone()) << "awaiting a completed handle should go straight on";
+    EXPECT_EQ(task.Result(), 9);
+}
+
+TEST(CompletionAwaiterTest, AHandleThatCallsBackWhileAttachingDoesNotSuspend)
+{
+    engine::Runtime runtime;
+    FakeHandle handle;
+    handle.SetCompletesOnAttach();
+    std::vector<std::string> trace;
+    auto task = AwaitHandle(handle, trace);
+    ASSERT_TRUE(task.IsDone()) << "the task should go on at once, not wait for a callback that has run";
+    EXPECT_EQ(task.Result(), 7);
+}
+
+Task<std::string> AwaitFailing(FakeHandle& handle)
+{
+    try
+    {
+        co_await handle;
+    }
+    catch (const std::runtime_error& e)
+    {
+        co_return e.what();
+    }
+    co_return "no failure";
+}
+
+TEST(CompletionAwaiterTest, AFailedHandleFailsTheAwaitingTask)
+{
+    engine::Runtime runtime;
+    FakeHandle handle;
+    auto task = AwaitFailing(handle);
+    handle.Complete(0, std::make_exception_ptr(std::runtime_error("template 'Popup' not found")));
+    EXPECT_EQ(task.Result(), "template 'Popup' not found");
+}
+
+TEST(CompletionAwaiterTest, AHandleWithoutResultOrFailureCanBeAwaited)
+{
+    engine::Runtime runtime;
+    BareHandle handle;
+    bool resumed = false;
+    auto task = [](BareHandle& h, bool& flag) -> Task<>
+    {
+        co_await h;
+        flag = true;
+    }(handle, resumed);
+    handle.Complete();
+    EXPECT_TRUE(resumed);
+}
+
+TEST(CompletionAwaiterTest, ACompletionOnAnotherThreadResumesOnTheMainThread)
+{
+    engine::Runtime runtime;
+    FakeHandle handle;
+    std::thread::id resumedOn;
+    auto task = [](FakeHandle& h, std::thread::id& thread) -> Task<>
+    {
+        co_await h;
+        thread = std::this_thread::get_id();
+    }(handle, resumedOn);
+
+    std::thread([&] { handle.Complete(); }).join();
+    EXPECT_FALSE(task.IsDone()) << "the continuation must not run on the completing thread";
+    runtime.Step(0.1f);
+    ASSERT_TRUE(task.IsDone());
+    EXPECT_EQ(resumedOn, std::this_thread::get_id());
+}
+
+TEST(CompletionAwaiterTest, ACompletionAfterTheRuntimeEndedTouchesNothing)
+{
+    FakeHandle handle;
+    bool resumed = false;
+    Task<> task;
+    {
+        engine::Runtime runtime;
+        task = [](FakeHandle& h, bool& flag) -> Task<>
+        {
+            co_await h;
+            flag = true;
+        }(handle, resumed);
+    }
+    handle.Complete();
+    EXPECT_FALSE(resumed) << "a wait cancelled with its runtime must not resume later";
+    EXPECT_TRUE(task.IsCancelled());
+}
+
+} // namespace
