@@ -1,0 +1,147 @@
+#include "engine/core/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine
+{
+
+namespace
+{
+AtomicFile::Step g_failingStep = AtomicFile::Step::None;
+
+std::string Reason(int error)
+{
+    return std::strerror(error);
+}
+
+std::string Failure(const std::string& path, const char* step, int error)
+{
+    return "cannot save " + path + ": " + step + " failed: " + Reason(error);
+}
+
+// Runs one step, or fails it on purpose (without running it) when the test hook names it.
+template <class Action> bool Passes(AtomicFile::Step step, Action action)
+{
+    if (g_failingStep == step)
+    {
+        errno = EIO;
+        return false;
+    }
+    return action();
+}
+
+bool WriteAll(int fd, std::string_view contents)
+{
+    const char* data = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0)
+    {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0)
+        {
+            if (errno == EINTR)
+            {
+                continue;
+            }
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+std::string DirectoryOf(const std::string& path)
+{
+    const auto parent = std::filesystem::path(path).parent_path();
+    return parent.empty() ? std::string(".") : parent.string();
+}
+} // namespace
+
+std::string AtomicFile::TemporaryPath(const std::string& path)
+{
+    return path + ".tmp";
+}
+
+std::string AtomicFile::Write(const std::string& path, std::string_view contents)
+{
+    const std::string temporary = TemporaryPath(path);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+    {
+        return Failure(path, "creating the temporary file", errno);
+    }
+
+    // Whatever fails from here on, the temporary file goes and the old file stays.
+    auto abandon = [&](const char* step)
+    {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        return Failure(path, step, error);
+    };
+    if (!Passes(Step::Write, [&] { return WriteAll(fd, contents); }))
+    {
+        return abandon("writing");
+    }
+    if (!Passes(Step::Sync, [&] { return ::fsync(fd) == 0; }))
+    {
+        return abandon("syncing");
+    }
+    if (::close(fd) != 0)
+    {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failure(path, "closing", error);
+    }
+    if (!Passes(Step::Rename, [&] { return ::rename(temporary.c_str(), path.c_str()) == 0; }))
+    {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        return Failure(path, "renaming", error);
+    }
+
+    // The new contents are in place; syncing the directory makes the rename survive a power
+    // cut. A failure here is still reported, since the save is then not known to be durable.
+    const std::string directory = DirectoryOf(path);
+    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0)
+    {
+        return Failure(path, "opening its directory", errno);
+    }
+    const bool synced = Passes(Step::DirectorySync, [&] { return ::fsync(dirFd) == 0; });
+    const int error = errno;
+    ::close(dirFd);
+    if (!synced)
+    {
+        return Failure(path, "syncing its directory", error);
+    }
+    return {};
+}
+
+std::string AtomicFile::MoveAside(const std::string& path, std::string& error)
+{
+    std::string target = path + ".broken";
+    for (int n = 1; std::filesystem::exists(target); ++n)
+    {
+        target = path + ".broken." + std::to_string(n);
+    }
+    if (::rename(path.c_str(), target.c_str()) != 0)
+    {
+        error = "cannot move " + path + " aside to " + target + ": " + Reason(errno);
+        return {};
+    }
+    return target;
+}
+
+void AtomicFile::FailStepForTesting(Step step)
+{
+    g_failingStep = step;
+}
+
+} // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/core/KeyValueSettings.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace engine
+{
+
+namespace
+{
+struct Store
+{
+    std::optional<std::string> LoadedFrom;
+    Json Values = Json::object();
+};
+
+Store& State()
+{
+    static Store store;
+    return store;
+}
+
+void ReadFile(Store& store, const std::string& path)
+{
+    store.Values = Json::object();
+    store.LoadedFrom = path;
+    std::error_code ignored;
+    if (!std::filesystem::exists(path, ignored))
+    {
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    try
+    {
+        Json parsed = ParseJson(text.str());
+        if (!parsed.is_object())
+        {
+            throw JsonError("the settings are not a JSON object");
+        }
+        store.Values = std::move(parsed);
+    }
+    catch (const JsonError& error)
+    {
+        std::string moveError;
+        const std::string aside = AtomicFile::MoveAside(path, moveError);
+        Log::Error("[KeyValueSettings] " + path + " cannot be read (" + error.what() + "); " +
+                   (aside.empty() ? moveError : "kept as " + aside) + "; starting with empty settings");
+    }
+}
+
+// The store for the current persistent data directory, read on first use.
+Store& Current()
+{
+    Store& store = State();
+    const std::string path = KeyValueSettings::FilePath();
+    if (store.LoadedFrom != path)
+    {
+        ReadFile(store, path);
+    }
+    return store;
+}
+
+void Persist(const Store& store)
+{
+    const std::string error = AtomicFile::Write(KeyValueSettings::FilePath(), DumpJson(store.Values));
+    if (!error.empty())
+    {
+        Log::Error("[KeyValueSettings] " + error);
+    }
+}
+
+void Put(const std::string& key, Json value)
+{
+    Store& store = Current();
+    auto found = store.Values.find(key);
+    if (found != store.Values.end() && *found == value && found->type() == value.type())
+    {
+        return;
+    }
+    store.Values[key] = std::move(value);
+    Persist(store);
+}
+} // namespace
+
+std::string KeyValueSettings::FilePath()
+{
+    return Application::PersistentDataPath() + "/" + FILE_NAME;
+}
+
+int KeyValueSettings::GetInt(const std::string& key, int defaultValue)
+{
+    const Json& values = Current().Values;
+    auto found = values.find(key);
+    return found != values.end() && found->is_number_integer() ? found->get<int>() : defaultValue;
+}
+
+float KeyValueSettings::GetFloat(const std::string& key, float defaultValue)
+{
+    const Json& values = Current().Values;
+    auto found = values.find(key);
+    return found != values.end() && found->is_number_float() ? found->get<float>() : defaultValue;
+}
+
+std::string KeyValueSettings::GetString(const std::string& key, const std::string& defaultValue)
+{
+    const Json& values = Current().Values;
+    auto found = values.find(key);
+    return found != values.end() && found->is_string() ? found->get<std::string>() : defaultValue;
+}
+
+void KeyValueSettings::SetInt(const std::string& key, int value)
+{
+    Put(key, Json(std::int64_t{value}));
+}
+void KeyValueSettings::SetFloat(const std::string& key, float value)
+{
+    Put(key, Json(value));
+}
+void KeyValueSettings::SetString(const std::string& key, const std::string& value)
+{
+    Put(key, Json(value));
+}
+
+bool KeyValueSettings::HasKey(const std::string& key)
+{
+    return Current().Values.contains(key);
+}
+
+void KeyValueSettings::DeleteKey(const std::string& key)
+{
+    Store& store = Current();
+    if (store.Values.erase(key) > 0)
+    {
+        Persist(store);
+    }
+}
+
+void KeyValueSettings::DeleteAll()
+{
+    Store& store = Current();
+    if (!store.Values.empty())
+    {
+        store.Values = Json::object();
+        Persist(store);
+    }
+}
+
+void KeyValueSettings::Save()
+{
+    Persist(Current());
+}
+void KeyValueSettings::Reload()
+{
+    State().LoadedFrom.reset();
+}
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/json/JsonRecord.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Common
+{
+
+// Reads and writes the game's save files: one record as indented JSON in a file under the
+// persistent data directory. A save replaces the file atomically (see engine::AtomicFile), so
+// an interrupted save leaves the old file or the new one, never an empty or partial one.
+class JsonDataManager
+{
+public:
+    JsonDataManager() = default;
+    JsonDataManager(const JsonDataManager&) = delete;
+    JsonDataManager& operator=(const JsonDataManager&) = delete;
+
+    // The record read from the file, or nullptr when the file is empty (a missing file is
+    // created empty first). A file that cannot be read, or whose text is not a T, is reported
+    // on the console and the error is thrown on, naming the file and the JSON path.
+    template <class T> [[nodiscard]] std::shared_ptr<T> LoadData(const std::string& relativePath)
+    {
+        const std::string path = FullPath(relativePath);
+        std::optional<engine::Json> json = ReadJson(path);
+        if (!json)
+        {
+            return nullptr;
+        }
+        try
+        {
+            auto record = std::make_shared<T>();
+            engine::FromJson(*json, *record);
+            return record;
+        }
+        catch (const engine::JsonError& error)
+        {
+            ThrowReported(path, error.what());
+        }
+    }
+
+    // Writes data as the whole file. Answers false, after writing the reason to the console,
+    // when the file could not be written; the old file is then left as it was.
+    template <class T> bool SaveData(const std::string& relativePath, const T& data)
+    {
+        return WriteText(FullPath(relativePath), engine::DumpJson(engine::ToJson(data)));
+    }
+
+    // The persistent data directory followed directly by relativePath.
+    [[nodiscard]] static std::string FullPath(const std::string& relativePath);
+
+private:
+    // The file's JSON, or nullopt for an empty file (created when missing).
+    [[nodiscard]] std::optional<engine::Json> ReadJson(const std::string& path);
+    bool WriteText(const std::string& path, const std::string& text);
+    void CreateFile(const std::string& path);
+    [[noreturn]] static void ThrowReported(const std::string& path, const std::string& reason);
+};
+
+} // namespace Common

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/json/JsonRecord.h"
+#include "game/Core/Game/Play/Configs/IngredientType.h"
+
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace Core::Game::Play::Configs
+{
+
+// One dish a guest asks for. Orders are shared, never copied: every holder of a level's order
+// reads the reward written into it. The ingredient list is shared too, because a container
+// serves its own live list inside a new order.
+class OrderDataItem
+{
+public:
+    using IngredientList = std::vector<IngredientType>;
+
+    // The ingredients in assembly order; one makes a single-ingredient order.
+    std::shared_ptr<IngredientList> Ingredients = std::make_shared<IngredientList>();
+    // Coins paid when the order is served; written when the order is handed to a guest.
+    int RewardAmount = 0;
+
+private:
+    friend struct engine::JsonAccess;
+    static auto JsonMembers()
+    {
+        return std::tuple{engine::JsonMember("Ingredients", &OrderDataItem::Ingredients),
+                          engine::JsonMember("RewardAmount", &OrderDataItem::RewardAmount)};
+    }
+};
+
+} // namespace Core::Game::Play::Configs

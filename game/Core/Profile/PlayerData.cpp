@@ -1,0 +1,36 @@
+#include "game/Core/Profile/PlayerData.h"
+
+#include <algorithm>
+
+namespace Core::Profile
+{
+
+bool PlayerData::IsTutorialShown(const std::string& tutorialID) const
+{
+    return _shownTutorials != nullptr &&
+           std::find(_shownTutorials->begin(), _shownTutorials->end(), tutorialID) != _shownTutorials->end();
+}
+
+void PlayerData::SaveShownTutorial(const std::string& tutorialID)
+{
+    // A file may hold null for the list; the first tutorial shown then starts a new one
+    // instead of failing.
+    if (_shownTutorials == nullptr)
+    {
+        _shownTutorials = std::make_shared<TutorialList>();
+    }
+    _shownTutorials->push_back(tutorialID);
+    OnSet.Raise();
+}
+
+void PlayerData::Reset()
+{
+    SetLevelIndex(0);
+    SetStars(0);
+    SetDiamonds(0);
+    SetSoundsVolume(0.3f);
+    SetMusicVolume(0.25f);
+    SetShownTutorials(std::make_shared<TutorialList>());
+}
+
+} // namespace Core::Profile

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/json/JsonRecord.h"
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace Core::Profile
+{
+
+// The saved player profile: volumes, the next level, the two balances and the tutorials shown.
+// Every effective change raises OnSet, which the profile service answers with a save.
+class PlayerData
+{
+public:
+    using TutorialList = std::vector<std::string>;
+
+    PlayerData() = default;
+    virtual ~PlayerData() = default;
+    PlayerData(const PlayerData&) = delete;
+    PlayerData& operator=(const PlayerData&) = delete;
+
+    // The file's path relative to the persistent data directory.
+    [[nodiscard]] virtual std::string SavingsFilePath() const { return "/playerProfile.json"; }
+
+    [[nodiscard]] float SoundsVolume() const { return _soundsVolume; }
+    void SetSoundsVolume(float value) { Set(_soundsVolume, value); }
+    [[nodiscard]] float MusicVolume() const { return _musicVolume; }
+    void SetMusicVolume(float value) { Set(_musicVolume, value); }
+    [[nodiscard]] int LevelIndex() const { return _levelIndex; }
+    void SetLevelIndex(int value) { Set(_levelIndex, value); }
+    [[nodiscard]] int Stars() const { return _stars; }
+    void SetStars(int value) { Set(_stars, value); }
+    [[nodiscard]] int Diamonds() const { return _diamonds; }
+    void SetDiamonds(int value) { Set(_diamonds, value); }
+    // The list itself: it is compared by identity, so setting the list it already holds
+    // raises nothing while any other list does. Empty after a file held null.
+    [[nodiscard]] const std::shared_ptr<TutorialList>& ShownTutorials() const { return _shownTutorials; }
+    void SetShownTutorials(std::shared_ptr<TutorialList> value) { Set(_shownTutorials, std::move(value)); }
+
+    [[nodiscard]] bool IsTutorialShown(const std::string& tutorialID) const;
+    // Appends the ID, also when it is already there, and raises OnSet.
+    void SaveShownTutorial(const std::string& tutorialID);
+    // The values of a reset profile, each through its setter.
+    void Reset();
+
+    // Raised after every effective change; not saved.
+    engine::Event<> OnSet;
+
+private:
+    friend struct engine::JsonAccess;
+    static auto JsonMembers()
+    {
+        return std::tuple{engine::JsonMember("SoundsVolume", &PlayerData::_soundsVolume),
+                          engine::JsonMember("MusicVolume", &PlayerData::_musicVolume),
+                          engine::JsonMember("LevelIndex", &PlayerData::_levelIndex),
+                          engine::JsonMember("Stars", &PlayerData::_stars),
+                          engine::JsonMember("Diamonds", &PlayerData::_diamonds),
+                          engine::JsonMember("ShownTutorials", &PlayerData::_shownTutorials)};
+    }
+
+    template <class T> void Set(T& field, T value)
+    {
+        // Numbers compare by value, the list by identity (shared_ptr compares the pointers).
+        if (field == value)
+        {
+            return;
+        }
+        field = std::move(value);
+        OnSet.Raise();
+    }
+
+    float _soundsVolume = 1.0f;
+    float _musicVolume = 1.0f;
+    int _levelIndex = 0;
+    int _stars = 0;
+    int _diamonds = 0;
+    std::shared_ptr<TutorialList> _shownTutorials = std::make_shared<TutorialList>();
+};
+
+} // namespace Core::Profile

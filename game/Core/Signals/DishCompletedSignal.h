@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Core::Signals
+{
+
+// An order has been served.
+class DishCompletedSignal
+{
+};
+
+} // namespace Core::Signals

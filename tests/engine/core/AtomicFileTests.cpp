@@ -1,0 +1,90 @@
+#include "engine/core/AtomicFile.h"
+
+#include "support/TempDataDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using engine::AtomicFile;
+using Step = engine::AtomicFile::Step;
+
+class AtomicFileTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { AtomicFile::FailStepForTesting(Step::None); }
+
+    cafe::test::TempDataDir _dir;
+};
+
+TEST_F(AtomicFileTest, WritesNewFileAndReplacesOldOneWithoutLeftovers)
+{
+    const std::string path = _dir.File("save.json");
+    EXPECT_EQ(AtomicFile::Write(path, "first"), "") << "a write into a fresh directory should succeed";
+    EXPECT_EQ(cafe::test::ReadFile(path), "first");
+    EXPECT_EQ(AtomicFile::Write(path, "second, longer"), "");
+    EXPECT_EQ(cafe::test::ReadFile(path), "second, longer") << "the file should hold exactly the new text";
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(path)))
+        << "no temporary file should remain";
+}
+
+// A save that fails at any step before the rename leaves the old contents whole and removes the
+// temporary file; a failure of the directory sync comes after the new contents are in place.
+class AtomicFileFaultTest : public AtomicFileTest, public ::testing::WithParamInterface<Step>
+{
+};
+
+TEST_P(AtomicFileFaultTest, FailedStepLeavesOldOrNewFileNeverEmpty)
+{
+    const std::string path = _dir.File("save.json");
+    ASSERT_EQ(AtomicFile::Write(path, "old contents"), "");
+    AtomicFile::FailStepForTesting(GetParam());
+    const std::string error = AtomicFile::Write(path, "new contents");
+    AtomicFile::FailStepForTesting(Step::None);
+
+    EXPECT_NE(error, "") << "a failed step must be reported";
+    EXPECT_NE(error.find(path), std::string::npos) << "the error should name the file: " << error;
+    const std::string now = cafe::test::ReadFile(path);
+    if (GetParam() == Step::DirectorySync)
+    {
+        EXPECT_EQ(now, "new contents") << "the rename happened before the directory sync failed";
+    }
+    else
+    {
+        EXPECT_EQ(now, "old contents") << "the old file must stay untouched";
+    }
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TemporaryPath(path)))
+        << "the temporary file must be removed";
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySteps, AtomicFileFaultTest,
+                         ::testing::Values(Step::Write, Step::Sync, Step::Rename, Step::DirectorySync));
+
+TEST_F(AtomicFileTest, MissingDirectoryIsReportedAndCreatesNothing)
+{
+    const std::string path = _dir.File("no/such/dir/save.json");
+    const std::string error = AtomicFile::Write(path, "text");
+    EXPECT_NE(error.find(path), std::string::npos) << "the error should name the file: " << error;
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(AtomicFileTest, MoveAsideKeepsEveryBrokenFile)
+{
+    const std::string path = _dir.File("profile.json");
+    cafe::test::WriteFile(path, "broken one");
+    std::string error;
+    EXPECT_EQ(AtomicFile::MoveAside(path, error), path + ".broken");
+    cafe::test::WriteFile(path, "broken two");
+    EXPECT_EQ(AtomicFile::MoveAside(path, error), path + ".broken.1")
+        << "an older broken file must not be overwritten";
+    EXPECT_EQ(cafe::test::ReadFile(path + ".broken"), "broken one");
+    EXPECT_EQ(cafe::test::ReadFile(path + ".broken.1"), "broken two");
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    EXPECT_EQ(AtomicFile::MoveAside(_dir.File("missing.json"), error), "");
+    EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
+}
+
+} // namespace

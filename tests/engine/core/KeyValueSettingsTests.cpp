@@ -1,0 +1,75 @@
+#include "engine/core/KeyValueSettings.h"
+
+#include "engine/core/Log.h"
+#include "support/TempDataDir.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using engine::KeyValueSettings;
+
+class KeyValueSettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { KeyValueSettings::Reload(); }
+    void TearDown() override { KeyValueSettings::Reload(); }
+
+    cafe::test::TempDataDir _dir;
+};
+
+TEST_F(KeyValueSettingsTest, ValuesSurviveARestartOfTheStore)
+{
+    EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber"), 0) << "an absent key reads as the default";
+    EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber", 7), 7);
+    KeyValueSettings::SetInt("PlayerSessionNumber", 3);
+    KeyValueSettings::SetFloat("TotalPlaytime", 12.5f);
+    KeyValueSettings::SetFloat("Whole", 3.0f);
+    KeyValueSettings::SetString("Name", "café");
+
+    KeyValueSettings::Reload();
+    EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber"), 3);
+    EXPECT_FLOAT_EQ(KeyValueSettings::GetFloat("TotalPlaytime"), 12.5f);
+    EXPECT_FLOAT_EQ(KeyValueSettings::GetFloat("Whole"), 3.0f) << "a whole float must stay a float";
+    EXPECT_EQ(KeyValueSettings::GetString("Name"), "café");
+    EXPECT_TRUE(KeyValueSettings::HasKey("Name"));
+}
+
+TEST_F(KeyValueSettingsTest, KeyOfAnotherKindReadsAsDefaultAndDeleteRemovesIt)
+{
+    KeyValueSettings::SetFloat("Playtime", 2.0f);
+    EXPECT_EQ(KeyValueSettings::GetInt("Playtime", -1), -1) << "a float key read as int gives the default";
+    EXPECT_EQ(KeyValueSettings::GetString("Playtime", "x"), "x");
+    KeyValueSettings::DeleteKey("Playtime");
+    EXPECT_FALSE(KeyValueSettings::HasKey("Playtime"));
+    KeyValueSettings::Reload();
+    EXPECT_FALSE(KeyValueSettings::HasKey("Playtime")) << "the deletion must be written";
+}
+
+TEST_F(KeyValueSettingsTest, BrokenFileIsMovedAsideLoggedAndReplaced)
+{
+    cafe::test::WriteFile(KeyValueSettings::FilePath(), "{ not json");
+    engine::LogCapture log;
+    EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber", 0), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, KeyValueSettings::FilePath()))
+        << "the error should name the broken file";
+    EXPECT_EQ(cafe::test::ReadFile(KeyValueSettings::FilePath() + ".broken"), "{ not json")
+        << "the broken file must be kept";
+    KeyValueSettings::SetInt("PlayerSessionNumber", 1);
+    KeyValueSettings::Reload();
+    EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber"), 1);
+}
+
+TEST_F(KeyValueSettingsTest, ChangeOfDataDirectoryReadsThatDirectorysFile)
+{
+    KeyValueSettings::SetInt("A", 1);
+    {
+        cafe::test::TempDataDir other;
+        EXPECT_FALSE(KeyValueSettings::HasKey("A")) << "another directory has its own settings";
+    }
+    EXPECT_EQ(KeyValueSettings::GetInt("A"), 1);
+}
+
+} // namespace
