@@ -15,14 +15,17 @@ namespace engine
 
 // Anything that finishes later and says so through callbacks: an asset instantiation or scene
 // load handle, for instance. What the task layer needs of it:
-//   bool IsDone() const                                  true once it has completed (in any way)
+//   bool IsDone() const                                   true once it has completed (in any way)
 //   AddCompletionCallback(std::function<void()> callback) runs the callback on completion, in the
-//                                                        order attached (at once, or soon, when
-//                                                        already done)
-// and, optionally:
-//   std::exception_ptr Failure() const   a failed completion; the awaiting task rethrows it
-//   Result()                             what `co_await handle` evaluates to
-// A Task awaits such a handle directly: `co_await handle;` (see CompletionAwaiter).
+//                                                         order attached (at once, or soon, when
+//                                                         already done)
+// and, for what `co_await handle` evaluates to, the first of these that it has:
+//   await_resume()                        its own result step, which may throw for a failure
+//   std::exception_ptr Failure() const    a failed completion, rethrown in the awaiting task;
+//   Result()                              then this is the value
+// A Task awaits such a handle directly, `co_await handle;`, through CompletionAwaiter, even when
+// the handle has an awaiter protocol of its own: the task layer's wait is cancelled with the
+// Runtime and never resumes a frame that has gone.
 template <class H>
 concept CompletionHandle = requires(H& handle, std::function<void()> callback)
 {
@@ -46,6 +49,12 @@ concept CompletionHandleWithResult = requires(H& handle)
     handle.Result();
 };
 
+template <class H>
+concept CompletionHandleWithResume = requires(H& handle)
+{
+    handle.await_resume();
+};
+
 // Awaits a CompletionHandle: no wait at all when it is already done, otherwise the task resumes
 // from the handle's completion callback (see CompletionWait for threads). An lvalue handle is
 // awaited in place and must outlive the wait; an rvalue one is moved into the awaiter.
@@ -66,16 +75,23 @@ public:
 
     decltype(auto) await_resume()
     {
-        if constexpr (CompletionHandleWithFailure<Stored>)
+        if constexpr (CompletionHandleWithResume<Stored>)
         {
-            if (std::exception_ptr failure = _handle.Failure())
-            {
-                std::rethrow_exception(failure);
-            }
+            return _handle.await_resume();
         }
-        if constexpr (CompletionHandleWithResult<Stored>)
+        else
         {
-            return _handle.Result();
+            if constexpr (CompletionHandleWithFailure<Stored>)
+            {
+                if (std::exception_ptr failure = _handle.Failure())
+                {
+                    std::rethrow_exception(failure);
+                }
+            }
+            if constexpr (CompletionHandleWithResult<Stored>)
+            {
+                return _handle.Result();
+            }
         }
     }
 

@@ -26,15 +26,14 @@ public:
 
 // What a task coroutine may await, besides anything with await_ready/await_suspend/await_resume:
 // `co_await NextFrame()` waits one frame (FrameAwaiter), and a CompletionHandle is awaited
-// directly (CompletionAwaiter).
+// directly (CompletionAwaiter), in place of any awaiter protocol of its own.
 class TaskAwaits : public TaskPromiseBase
 {
 public:
     FrameAwaiter await_transform(NextFrame) { return {}; }
 
     template <class H>
-    requires(CompletionHandle<std::remove_reference_t<H>> &&
-             !requires(H && h) { h.await_ready(); }) CompletionAwaiter<H> await_transform(H&& handle)
+    requires CompletionHandle<std::remove_reference_t<H>> CompletionAwaiter<H> await_transform(H&& handle)
     {
         return CompletionAwaiter<H>(std::forward<H>(handle));
     }

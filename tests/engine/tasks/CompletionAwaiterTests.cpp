@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <coroutine>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -70,6 +71,26 @@ public:
 private:
     std::function<void()> _callback;
     bool _done = false;
+};
+
+// A handle with an awaiter protocol of its own, which resumes whatever waits from its callback.
+class SelfAwaitingHandle : public BareHandle
+{
+public:
+    [[nodiscard]] bool await_ready() const { return IsDone(); }
+    void await_suspend(std::coroutine_handle<> waiting)
+    {
+        AddCompletionCallback([waiting] { waiting.resume(); });
+    }
+    std::string await_resume() const
+    {
+        if (Broken)
+        {
+            throw std::runtime_error("the scene ended first");
+        }
+        return "made";
+    }
+    bool Broken = false;
 };
 
 static_assert(engine::CompletionHandle<FakeHandle>);
@@ -194,6 +215,45 @@ TEST(CompletionAwaiterTest, ACompletionAfterTheRuntimeEndedTouchesNothing)
     handle.Complete();
     EXPECT_FALSE(resumed) << "a wait cancelled with its runtime must not resume later";
     EXPECT_TRUE(task.IsCancelled());
+}
+
+TEST(CompletionAwaiterTest, AHandleWithItsOwnAwaiterIsWaitedForByTheTaskLayer)
+{
+    SelfAwaitingHandle survivor;
+    SelfAwaitingHandle broken;
+    broken.Broken = true;
+    SelfAwaitingHandle orphan;
+    std::string result;
+    std::string failure;
+    bool orphanResumed = false;
+    {
+        engine::Runtime runtime;
+        auto first = [](SelfAwaitingHandle& h, std::string& out) -> Task<>
+        { out = co_await h; }(survivor, result);
+        auto second = [](SelfAwaitingHandle& h, std::string& out) -> Task<>
+        {
+            try
+            {
+                co_await h;
+            }
+            catch (const std::runtime_error& e)
+            {
+                out = e.what();
+            }
+        }(broken, failure);
+        [](SelfAwaitingHandle& h, bool& flag) -> Task<>
+        {
+            co_await h;
+            flag = true;
+        }(orphan, orphanResumed)
+                                                     .Forget();
+        survivor.Complete();
+        broken.Complete();
+        EXPECT_EQ(result, "made") << "the handle's own result step gives the value";
+        EXPECT_EQ(failure, "the scene ended first") << "and its failure";
+    }
+    orphan.Complete();
+    EXPECT_FALSE(orphanResumed) << "a wait that ended with its runtime must not resume a freed frame";
 }
 
 } // namespace

@@ -167,6 +167,28 @@ TEST_F(DelayTest, AnAlreadyCancelledTokenStopsTheTaskAtTheDelay)
     EXPECT_FALSE(resumed.Frame);
 }
 
+Task<> LaterWait(CancellationToken token, bool& resumed, std::shared_ptr<int> /*heldByTheFrame*/)
+{
+    co_await engine::NextFrame();
+    co_await engine::Delay(1.0f, token);
+    resumed = true;
+}
+
+TEST_F(DelayTest, AForgottenTaskReachingACancelledDelayIsFreedThere)
+{
+    CancellationSource source;
+    source.Cancel();
+    auto local = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = local;
+    bool resumed = false;
+    LaterWait(source.Token(), resumed, std::move(local)).Forget();
+    EXPECT_FALSE(watch.expired());
+    Frames(1);
+    EXPECT_TRUE(watch.expired()) << "the task should end, and be freed, at the cancelled delay";
+    Frames(20);
+    EXPECT_FALSE(resumed);
+}
+
 Task<int> Outer(float seconds, Resumed& resumed, CancellationToken token, bool& outerResumed)
 {
     co_await Wait(seconds, resumed, token);
