@@ -2,12 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeName.h"
 
-#include <cxxabi.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <memory>
 #include <typeinfo>
 
 namespace engine
@@ -36,17 +34,7 @@ void Component::StopRoutine(RoutineHandle routine) { Runtime::Current().StopRout
 
 void Component::StopAllRoutines() { Runtime::Current().StopRoutines(*this); }
 
-std::string Component::TypeName() const
-{
-    const char* mangled = typeid(*this).name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    // Show the class name without its namespaces.
-    const auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+std::string Component::TypeName() const { return engine::TypeName(typeid(*this)); }
 
 void Component::Describe(nlohmann::ordered_json& /*state*/) const {}
 

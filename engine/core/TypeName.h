@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace engine
+{
+
+// The readable name of a type without its namespaces ("SoundManager", not
+// "Core::Sound::SoundManager"), as log lines and error messages show it.
+[[nodiscard]] std::string TypeName(const std::type_info& type);
+
+template <class T> [[nodiscard]] std::string TypeName()
+{
+    return TypeName(typeid(T));
+}
+
+} // namespace engine
