@@ -237,6 +237,18 @@ void Container::InjectGameObject(GameObject& object)
     }
 }
 
+Container::Cast Container::ExposureOf(std::size_t index, const std::type_info& type) const
+{
+    for (const Exposure& exposure : _records[index].Exposed)
+    {
+        if (exposure.Type == type)
+        {
+            return exposure.ToType;
+        }
+    }
+    return nullptr;
+}
+
 void Container::Initialize()
 {
     if (_initialized)
@@ -245,18 +257,14 @@ void Container::Initialize()
     }
     _initialized = true;
     // Building first, then initialising: every service exists before the first Initialize runs.
+    // Indices, not references: building may add bindings.
     for (std::size_t i = 0; i < _records.size(); ++i)
     {
-        if (_records[i].Transient || _records[i].Instance)
+        for (const std::type_info* step : {&typeid(IInitializable), &typeid(ITickable), &typeid(IDisposable)})
         {
-            continue;
-        }
-        for (const Exposure& exposure : _records[i].Exposed)
-        {
-            if (exposure.Type == typeid(IInitializable) || exposure.Type == typeid(ITickable) ||
-                exposure.Type == typeid(IDisposable))
+            if (Cast cast = ExposureOf(i, *step); cast != nullptr && !_records[i].Transient)
             {
-                (void)Produce({this, i, exposure.ToType});
+                (void)Produce({this, i, cast});
                 break;
             }
         }
@@ -286,18 +294,10 @@ void Container::Dispose()
     _tickables.clear();
     for (std::size_t i = 0; i < _records.size(); ++i)
     {
-        Record& record = _records[i];
-        if (record.Transient || !record.Instance)
+        if (Cast cast = ExposureOf(i, typeid(IDisposable)); cast != nullptr && _records[i].Instance)
         {
-            continue;
-        }
-        for (const Exposure& exposure : record.Exposed)
-        {
-            if (exposure.Type == typeid(IDisposable))
-            {
-                auto* service = static_cast<IDisposable*>(exposure.ToType(record.Instance.get()));
-                RunLogged("Dispose", typeid(*service), [service] { service->Dispose(); });
-            }
+            auto* service = static_cast<IDisposable*>(cast(_records[i].Instance.get()));
+            RunLogged("Dispose", typeid(*service), [service] { service->Dispose(); });
         }
     }
 }

@@ -34,7 +34,7 @@
 //             container.Bind<engine::signals::SignalBus>();
 //             container.Resolve<engine::signals::SignalBus>().DeclareSignal<TransactionSignal>();
 //             container.Bind<PlayerData>().AsTransient().WhenInjectedInto<ProfileLoader>();
-//             container.BindInstance(*_audioSourcesData);                 // an existing object
+//             container.BindInstance(_audioSourcesData);                  // an existing object
 //             container.Bind<AdsProviderAdMob>().InterfacesOnly<IAdsProvider>();
 //         }
 //     };
@@ -64,8 +64,24 @@
 //     };
 //
 // A derived class without its own Inject needs nothing: its base's Inject runs.
-// Contexts (ProjectContext, SceneContext) own the containers, run the installers, inject their
-// objects and drive the life cycle; see engine/di/SceneContext.h.
+//
+// Contexts own the containers, run their installers, inject their objects and drive the life
+// cycle (engine/di/ProjectContext.h, engine/di/SceneContext.h). A scene (authored, or built by
+// code) holds one scene context listing its installers in order; it starts while the scene is
+// built, before the scene's objects wake:
+//
+//     auto& root = engine::GameObject::Create("SceneContext");
+//     auto& context = root.AddComponent<engine::di::SceneContext>();
+//     context.AddInstaller(root.AddComponent<PlaySceneInstaller>());
+//     context.AddInstaller(playSettingsInstaller); // std::shared_ptr<engine::di::AssetInstaller>
+//
+// Code that switches scenes or opens screens uses a scene's container directly:
+//
+//     engine::di::Container& scene = engine::di::SceneContext::Get(loadedScene).Container();
+//     scene.Inject(*context);                   // IContext& -> PlayContext::Inject
+//     scene.BindInstance<IContext>(*context);
+//     auto presenter = scene.Instantiate<SettingsPresenter>(); // unbound, built with its Dependencies
+//     scene.Inject(*view);                      // ViewBase& -> the Inject methods of its class
 
 #include "engine/core/Forward.h"
 #include "engine/core/TypeName.h"
@@ -213,6 +229,8 @@ private:
     std::vector<Resolved> ResolveEvery(const std::type_info& type, const std::type_info* injectee);
     [[noreturn]] void ThrowUnbound(const std::type_info& type, const std::type_info* injectee) const;
     void InjectErased(IInjectable& object);
+    // The cast to type when the binding at index exposes it, else nullptr.
+    [[nodiscard]] Cast ExposureOf(std::size_t index, const std::type_info& type) const;
     // Every single-instance binding exposing type, built, with the pointer cast to that type.
     template <class I> std::vector<I*> LifecycleOf();
 
@@ -396,18 +414,9 @@ template <class I> std::vector<I*> Container::LifecycleOf()
     std::vector<I*> result;
     for (std::size_t i = 0; i < _records.size(); ++i)
     {
-        Record& record = _records[i];
-        if (record.Transient)
+        if (Cast cast = ExposureOf(i, typeid(I)); cast != nullptr && !_records[i].Transient)
         {
-            continue;
-        }
-        for (const Exposure& exposure : record.Exposed)
-        {
-            if (exposure.Type == typeid(I))
-            {
-                Resolved resolved = Produce({this, i, exposure.ToType});
-                result.push_back(static_cast<I*>(resolved.Pointer));
-            }
+            result.push_back(static_cast<I*>(Produce({this, i, cast}).Pointer));
         }
     }
     return result;

@@ -27,7 +27,10 @@ Context::Context()
 
 Context::~Context()
 {
-    End();
+    // A context deleted without its destroy callback belongs to a scene whose building failed:
+    // its services may name objects already deleted, so they are not disposed, but nothing
+    // may keep calling into them either.
+    End(false);
     StopListening();
 }
 
@@ -121,10 +124,10 @@ void Context::Start(di::Container* parent, const std::function<void(di::Containe
 
 void Context::OnDestroy()
 {
-    End();
+    End(true);
 }
 
-void Context::End()
+void Context::End(bool disposeServices)
 {
     if (_ended || !_container)
     {
@@ -136,7 +139,10 @@ void Context::End()
         Runtime::Current().RemoveHook(_tickHook);
         _tickHook = 0;
     }
-    _container->Dispose();
+    if (disposeServices)
+    {
+        _container->Dispose();
+    }
     // Subscriptions that their owners did not end (views, presenters) end with the scene.
     if (_signalBus)
     {

@@ -52,7 +52,7 @@ private:
     };
 
     void OnSceneBuilt(Scene& scene);
-    void End();
+    void End(bool disposeServices);
     void StopListening();
 
     std::vector<InstallerEntry> _installers;

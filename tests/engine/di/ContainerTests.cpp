@@ -305,6 +305,7 @@ TEST_F(ContainerTests, ExistingInstancesAreHandedOutAsThey)
     EXPECT_EQ(&Project.Resolve<Clock>(), &clock);
     EXPECT_EQ(&Project.Resolve<ISoundPlayer>(), &sound) << "an instance can be bound under an interface";
     EXPECT_FALSE(watch.expired()) << "a shared instance is kept by the container";
+    EXPECT_EQ(&Project.Resolve<Profile>(), watch.lock().get());
     EXPECT_THROW(Project.BindInstance(clock).AsTransient(), std::logic_error);
 }
 

@@ -119,19 +119,28 @@ protected:
     void Awake() override { g_journal.push_back("awake " + GameObject().Name()); }
 };
 
+// A component on the project context's object that must be injected before the services start.
+class SessionProbe final : public engine::Component, public engine::di::Injectable<SessionProbe>
+{
+public:
+    void Inject(ScoreKeeper& /*keeper*/) { g_journal.push_back("inject Session"); }
+};
+
 class SceneContextTests : public ::testing::Test
 {
 protected:
     SceneContextTests()
     {
         g_journal.clear();
-        Runtime.Scenes().RegisterScene("Start",
-                                       [](engine::Scene&)
-                                       {
-                                           auto& project = engine::GameObject::Create("Project");
-                                           auto& context = project.AddComponent<engine::di::ProjectContext>();
-                                           context.AddInstaller(project.AddComponent<ProjectInstaller>());
-                                       });
+        Runtime.Scenes().RegisterScene(
+            "Start",
+            [](engine::Scene&)
+            {
+                auto& project = engine::GameObject::Create("Project");
+                auto& context = project.AddComponent<engine::di::ProjectContext>();
+                context.AddInstaller(project.AddComponent<ProjectInstaller>());
+                engine::GameObject::Create("Session", &project.Transform()).AddComponent<SessionProbe>();
+            });
         Runtime.Scenes().RegisterScene("Level",
                                        [this](engine::Scene&)
                                        {
@@ -156,9 +165,10 @@ TEST_F(SceneContextTests, SceneContextInstallsInjectsBeforeWakingInitialisesTick
 {
     Runtime.Scenes().LoadScene("Start");
     engine::Scene& level = Runtime.Scenes().LoadScene("Level");
-    EXPECT_EQ(g_journal, (std::vector<std::string>{"init ScoreKeeper", "inject First", "inject Hidden",
-                                                   "init LevelService", "awake First"}))
-        << "the project starts first; the scene's objects, inactive ones too, are injected before any wakes, "
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"inject Session", "init ScoreKeeper", "inject First",
+                                                   "inject Hidden", "init LevelService", "awake First"}))
+        << "the project injects its own objects and starts first; the scene's objects, inactive ones too, "
+           "are injected before any wakes, "
            "and the services initialise before the objects wake";
 
     auto& container = engine::di::SceneContext::Get(level).Container();
@@ -203,6 +213,119 @@ TEST_F(SceneContextTests, ProjectContextLivesAcrossScenesAndDisposesAtShutdown)
     Runtime.Shutdown();
     EXPECT_EQ(g_journal, std::vector<std::string>{"dispose ScoreKeeper"});
     EXPECT_EQ(engine::di::ProjectContext::Current(), nullptr);
+}
+
+class Updater final : public engine::Component
+{
+protected:
+    void Update() override { g_journal.push_back("update"); }
+};
+
+class JournalTicker final : public engine::di::ITickable
+{
+public:
+    void Tick() override { g_journal.push_back("tick"); }
+};
+
+class BrokenInstaller final : public engine::di::ComponentInstaller
+{
+public:
+    void InstallBindings(engine::di::Container& container) override
+    {
+        container.Bind<JournalTicker>().WithInterfaces();
+        container.Bind<LevelService>().WithInterfaces(); // LevelConfig is bound nowhere
+    }
+};
+
+class TickerInstaller final : public engine::di::ComponentInstaller
+{
+public:
+    void InstallBindings(engine::di::Container& container) override
+    {
+        container.Bind<JournalTicker>().WithInterfaces();
+    }
+};
+
+TEST_F(SceneContextTests, ServicesTickAfterTheComponentUpdatesOfTheFrame)
+{
+    Runtime.Scenes().RegisterScene("Ticking",
+                                   [](engine::Scene&)
+                                   {
+                                       auto& root = engine::GameObject::Create("Context");
+                                       root.AddComponent<engine::di::SceneContext>().AddInstaller(
+                                           root.AddComponent<TickerInstaller>());
+                                       root.AddComponent<Updater>();
+                                   });
+    Runtime.Scenes().LoadScene("Ticking");
+    Runtime.Step(0.016f);
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"update", "tick"}));
+}
+
+TEST_F(SceneContextTests, FailingInstallFailsTheLoadAndLeavesNothingRunning)
+{
+    Runtime.Scenes().LoadScene("Start");
+    Runtime.Scenes().RegisterScene("Broken",
+                                   [](engine::Scene&)
+                                   {
+                                       auto& root = engine::GameObject::Create("Context");
+                                       root.AddComponent<engine::di::SceneContext>().AddInstaller(
+                                           root.AddComponent<BrokenInstaller>());
+                                   });
+    try
+    {
+        Runtime.Scenes().LoadScene("Broken");
+        FAIL() << "the load must fail with the resolution error";
+    }
+    catch (const engine::di::ResolveError& e)
+    {
+        EXPECT_STREQ(e.what(),
+                     "no binding for LevelConfig; is it bound in an installer? (needed by LevelService)");
+    }
+    EXPECT_EQ(Runtime.Scenes().ActiveScene().Address(), "Start") << "the previous scene stays";
+    g_journal.clear();
+    Runtime.Step(0.016f);
+    EXPECT_TRUE(g_journal.empty()) << "no service of the failed scene ticks";
+}
+
+TEST_F(SceneContextTests, OnlyTheFirstOfSeveralContextsInjectsTheSceneObjects)
+{
+    Runtime.Scenes().LoadScene("Start");
+    Runtime.Scenes().RegisterScene("Two",
+                                   [this](engine::Scene&)
+                                   {
+                                       auto& first = engine::GameObject::Create("First");
+                                       auto& context = first.AddComponent<engine::di::SceneContext>();
+                                       context.AddInstaller(first.AddComponent<LevelInstaller>());
+                                       context.AddInstaller(Settings);
+                                       engine::GameObject::Create("Object").AddComponent<Probe>();
+                                       auto& second = engine::GameObject::Create("Second");
+                                       second.AddComponent<engine::di::SceneContext>().AddInstaller(
+                                           second.AddComponent<TickerInstaller>());
+                                   });
+    g_journal.clear();
+    engine::Scene& scene = Runtime.Scenes().LoadScene("Two");
+    EXPECT_EQ(std::count(g_journal.begin(), g_journal.end(), "inject Object"), 1)
+        << "an object is injected once, by the scene's first context";
+    auto contexts = scene.RootObjects()[2]->GetComponents<engine::di::SceneContext>();
+    ASSERT_EQ(contexts.size(), 1u);
+    EXPECT_TRUE(contexts[0]->IsRunning()) << "the second context still runs its own services";
+    EXPECT_EQ(&engine::di::SceneContext::Get(scene),
+              scene.RootObjects()[0]->GetComponent<engine::di::SceneContext>());
+}
+
+TEST_F(SceneContextTests, ContextMadeByCodeRunsWhenAsked)
+{
+    auto& root = engine::GameObject::Create("Made");
+    auto& context = root.AddComponent<engine::di::SceneContext>();
+    context.AddInstaller(root.AddComponent<TickerInstaller>());
+    EXPECT_FALSE(context.IsRunning());
+    EXPECT_THROW((void)context.Container(), std::logic_error);
+    context.Run();
+    context.Run();
+    Runtime.Step(0.016f);
+    EXPECT_EQ(g_journal, std::vector<std::string>{"tick"});
+    EXPECT_THROW(context.AddInstaller(root.AddComponent<TickerInstaller>()), std::logic_error)
+        << "installers are added before the context runs";
 }
 
 // Scenes built from a table: the name of each root, its active flag, and where the contexts are.
