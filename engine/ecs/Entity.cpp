@@ -1,0 +1,208 @@
+#include "engine/ecs/Entity.h"
+
+#include "engine/ecs/Context.h"
+#include "engine/ecs/EcsError.h"
+
+#include <algorithm>
+
+namespace engine::ecs
+{
+
+void Entity::Initialize(Context& owner, int slot, int creationIndex)
+{
+    _context = &owner;
+    _slot = slot;
+    _creationIndex = creationIndex;
+    _isEnabled = true;
+    if (_components.empty())
+    {
+        _components.resize(static_cast<std::size_t>(owner.TotalComponents()));
+    }
+}
+
+void Entity::AddComponent(int index, std::unique_ptr<IComponent> component)
+{
+    CheckEnabled("add", index);
+    CheckIndex(index);
+    if (component == nullptr)
+    {
+        throw EcsError("Cannot add an empty component '" + ComponentName(index) + "' to " + Describe());
+    }
+    auto& slot = _components[static_cast<std::size_t>(index)];
+    if (slot != nullptr)
+    {
+        throw EcsError("Cannot add component '" + ComponentName(index) + "' to " + Describe() +
+                       ": it already has one. Test for the component first, or replace it.");
+    }
+    const std::type_index expected = _context->Info().ComponentTypes[static_cast<std::size_t>(index)];
+    if (std::type_index(typeid(*component)) != expected)
+    {
+        throw EcsError("Cannot add component '" + ComponentName(index) + "' to " + Describe() +
+                       ": the object is of another class than the one the world names for this index");
+    }
+    IComponent& added = *component;
+    slot = std::move(component);
+    _context->OnComponentAddedOrRemoved(*this, index);
+    OnComponentAdded.Raise(*this, index, added);
+}
+
+void Entity::ReplaceComponent(int index, std::unique_ptr<IComponent> component)
+{
+    CheckEnabled("replace", index);
+    CheckIndex(index);
+    if (!HasComponent(index))
+    {
+        AddComponent(index, std::move(component));
+        return;
+    }
+    if (component == nullptr)
+    {
+        throw EcsError("Cannot replace component '" + ComponentName(index) + "' of " + Describe() +
+                       " with an empty one; remove it instead");
+    }
+    std::unique_ptr<IComponent> previous = std::move(_components[static_cast<std::size_t>(index)]);
+    IComponent& replacement = *component;
+    _components[static_cast<std::size_t>(index)] = std::move(component);
+    OnComponentReplaced.Raise(*this, index, *previous, replacement);
+    _context->ComponentPool(index).push_back(std::move(previous));
+}
+
+void Entity::RemoveComponent(int index)
+{
+    CheckEnabled("remove", index);
+    CheckIndex(index);
+    auto& slot = _components[static_cast<std::size_t>(index)];
+    if (slot == nullptr)
+    {
+        throw EcsError("Cannot remove component '" + ComponentName(index) + "' from " + Describe() +
+                       ": it has none. Test for the component first.");
+    }
+    std::unique_ptr<IComponent> removed = std::move(slot);
+    _context->OnComponentAddedOrRemoved(*this, index);
+    OnComponentRemoved.Raise(*this, index, *removed);
+    _context->ComponentPool(index).push_back(std::move(removed));
+}
+
+void Entity::RemoveAllComponents()
+{
+    for (int index = 0; index < TotalComponents(); ++index)
+    {
+        if (HasComponent(index))
+        {
+            RemoveComponent(index);
+        }
+    }
+}
+
+IComponent& Entity::GetComponent(int index) const
+{
+    CheckIndex(index);
+    const auto& slot = _components[static_cast<std::size_t>(index)];
+    if (slot == nullptr)
+    {
+        throw EcsError("Cannot get component '" + ComponentName(index) + "' of " + Describe() +
+                       ": it has none. Test for the component first, or read only the entities a matcher "
+                       "on it selected.");
+    }
+    return *slot;
+}
+
+void Entity::Destroy()
+{
+    if (!_isEnabled)
+    {
+        throw EcsError("Cannot destroy " + Describe() + ": it was already destroyed");
+    }
+    RemoveAllComponents();
+    OnComponentAdded.Clear();
+    OnComponentRemoved.Clear();
+    OnComponentReplaced.Clear();
+    _isEnabled = false;
+    _context->OnEntityDestroyed(*this);
+}
+
+void Entity::Retain(const void* holder)
+{
+    if (IsHeldBy(holder))
+    {
+        throw EcsError(Describe() + " is already held by this holder; a holder holds an entity once");
+    }
+    if (!_isEnabled && _holders.empty())
+    {
+        throw EcsError(
+            "Cannot hold " + Describe() +
+            ": it was destroyed and nobody holds it, so its object may be reused for another entity");
+    }
+    _holders.push_back(holder);
+}
+
+void Entity::Release(const void* holder)
+{
+    const auto it = std::find(_holders.begin(), _holders.end(), holder);
+    if (it == _holders.end())
+    {
+        throw EcsError(Describe() + " is not held by this holder; release only an entity you hold");
+    }
+    _holders.erase(it);
+    if (_holders.empty() && !_isEnabled)
+    {
+        _context->OnEntityReleased(*this);
+    }
+}
+
+bool Entity::IsHeldBy(const void* holder) const
+{
+    return std::find(_holders.begin(), _holders.end(), holder) != _holders.end();
+}
+
+std::string Entity::Describe() const
+{
+    const std::string world = _context != nullptr ? _context->Name() : std::string("(none)");
+    return "entity " + std::to_string(_creationIndex) + " of world '" + world + "'";
+}
+
+void Entity::CheckEnabled(const char* action, int index) const
+{
+    if (!_isEnabled)
+    {
+        throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " +
+                       Describe() + ": the entity was destroyed");
+    }
+}
+
+void Entity::CheckIndex(int index) const
+{
+    if (index < 0 || index >= TotalComponents())
+    {
+        throw EcsError("Component index " + std::to_string(index) + " is outside world '" + _context->Name() +
+                       "', which has " + std::to_string(TotalComponents()) + " component kinds");
+    }
+}
+
+const std::string& Entity::ComponentName(int index) const
+{
+    static const std::string unknown = "(unknown index)";
+    const auto& names = _context->Info().ComponentNames;
+    return index >= 0 && index < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(index)]
+                                                                : unknown;
+}
+
+std::unique_ptr<IComponent> Entity::TakeFromPool(int index, const std::type_info& type)
+{
+    CheckIndex(index);
+    if (std::type_index(type) != _context->Info().ComponentTypes[static_cast<std::size_t>(index)])
+    {
+        throw EcsError("Cannot make component '" + ComponentName(index) + "' of world '" + _context->Name() +
+                       "' with another class than the one the world names for this index");
+    }
+    auto& pool = _context->ComponentPool(index);
+    if (pool.empty())
+    {
+        return nullptr;
+    }
+    std::unique_ptr<IComponent> component = std::move(pool.back());
+    pool.pop_back();
+    return component;
+}
+
+} // namespace engine::ecs
