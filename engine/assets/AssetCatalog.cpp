@@ -1,0 +1,137 @@
+#include "engine/assets/AssetCatalog.h"
+
+#include "engine/assets/AssetError.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace engine::assets
+{
+
+namespace
+{
+std::unique_ptr<AssetCatalog>& CurrentCatalog()
+{
+    static std::unique_ptr<AssetCatalog> current;
+    return current;
+}
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        throw AssetError(path + ": cannot be read");
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The full path of relative inside root, or an error when it would lead outside root.
+std::string Inside(const std::filesystem::path& root, const std::string& relative, const std::string& catalogFile,
+                   const std::string& address)
+{
+    namespace fs = std::filesystem;
+    const fs::path rel(relative);
+    if (relative.empty() || rel.is_absolute() || rel.has_root_name())
+    {
+        throw AssetError(catalogFile + ": /" + address + ": the file '" + relative +
+                         "' must be a path relative to the assets folder");
+    }
+    for (const auto& part : rel)
+    {
+        if (part == "..")
+        {
+            throw AssetError(catalogFile + ": /" + address + ": the file '" + relative +
+                             "' leaves the assets folder");
+        }
+    }
+    const fs::path full = (root / rel).lexically_normal();
+    // A symbolic link inside the folder must not lead out of it either.
+    std::error_code error;
+    const fs::path real = fs::weakly_canonical(full, error);
+    const fs::path realRoot = fs::weakly_canonical(root, error);
+    if (!error)
+    {
+        auto [rootEnd, realIt] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
+        if (rootEnd != realRoot.end())
+        {
+            throw AssetError(catalogFile + ": /" + address + ": the file '" + relative +
+                             "' leaves the assets folder");
+        }
+    }
+    return full.string();
+}
+} // namespace
+
+AssetCatalog::AssetCatalog(std::string root) : _root(std::move(root))
+{
+    _catalogFile = (std::filesystem::path(_root) / "catalog.json").string();
+    nlohmann::json catalog;
+    try
+    {
+        catalog = nlohmann::json::parse(ReadFile(_catalogFile));
+    }
+    catch (const nlohmann::json::exception& e)
+    {
+        throw AssetError(_catalogFile + ": not valid JSON: " + e.what());
+    }
+    if (!catalog.is_object())
+    {
+        throw AssetError(_catalogFile + ": must be an object of address: file");
+    }
+    for (const auto& [address, file] : catalog.items())
+    {
+        if (!file.is_string())
+        {
+            throw AssetError(_catalogFile + ": /" + address + ": must be a file name (text)");
+        }
+        _files[address] = Inside(_root, file.get<std::string>(), _catalogFile, address);
+    }
+}
+
+AssetCatalog& AssetCatalog::Current()
+{
+    auto& current = CurrentCatalog();
+    if (!current)
+    {
+        current = std::make_unique<AssetCatalog>(CAFE_SOURCE_ASSETS);
+    }
+    return *current;
+}
+
+void AssetCatalog::Use(const std::string& root) { CurrentCatalog() = std::make_unique<AssetCatalog>(root); }
+
+std::string AssetCatalog::Resolve(const std::string& address) const
+{
+    auto it = _files.find(address);
+    if (it == _files.end())
+    {
+        throw AssetError("no asset at address '" + address + "' in " + _catalogFile);
+    }
+    return it->second;
+}
+
+const nlohmann::json& AssetCatalog::LoadJson(const std::string& address) const
+{
+    if (auto it = _jsonCache.find(address); it != _jsonCache.end())
+    {
+        return it->second;
+    }
+    const std::string path = Resolve(address);
+    try
+    {
+        return _jsonCache[address] = nlohmann::json::parse(ReadFile(path));
+    }
+    catch (const nlohmann::json::exception& e)
+    {
+        throw AssetError(path + ": not valid JSON: " + e.what());
+    }
+}
+
+std::string AssetCatalog::LoadText(const std::string& address) const { return ReadFile(Resolve(address)); }
+
+} // namespace engine::assets

@@ -1,0 +1,236 @@
+#include "engine/assets/AssetLoader.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/assets/ObjectTreeLoader.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Runtime.h"
+
+#include <optional>
+
+namespace engine::assets
+{
+
+namespace
+{
+struct Job
+{
+    std::int64_t Frame;
+    std::function<void()> Run;
+};
+
+// The operations of the current runtime waiting for a later frame. The runtime's Tasks hook
+// owns the queue, so a new runtime starts with an empty one.
+struct Queue
+{
+    std::vector<Job> Jobs;
+    unsigned long SceneGeneration = 0;
+};
+
+std::weak_ptr<Queue>& CurrentQueue()
+{
+    static std::weak_ptr<Queue> queue;
+    return queue;
+}
+
+void RunDue(Queue& queue)
+{
+    const std::int64_t frame = Runtime::Current().Clock().FrameCount();
+    std::vector<Job> due;
+    std::vector<Job> later;
+    for (auto& job : queue.Jobs)
+    {
+        (job.Frame < frame ? due : later).push_back(std::move(job));
+    }
+    queue.Jobs = std::move(later);
+    for (auto& job : due)
+    {
+        job.Run();
+    }
+}
+
+Queue& EnsureQueue()
+{
+    if (auto queue = CurrentQueue().lock())
+    {
+        return *queue;
+    }
+    Runtime& runtime = Runtime::Current();
+    auto queue = std::make_shared<Queue>();
+    runtime.AddHook(FramePhase::Tasks, [queue]() { RunDue(*queue); });
+    runtime.Scenes().SceneBuilt.Add([weak = std::weak_ptr<Queue>(queue)](Scene&) {
+        if (auto q = weak.lock())
+        {
+            ++q->SceneGeneration;
+        }
+    });
+    CurrentQueue() = queue;
+    return *queue;
+}
+
+void Enqueue(std::function<void()> run)
+{
+    Queue& queue = EnsureQueue();
+    queue.Jobs.push_back({Runtime::Current().Clock().FrameCount(), std::move(run)});
+}
+
+GameObject& BuildTemplate(const std::string& address, Transform* parent, std::optional<Vector3> position)
+{
+    if (address.empty())
+    {
+        throw AssetError("cannot instantiate an empty template reference");
+    }
+    const AssetCatalog& catalog = AssetCatalog::Current();
+    const nlohmann::json& document = catalog.LoadJson(address);
+    Runtime& runtime = Runtime::Current();
+    runtime.BeginConstruction();
+    GameObject* root = nullptr;
+    try
+    {
+        root = ObjectTreeLoader::Build(document, catalog.Resolve(address), parent, true).front();
+        if (position)
+        {
+            root->Transform().SetPosition(*position);
+        }
+    }
+    catch (...)
+    {
+        runtime.EndConstruction();
+        throw;
+    }
+    runtime.EndConstruction();
+    return *root;
+}
+
+InstantiationHandle StartInstantiation(const std::string& address, Transform* parent, std::optional<Vector3> position)
+{
+    InstantiationHandle handle = InstantiationHandle::Start();
+    Queue& queue = EnsureQueue();
+    const bool hasParent = parent != nullptr;
+    Handle<GameObject> parentObject(hasParent ? &parent->GameObject() : nullptr);
+    const unsigned long generation = queue.SceneGeneration;
+    Queue* owner = &queue;
+    Enqueue([=]() {
+        if (handle.IsDone())
+        {
+            return; // released while it waited
+        }
+        if (hasParent && (!parentObject || parentObject->IsDestroyRequested()))
+        {
+            handle.Fail("the parent of '" + address + "' was destroyed before the instantiation completed",
+                        OperationStatus::Canceled);
+            return;
+        }
+        if (!hasParent && owner->SceneGeneration != generation)
+        {
+            handle.Fail("the scene of '" + address + "' ended before the instantiation completed",
+                        OperationStatus::Canceled);
+            return;
+        }
+        GameObject* made = nullptr;
+        try
+        {
+            made = &BuildTemplate(address, hasParent ? &parentObject->Transform() : nullptr, position);
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error(std::string("instantiation failed: ") + e.what());
+            handle.Fail(e.what());
+            return;
+        }
+        handle.Complete(made);
+    });
+    return handle;
+}
+} // namespace
+
+InstantiationHandle AssetLoader::InstantiateAsync(const std::string& address, Transform* parent)
+{
+    return StartInstantiation(address, parent, std::nullopt);
+}
+
+InstantiationHandle AssetLoader::InstantiateAsync(const AssetReference& reference, Transform* parent)
+{
+    return StartInstantiation(reference.Address, parent, std::nullopt);
+}
+
+InstantiationHandle AssetLoader::InstantiateAsync(const std::string& address, Vector3 position, Quaternion /*rotation*/,
+                                                  Transform* parent)
+{
+    return StartInstantiation(address, parent, position);
+}
+
+InstantiationHandle AssetLoader::InstantiateAsync(const AssetReference& reference, Vector3 position,
+                                                  Quaternion rotation, Transform* parent)
+{
+    return InstantiateAsync(reference.Address, position, rotation, parent);
+}
+
+GameObject& AssetLoader::Instantiate(const AssetReference& reference, Transform* parent)
+{
+    return BuildTemplate(reference.Address, parent, std::nullopt);
+}
+
+GameObject& AssetLoader::Instantiate(const AssetReference& reference, Vector3 position, Quaternion /*rotation*/,
+                                     Transform* parent)
+{
+    return BuildTemplate(reference.Address, parent, position);
+}
+
+SceneLoadHandle AssetLoader::LoadSceneAsync(const std::string& address)
+{
+    SceneLoadHandle handle = SceneLoadHandle::Start();
+    Enqueue([=]() {
+        if (handle.IsDone())
+        {
+            return;
+        }
+        Scene* loaded = nullptr;
+        try
+        {
+            loaded = &Runtime::Current().Scenes().LoadScene(address);
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error(std::string("scene load failed: ") + e.what());
+            handle.Fail(e.what());
+            return;
+        }
+        handle.Complete(loaded);
+    });
+    return handle;
+}
+
+bool AssetLoader::BuildScene(const std::string& address, Scene& /*into*/)
+{
+    const AssetCatalog& catalog = AssetCatalog::Current();
+    if (!catalog.Contains(address))
+    {
+        return false;
+    }
+    // SceneManager has made the new scene active and opened construction around this call.
+    ObjectTreeLoader::Build(catalog.LoadJson(address), catalog.Resolve(address), nullptr, false);
+    return true;
+}
+
+ConfigAsset AssetLoader::LoadConfig(const std::string& address)
+{
+    const AssetCatalog& catalog = AssetCatalog::Current();
+    return {catalog.LoadJson(address), catalog.Resolve(address)};
+}
+
+std::string AssetLoader::LoadTextResource(const std::string& name) { return AssetCatalog::Current().LoadText(name); }
+
+std::size_t AssetLoader::PendingCount()
+{
+    auto queue = CurrentQueue().lock();
+    return queue ? queue->Jobs.size() : 0;
+}
+
+void InstallAssets(Runtime& runtime)
+{
+    runtime.Scenes().SetLoader([](const std::string& address, Scene& into) { return AssetLoader::BuildScene(address, into); });
+    EnsureQueue();
+}
+
+} // namespace engine::assets

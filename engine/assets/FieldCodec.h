@@ -1,0 +1,236 @@
+#pragma once
+
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/ReadContext.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/ui/AudioClip.h"
+#include "engine/ui/Color.h"
+#include "engine/ui/Sprite.h"
+
+#include <nlohmann/json.hpp>
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace engine::assets
+{
+
+// How one kind of authored value is read from JSON: FieldCodec<F>::Read(json, out, context)
+// fills out or fails through the context with the file and JSON path. The kinds below cover
+// numbers, bools, texts, vectors, colours, sprites, audio clips, asset references, enums with
+// names, references to objects and components of the same file, records and lists of these.
+// A new kind is added by specialising FieldCodec for it.
+template <class F> struct FieldCodec;
+
+// Names for the values of an enum, so that authored files write "Radial" rather than 2:
+//   template <> struct engine::assets::EnumNames<FillMethod> {
+//       static constexpr std::pair<std::string_view, FillMethod> Values[] = {{"Horizontal", FillMethod::Horizontal}, ...};
+//   };
+// An enum without names is read from its number.
+template <class E> struct EnumNames;
+
+template <class F> void ReadValue(const nlohmann::json& value, F& out, ReadContext& context)
+{
+    FieldCodec<F>::Read(value, out, context);
+}
+
+template <> struct FieldCodec<bool>
+{
+    static void Read(const nlohmann::json& value, bool& out, ReadContext& context)
+    {
+        if (!value.is_boolean())
+        {
+            context.Fail("must be true or false");
+        }
+        out = value.get<bool>();
+    }
+};
+
+template <class F>
+    requires(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>)
+struct FieldCodec<F>
+{
+    static void Read(const nlohmann::json& value, F& out, ReadContext& context)
+    {
+        if (!value.is_number())
+        {
+            context.Fail("must be a number");
+        }
+        if constexpr (std::is_integral_v<F>)
+        {
+            if (!value.is_number_integer())
+            {
+                context.Fail("must be a whole number");
+            }
+        }
+        out = value.get<F>();
+    }
+};
+
+template <> struct FieldCodec<std::string>
+{
+    static void Read(const nlohmann::json& value, std::string& out, ReadContext& context)
+    {
+        if (!value.is_string())
+        {
+            context.Fail("must be a text");
+        }
+        out = value.get<std::string>();
+    }
+};
+
+template <> struct FieldCodec<Vector2>
+{
+    static void Read(const nlohmann::json& value, Vector2& out, ReadContext& context);
+};
+template <> struct FieldCodec<Vector3>
+{
+    static void Read(const nlohmann::json& value, Vector3& out, ReadContext& context);
+};
+// "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] with channels from 0 to 1.
+template <> struct FieldCodec<ui::Color>
+{
+    static void Read(const nlohmann::json& value, ui::Color& out, ReadContext& context);
+};
+template <> struct FieldCodec<ui::Sprite>
+{
+    static void Read(const nlohmann::json& value, ui::Sprite& out, ReadContext& context);
+};
+template <> struct FieldCodec<ui::AudioClip>
+{
+    static void Read(const nlohmann::json& value, ui::AudioClip& out, ReadContext& context);
+};
+template <> struct FieldCodec<AssetReference>
+{
+    static void Read(const nlohmann::json& value, AssetReference& out, ReadContext& context);
+};
+
+template <class E>
+    requires std::is_enum_v<E>
+struct FieldCodec<E>
+{
+    static void Read(const nlohmann::json& value, E& out, ReadContext& context)
+    {
+        if constexpr (requires { EnumNames<E>::Values; })
+        {
+            if (value.is_string())
+            {
+                const auto name = value.get<std::string>();
+                std::string known;
+                for (const auto& [text, item] : EnumNames<E>::Values)
+                {
+                    if (text == name)
+                    {
+                        out = item;
+                        return;
+                    }
+                    known += (known.empty() ? "" : ", ") + std::string(text);
+                }
+                context.Fail("'" + name + "' is not one of " + known);
+            }
+        }
+        if (!value.is_number_integer())
+        {
+            context.Fail("must be the name of a " + ReadContext::TypeName(typeid(E)) + " value");
+        }
+        out = static_cast<E>(value.get<int>());
+    }
+};
+
+template <class F> struct FieldCodec<std::vector<F>>
+{
+    static void Read(const nlohmann::json& value, std::vector<F>& out, ReadContext& context)
+    {
+        if (!value.is_array())
+        {
+            context.Fail("must be a list");
+        }
+        out.clear();
+        out.reserve(value.size());
+        for (std::size_t i = 0; i < value.size(); ++i)
+        {
+            auto guard = context.Enter(i);
+            F item{};
+            FieldCodec<F>::Read(value[i], item, context);
+            out.push_back(std::move(item));
+        }
+    }
+};
+
+namespace detail
+{
+// The object a reference names: null is no object, a text is a path of the same file.
+inline GameObject* ReferencedObject(const nlohmann::json& value, ReadContext& context)
+{
+    if (value.is_null())
+    {
+        return nullptr;
+    }
+    if (!value.is_string())
+    {
+        context.Fail("must be the path of an object of this file, or null");
+    }
+    return &context.ObjectAt(value.get<std::string>());
+}
+
+template <class C> C* ReferencedComponent(const nlohmann::json& value, ReadContext& context)
+{
+    GameObject* object = ReferencedObject(value, context);
+    if (object == nullptr)
+    {
+        return nullptr;
+    }
+    if constexpr (std::is_same_v<C, GameObject>)
+    {
+        return object;
+    }
+    else if constexpr (std::is_same_v<C, Transform>)
+    {
+        return &object->Transform();
+    }
+    else
+    {
+        C* component = object->GetComponent<C>();
+        if (component == nullptr)
+        {
+            context.Fail("the object '" + value.get<std::string>() + "' has no " +
+                         ReadContext::TypeName(typeid(C)) + " component");
+        }
+        return component;
+    }
+}
+
+template <class C>
+concept Referable = std::is_same_v<C, GameObject> || std::is_same_v<C, Transform> || std::derived_from<C, Component>;
+} // namespace detail
+
+// References to an object, its transform or one of its components, by the object's path in
+// the same file ("Hud/Panel/PlayButton"); the component is the first of the field's type.
+template <class C>
+    requires detail::Referable<C>
+struct FieldCodec<C*>
+{
+    static void Read(const nlohmann::json& value, C*& out, ReadContext& context)
+    {
+        out = detail::ReferencedComponent<C>(value, context);
+    }
+};
+
+template <class C>
+    requires(detail::Referable<C> && !std::is_same_v<C, Transform>)
+struct FieldCodec<Handle<C>>
+{
+    static void Read(const nlohmann::json& value, Handle<C>& out, ReadContext& context)
+    {
+        out = Handle<C>(detail::ReferencedComponent<C>(value, context));
+    }
+};
+
+} // namespace engine::assets

@@ -1,0 +1,33 @@
+#include "engine/ui/Graphic.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::ui
+{
+
+void Graphic::RegisterType(assets::TypeRegistrar<Graphic>& type)
+{
+    type.Field("Color", &Graphic::_color).Field("RaycastTarget", &Graphic::_raycastTarget);
+}
+
+void Graphic::DescribeGraphic(nlohmann::ordered_json& state) const
+{
+    state["color"] = ColorText(_color);
+    if (!(_tint == Color::White()))
+    {
+        state["tint"] = ColorText(_tint);
+    }
+    state["raycastTarget"] = _raycastTarget;
+}
+
+std::string ColorText(Color color)
+{
+    auto byte = [](float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); };
+    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+} // namespace engine::ui
