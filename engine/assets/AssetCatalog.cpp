@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -102,6 +103,8 @@ AssetCatalog& AssetCatalog::Current()
     }
     return *current;
 }
+
+void AssetCatalog::Reset() { CurrentCatalog().reset(); }
 
 void AssetCatalog::Use(const std::string& root) { CurrentCatalog() = std::make_unique<AssetCatalog>(root); }
 

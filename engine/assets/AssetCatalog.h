@@ -25,6 +25,8 @@ public:
     [[nodiscard]] static AssetCatalog& Current();
     // Makes the catalog in root current (and drops every cached file).
     static void Use(const std::string& root);
+    // Goes back to the repository's assets folder (read again on next use).
+    static void Reset();
 
     [[nodiscard]] const std::string& Root() const { return _root; }
     [[nodiscard]] const std::string& CatalogFile() const { return _catalogFile; }

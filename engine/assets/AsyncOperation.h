@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 
 #include <coroutine>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +63,16 @@ public:
     {
         static const std::string none;
         return _state ? _state->Error : none;
+    }
+
+    // The failure of a completed operation that did not succeed, as the tasks layer rethrows it.
+    [[nodiscard]] std::exception_ptr Failure() const
+    {
+        if (!IsDone() || Succeeded())
+        {
+            return nullptr;
+        }
+        return std::make_exception_ptr(AssetError(Error().empty() ? "the asset operation did not succeed" : Error()));
     }
 
     void AddCompletionCallback(std::function<void()> callback) const

@@ -14,7 +14,9 @@ void AudioSource::RegisterType(assets::TypeRegistrar<AudioSource>& type)
     type.Field("Clip", &AudioSource::_clip)
         .Field("Loop", &AudioSource::_loop)
         .Property("Volume", &AudioSource::SetVolume)
-        .Field("PlayOnAwake", &AudioSource::_playOnAwake);
+        .Field("PlayOnAwake", &AudioSource::_playOnAwake)
+        .Method("Play", &AudioSource::Play)
+        .Method("Stop", &AudioSource::Stop);
 }
 
 void AudioSource::SetClip(AudioClip clip)
