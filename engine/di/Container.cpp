@@ -115,11 +115,10 @@ Container::Match Container::FindOne(const std::type_info& type, const std::type_
 Container::Resolved Container::Produce(const Match& match)
 {
     Container& owner = *match.Owner;
-    // Records may be added while an object is built (an installer resolving a service), so
-    // the record is looked up again after every call that can build.
-    if (owner._records[match.Index].Instance && !owner._records[match.Index].Transient)
+    // Building may add bindings (an installer resolving a service) and so move the records:
+    // the record is found by index after every call that can build.
+    if (const auto& instance = owner._records[match.Index].Instance)
     {
-        auto& instance = owner._records[match.Index].Instance;
         return {instance, match.ToType(instance.get())};
     }
     const std::type_info& concrete = *owner._records[match.Index].Concrete;
@@ -127,24 +126,31 @@ Container::Resolved Container::Produce(const Match& match)
     {
         throw ResolveError("circular dependency: " + ChainText() + " -> " + TypeName(concrete));
     }
-    owner._records[match.Index].Building = true;
-    BuildChain().push_back(&concrete);
-    std::shared_ptr<void> object;
-    try
+    struct Building
     {
+        Container& Owner;
+        std::size_t Index;
+        Building(Container& owner, std::size_t index, const std::type_info& type) : Owner(owner), Index(index)
+        {
+            Owner._records[Index].Building = true;
+            BuildChain().push_back(&type);
+        }
+        ~Building()
+        {
+            Owner._records[Index].Building = false;
+            BuildChain().pop_back();
+        }
+        Building(const Building&) = delete;
+        Building& operator=(const Building&) = delete;
+    };
+    std::shared_ptr<void> object;
+    {
+        const Building building(owner, match.Index, concrete);
         // The binding's own container builds it: a project service receives project services
         // even when a scene asked for it.
-        auto create = owner._records[match.Index].Create;
+        const auto create = owner._records[match.Index].Create;
         object = create(owner);
     }
-    catch (...)
-    {
-        owner._records[match.Index].Building = false;
-        BuildChain().pop_back();
-        throw;
-    }
-    owner._records[match.Index].Building = false;
-    BuildChain().pop_back();
     if (!owner._records[match.Index].Transient)
     {
         owner._records[match.Index].Instance = object;
@@ -164,16 +170,11 @@ Container::Resolved Container::ResolveOne(const std::type_info& type, const std:
         }
         return {};
     }
-    Resolved resolved = Produce(match);
-    if (keepTransient && match.Owner->_records[match.Index].Transient)
-    {
-        match.Owner->_keptTransients.push_back(resolved.Keep);
-    }
-    return resolved;
+    return ProduceKept(match, keepTransient);
 }
 
 std::vector<Container::Resolved> Container::ResolveEvery(const std::type_info& type,
-                                                         const std::type_info* injectee)
+                                                         const std::type_info* injectee, bool keepTransients)
 {
     std::vector<Match> matches;
     for (Container* container = this; container != nullptr; container = container->_parent)
@@ -184,9 +185,20 @@ std::vector<Container::Resolved> Container::ResolveEvery(const std::type_info& t
     result.reserve(matches.size());
     for (const Match& match : matches)
     {
-        result.push_back(Produce(match));
+        result.push_back(ProduceKept(match, keepTransients));
     }
     return result;
+}
+
+Container::Resolved Container::ProduceKept(const Match& match, bool keepTransient)
+{
+    Resolved resolved = Produce(match);
+    // An object handed out by pointer or reference has no other owner.
+    if (keepTransient && match.Owner->_records[match.Index].Transient)
+    {
+        match.Owner->_keptTransients.push_back(resolved.Keep);
+    }
+    return resolved;
 }
 
 void Container::ThrowUnbound(const std::type_info& type, const std::type_info* injectee) const
@@ -214,16 +226,11 @@ void Container::ThrowUnbound(const std::type_info& type, const std::type_info* i
 void Container::InjectErased(IInjectable& object)
 {
     BuildChain().push_back(&typeid(object));
-    try
+    struct PopOnExit
     {
-        object.InjectDependencies(*this);
-    }
-    catch (...)
-    {
-        BuildChain().pop_back();
-        throw;
-    }
-    BuildChain().pop_back();
+        ~PopOnExit() { BuildChain().pop_back(); }
+    } pop;
+    object.InjectDependencies(*this);
 }
 
 void Container::InjectGameObject(GameObject& object)

@@ -224,9 +224,12 @@ private:
     Match FindOne(const std::type_info& type, const std::type_info* injectee);
     // The object of a match: the single instance (built on first use) or a new transient one.
     Resolved Produce(const Match& match);
+    // Produce, keeping a transient object alive in its binding's container when asked to.
+    Resolved ProduceKept(const Match& match, bool keepTransient);
     Resolved ResolveOne(const std::type_info& type, const std::type_info* injectee, bool required,
                         bool keepTransient);
-    std::vector<Resolved> ResolveEvery(const std::type_info& type, const std::type_info* injectee);
+    std::vector<Resolved> ResolveEvery(const std::type_info& type, const std::type_info* injectee,
+                                       bool keepTransients);
     [[noreturn]] void ThrowUnbound(const std::type_info& type, const std::type_info* injectee) const;
     void InjectErased(IInjectable& object);
     // The cast to type when the binding at index exposes it, else nullptr.
@@ -284,9 +287,8 @@ template <class T> struct Argument<std::vector<T*>>
     static std::vector<T*> Get(Container& container, const std::type_info& injectee)
     {
         std::vector<T*> result;
-        for (auto& resolved : container.ResolveEvery(typeid(std::remove_cv_t<T>), &injectee))
+        for (auto& resolved : container.ResolveEvery(typeid(std::remove_cv_t<T>), &injectee, true))
         {
-            container._keptTransients.push_back(resolved.Keep);
             result.push_back(static_cast<T*>(resolved.Pointer));
         }
         return result;
@@ -298,7 +300,7 @@ template <class T> struct Argument<std::vector<std::shared_ptr<T>>>
     static std::vector<std::shared_ptr<T>> Get(Container& container, const std::type_info& injectee)
     {
         std::vector<std::shared_ptr<T>> result;
-        for (auto& resolved : container.ResolveEvery(typeid(std::remove_cv_t<T>), &injectee))
+        for (auto& resolved : container.ResolveEvery(typeid(std::remove_cv_t<T>), &injectee, false))
         {
             result.push_back(std::shared_ptr<T>(resolved.Keep, static_cast<T*>(resolved.Pointer)));
         }

@@ -47,8 +47,9 @@ void ProjectContext::Run()
         throw std::logic_error("the ProjectContext on '" + object.Path() +
                                "' must sit on a root object, which it keeps across scenes");
     }
-    object.KeepAcrossScenes();
     Start(nullptr, [&object](di::Container& container) { container.InjectGameObject(object); });
+    // Only a context that started lives on: one that failed goes with its scene.
+    object.KeepAcrossScenes();
 }
 
 } // namespace engine::di
