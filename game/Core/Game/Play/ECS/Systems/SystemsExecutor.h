@@ -1,5 +1,9 @@
 #pragma once
 
+#include "engine/di/Container.h"
+#include "engine/di/IDisposable.h"
+#include "engine/di/IInitializable.h"
+#include "engine/di/ITickable.h"
 #include "engine/ecs/ISystem.h"
 #include "game/Sources/Generated/Contexts.h"
 #include "game/Sources/Generated/Feature.h"
@@ -13,18 +17,24 @@ namespace Core::Game::Play::ECS::Systems
 // Runs the level simulation of one Play scene: every system in one feature, in binding order;
 // the initialise step once, then per frame the execute step followed by the cleanup step; at the
 // scene's end it stops the reactive systems and destroys every entity of both worlds.
-class SystemsExecutor
+class SystemsExecutor : public engine::di::IInitializable,
+                        public engine::di::ITickable,
+                        public engine::di::IDisposable
 {
 public:
+    // The container hands over every system bound in the Play scene, in binding order.
+    using Dependencies =
+        engine::di::Deps<std::shared_ptr<::Contexts>, std::vector<std::shared_ptr<engine::ecs::ISystem>>>;
+
     SystemsExecutor(std::shared_ptr<::Contexts> contexts,
                     std::vector<std::shared_ptr<engine::ecs::ISystem>> systems);
-    virtual ~SystemsExecutor() = default;
+    ~SystemsExecutor() override = default;
     SystemsExecutor(const SystemsExecutor&) = delete;
     SystemsExecutor& operator=(const SystemsExecutor&) = delete;
 
-    virtual void Initialize();
-    virtual void Tick();
-    virtual void Dispose();
+    void Initialize() override;
+    void Tick() override;
+    void Dispose() override;
 
     void Pause(bool isPaused) { _isPaused = isPaused; }
     // Restarts the simulation in place: empty worlds numbered from the start, reactive systems
