@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/di/Forward.h"
+#include "engine/di/IInitializable.h"
 #include "game/Core/Profile/PlayerData.h"
 
 #include <memory>
@@ -16,15 +18,19 @@ class ProfileManager;
 
 // Loads the saved profile at start-up, or makes a new one, and hands it to ProfileManager.
 // The class of the injected record (PlayerData or TestData) chooses which file is used.
-class ProfileLoader
+class ProfileLoader final : public engine::di::IInitializable
 {
 public:
+    // The record is a new one made for this injection only.
+    using Dependencies =
+        engine::di::Deps<std::shared_ptr<PlayerData>, Common::JsonDataManager&, ProfileManager&>;
+
     ProfileLoader(std::shared_ptr<PlayerData> data, Common::JsonDataManager& jsonDataManager,
                   ProfileManager& profileManager);
     ProfileLoader(const ProfileLoader&) = delete;
     ProfileLoader& operator=(const ProfileLoader&) = delete;
 
-    void Initialize();
+    void Initialize() override;
 
 private:
     void LoadDataInternal();

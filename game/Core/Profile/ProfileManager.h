@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/di/Forward.h"
+#include "engine/di/IDisposable.h"
 #include "game/Core/Profile/PlayerData.h"
+#include "game/Core/Signals/ISignalListener.h"
 
 #include <memory>
 
@@ -8,16 +11,26 @@ namespace Common
 {
 class JsonDataManager;
 }
+namespace engine::signals
+{
+class SignalBus;
+}
+namespace Core::Signals
+{
+class LevelFinishSignal;
+}
 
 namespace Core::Profile
 {
 
 // Owns the profile of this run: writes the profile file after every change, advances the
 // level index after a won level and offers the Home HUD's reset and set-max-level.
-class ProfileManager
+class ProfileManager final : public Signals::ISignalListener, public engine::di::IDisposable
 {
 public:
-    explicit ProfileManager(Common::JsonDataManager& jsonDataManager);
+    using Dependencies = engine::di::Deps<Common::JsonDataManager&, engine::signals::SignalBus&>;
+
+    ProfileManager(Common::JsonDataManager& jsonDataManager, engine::signals::SignalBus& signalBus);
     ProfileManager(const ProfileManager&) = delete;
     ProfileManager& operator=(const ProfileManager&) = delete;
 
@@ -26,18 +39,24 @@ public:
 
     // Takes the profile, saves on each of its changes, writes it at once and starts listening.
     void Initialize(std::shared_ptr<PlayerData> profileData);
-    // Resets the profile's values and announces it.
+    // Resets the profile's values, then announces it with ResetPlayerDataSignal.
     void ResetData();
     // The service button's jump to level index 15.
     void SetMaxLevel();
+
+    void SignalsSubscribe() override;
+    void SignalsUnsubscribe() override;
+    void Dispose() override;
 
     static constexpr int MAX_LEVEL_INDEX = 15;
 
 private:
     void SaveData();
+    void OnLevelFinished(const Signals::LevelFinishSignal& signal);
 
     std::shared_ptr<PlayerData> _profileData;
     Common::JsonDataManager& _jsonDataManager;
+    engine::signals::SignalBus& _signalBus;
 };
 
 } // namespace Core::Profile

@@ -1,9 +1,12 @@
 #include "game/Core/Profile/ProfileLoader.h"
 
 #include "engine/core/Log.h"
+#include "engine/signals/SignalBus.h"
 #include "game/Common/JsonDataManager.h"
+#include "game/Core/Game/Installers/GameInstaller.h"
 #include "game/Core/Profile/ProfileManager.h"
 #include "game/Core/Profile/TestData.h"
+#include "game/Core/Signals/LevelFinishSignal.h"
 #include "support/FileWriteCounter.h"
 #include "support/TempDataDir.h"
 
@@ -21,14 +24,27 @@ const std::string NEW_PROFILE = cafe::test::ReadFile(cafe::test::Fixture("saves/
 class ProfileLoaderTest : public ::testing::Test
 {
 protected:
-    // One app start: a loader with a new injected record hands the profile to the manager.
-    std::unique_ptr<ProfileManager>
-    Start(std::shared_ptr<PlayerData> injected = std::make_shared<PlayerData>())
+    void SetUp() override { Core::Game::Installers::GameInstaller::DeclareSignals(_bus); }
+    void TearDown() override
     {
-        auto manager = std::make_unique<ProfileManager>(_json);
-        ProfileLoader loader(std::move(injected), _json, *manager);
+        for (auto& manager : _managers)
+        {
+            manager->Dispose();
+        }
+    }
+
+    // One app start: a loader with a new injected record hands the profile to the manager.
+    // The previous start's manager stops listening, as it would at the end of its run.
+    ProfileManager* Start(std::shared_ptr<PlayerData> injected = std::make_shared<PlayerData>())
+    {
+        if (!_managers.empty())
+        {
+            _managers.back()->Dispose();
+        }
+        _managers.push_back(std::make_unique<ProfileManager>(_json, _bus));
+        ProfileLoader loader(std::move(injected), _json, *_managers.back());
         loader.Initialize();
-        return manager;
+        return _managers.back().get();
     }
 
     [[nodiscard]] std::string ProfileText() const
@@ -38,6 +54,8 @@ protected:
 
     cafe::test::TempDataDir _dir;
     Common::JsonDataManager _json;
+    engine::signals::SignalBus _bus;
+    std::vector<std::unique_ptr<ProfileManager>> _managers;
 };
 
 TEST_F(ProfileLoaderTest, FirstStartWritesTheNewProfileAndSecondStartKeepsIt)
@@ -79,6 +97,18 @@ TEST_F(ProfileLoaderTest, ResetGivesResetVolumesAndSetMaxLevelGivesFifteen)
     EXPECT_EQ(reread->ProfileData()->Diamonds(), 0);
     reread->SetMaxLevel();
     EXPECT_EQ(Start()->ProfileData()->LevelIndex(), 15);
+}
+
+TEST_F(ProfileLoaderTest, WonLevelRaisesTheIndexPastTheLastLevelAndLostLevelLeavesIt)
+{
+    auto manager = Start();
+    manager->ProfileData()->SetLevelIndex(15);
+    _bus.TryFire(Core::Signals::LevelFinishSignal(true, 2));
+    EXPECT_EQ(manager->ProfileData()->LevelIndex(), 16)
+        << "a win raises the saved index by one, with no limit";
+    _bus.TryFire(Core::Signals::LevelFinishSignal(false, 2));
+    EXPECT_EQ(manager->ProfileData()->LevelIndex(), 16) << "a loss leaves it";
+    EXPECT_EQ(Start()->ProfileData()->LevelIndex(), 16) << "the raised index is saved";
 }
 
 TEST_F(ProfileLoaderTest, TestRecordChoosesTheTestFile)
@@ -133,7 +163,7 @@ TEST_F(ProfileLoaderTest, EmptyFileGivesANewProfileWithoutError)
 {
     cafe::test::WriteFile(_dir.File("playerProfile.json"), "");
     engine::LogCapture log;
-    auto manager = Start();
+    EXPECT_NE(Start()->ProfileData(), nullptr);
     EXPECT_EQ(ProfileText(), NEW_PROFILE);
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "an empty file holds nothing to keep";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/di/Forward.h"
 #include "game/Core/Game/Play/Location/Data/LocationFileData.h"
 
 #include <memory>
@@ -21,9 +22,11 @@ class LocationConfig;
 // Reads the location save file, or creates it as a copy of the authored LocationConfig and
 // writes it at once, and answers every change event of the record with a write of the whole
 // file.
-class LocationDataLoader
+class LocationDataLoader final
 {
 public:
+    using Dependencies = engine::di::Deps<Common::JsonDataManager&, const Data::LocationConfig&>;
+
     LocationDataLoader(Common::JsonDataManager& jsonDataManager, const Data::LocationConfig& locationConfig);
     LocationDataLoader(const LocationDataLoader&) = delete;
     LocationDataLoader& operator=(const LocationDataLoader&) = delete;

@@ -1,0 +1,97 @@
+#include "game/Core/Game/Installers/GameInstaller.h"
+
+#include "engine/di/Container.h"
+#include "engine/signals/SignalBus.h"
+#include "game/Common/JsonDataManager.h"
+#include "game/Core/Analythics/AppMetrica/Signals/SendProducerUpgradedSignal.h"
+#include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
+#include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsAvailableSignal.h"
+#include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsStartedSignal.h"
+#include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsWatchedSignal.h"
+#include "game/Core/Consumables/ConsumablesManager.h"
+#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
+#include "game/Core/Game/Play/Location/LocationDataLoader.h"
+#include "game/Core/Game/Play/Location/LocationDataManager.h"
+#include "game/Core/Profile/PlayerData.h"
+#include "game/Core/Profile/ProfileLoader.h"
+#include "game/Core/Profile/ProfileManager.h"
+#include "game/Core/Signals/ConsumableAmountChangedSignal.h"
+#include "game/Core/Signals/DishCompletedSignal.h"
+#include "game/Core/Signals/LevelFinishSignal.h"
+#include "game/Core/Signals/LevelStartSignal.h"
+#include "game/Core/Signals/ResetPlayerDataSignal.h"
+#include "game/Core/Signals/ShowPopupSignal.h"
+#include "game/Core/Signals/SpawnFlyingConsumableSignal.h"
+#include "game/Core/Signals/TransactionSignal.h"
+#include "game/Core/Signals/UpdateLevelSystemExecutionStateSignal.h"
+#include "game/Core/Transactions/TransactionManager.h"
+
+namespace Core::Game::Installers
+{
+
+using engine::signals::SignalBus;
+
+void GameInstaller::InstallBindings(engine::di::Container& container)
+{
+    // ContextManager joins here, first, with the scene switching.
+    container.Bind<Consumables::ConsumablesManager>();
+    container.Bind<Transactions::TransactionManager>().WithInterfaces<Signals::ISignalListener>();
+    InstallSignals(container);
+    InstallSavings(container);
+    InstallSounds(container);
+    InstallAds(container);
+    InstallAnalytics(container);
+}
+
+void GameInstaller::DeclareSignals(SignalBus& signalBus)
+{
+    signalBus.DeclareSignal<Signals::ShowPopupSignal>();
+    signalBus.DeclareSignal<Signals::TransactionSignal>();
+    signalBus.DeclareSignal<Signals::ConsumableAmountChangedSignal>(engine::signals::OptionalSubscribers);
+    signalBus.DeclareSignal<Signals::ResetPlayerDataSignal>();
+    signalBus.DeclareSignal<Signals::LevelStartSignal>();
+    signalBus.DeclareSignal<Signals::LevelFinishSignal>();
+    signalBus.DeclareSignal<Signals::SpawnFlyingConsumableSignal>();
+    signalBus.DeclareSignal<Signals::UpdateLevelSystemExecutionStateSignal>();
+    signalBus.DeclareSignal<Signals::DishCompletedSignal>();
+    signalBus.DeclareSignal<UI::Ads::Signals::SendVideoAdsAvailableSignal>();
+    signalBus.DeclareSignal<UI::Ads::Signals::SendVideoAdsStartedSignal>();
+    signalBus.DeclareSignal<UI::Ads::Signals::SendVideoAdsWatchedSignal>();
+    signalBus.DeclareSignal<UI::Ads::Signals::SendTutorialSignal>();
+    signalBus.DeclareSignal<UI::Ads::Signals::SendProducerUpgradedSignal>();
+}
+
+void GameInstaller::InstallSignals(engine::di::Container& container)
+{
+    container.Bind<SignalBus>();
+    DeclareSignals(container.Resolve<SignalBus>());
+}
+
+void GameInstaller::InstallSavings(engine::di::Container& container)
+{
+    container.Bind<Common::JsonDataManager>();
+    container.Bind<Profile::ProfileManager>().WithInterfaces<Signals::ISignalListener>();
+    // IAPManager joins here with the store purchases.
+    container.Bind<Profile::PlayerData>().AsTransient().WhenInjectedInto<Profile::ProfileLoader>();
+    container.Bind<Profile::ProfileLoader>().WithInterfaces();
+    container.Bind<Play::Location::LocationDataLoader>();
+    container.Bind<Play::Location::LocationDataManager>().WithInterfaces<Signals::ISignalListener>();
+}
+
+void GameInstaller::InstallSounds(engine::di::Container& /*container*/)
+{
+    // AudioSourcesData and SoundManager join here with the audio sources.
+}
+
+void GameInstaller::InstallAds(engine::di::Container& /*container*/)
+{
+    // AdsProviderAdMob (as IAdsProvider only) and AdsManager join here with the ads.
+}
+
+void GameInstaller::InstallAnalytics(engine::di::Container& /*container*/)
+{
+    // FirebaseInitializer, FaceBookInitializer and AppMetricaController join here with the
+    // analytics.
+}
+
+} // namespace Core::Game::Installers

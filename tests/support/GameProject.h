@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/di/Container.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/json/JsonRecord.h"
+#include "engine/signals/SignalBus.h"
+#include "game/Core/Game/Installers/GameInstaller.h"
+#include "game/Core/Game/Installers/GameSettingsInstaller.h"
+#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
+#include "support/TempDataDir.h"
+
+#include <memory>
+
+namespace cafe::test
+{
+
+inline std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> FixtureLocationConfig()
+{
+    return engine::RecordFromJson<Core::Game::Play::Location::Data::LocationConfig>(
+        engine::ParseJson(ReadFile(Fixture("location/LocationConfig.json"))));
+}
+
+// The project-wide composition as the app makes it, in a fresh data directory: a runtime, a
+// project context on a root object running GameInstaller and GameSettingsInstaller. Start()
+// composes it (so a test can put files in the data directory first).
+class GameProject
+{
+public:
+    explicit GameProject(std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> locationConfig =
+                             FixtureLocationConfig())
+        : _locationConfig(std::move(locationConfig))
+    {
+    }
+
+    void Start()
+    {
+        engine::GameObject& object = engine::GameObject::Create("ProjectContext");
+        auto& installer = object.AddComponent<Core::Game::Installers::GameInstaller>();
+        _context = &object.AddComponent<engine::di::ProjectContext>();
+        _context->AddInstaller(installer);
+        _context->AddInstaller(
+            std::make_shared<Core::Game::Installers::GameSettingsInstaller>(_locationConfig));
+        _context->Run();
+    }
+
+    // Ends the app: the services are disposed and every object destroyed.
+    void Quit() { _runtime.Shutdown(); }
+
+    template <class T> [[nodiscard]] T& Resolve() { return _context->Container().Resolve<T>(); }
+    [[nodiscard]] engine::signals::SignalBus& Bus() { return Resolve<engine::signals::SignalBus>(); }
+    [[nodiscard]] const TempDataDir& Data() const { return _data; }
+    [[nodiscard]] engine::Runtime& Runtime() { return _runtime; }
+    [[nodiscard]] const Core::Game::Play::Location::Data::LocationConfig& LocationConfig() const
+    {
+        return *_locationConfig;
+    }
+
+private:
+    TempDataDir _data;
+    engine::Runtime _runtime;
+    std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> _locationConfig;
+    engine::di::ProjectContext* _context = nullptr;
+};
+
+} // namespace cafe::test
