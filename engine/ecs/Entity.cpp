@@ -85,11 +85,19 @@ void Entity::RemoveComponent(int index)
 
 void Entity::RemoveAllComponents()
 {
-    for (int index = 0; index < TotalComponents(); ++index)
+    // A removed-event listener may add a component while the others go, so the row is swept
+    // until it is empty.
+    bool removedAny = true;
+    while (removedAny)
     {
-        if (HasComponent(index))
+        removedAny = false;
+        for (int index = 0; index < TotalComponents(); ++index)
         {
-            RemoveComponent(index);
+            if (HasComponent(index))
+            {
+                RemoveComponent(index);
+                removedAny = true;
+            }
         }
     }
 }
@@ -109,10 +117,24 @@ IComponent& Entity::GetComponent(int index) const
 
 void Entity::Destroy()
 {
+    if (_isDestroying)
+    {
+        // A removed-event listener of this very destruction asked for it again; the destruction
+        // under way finishes the job.
+        return;
+    }
     if (!_isEnabled)
     {
         throw EcsError("Cannot destroy " + Describe() + ": it was already destroyed");
     }
+    // Cleared on every way out, so that a listener's exception leaves an entity that can still be
+    // destroyed later.
+    struct DestroyingFlag
+    {
+        bool& Flag;
+        ~DestroyingFlag() { Flag = false; }
+    } destroying{_isDestroying};
+    _isDestroying = true;
     RemoveAllComponents();
     OnComponentAdded.Clear();
     OnComponentRemoved.Clear();

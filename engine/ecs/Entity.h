@@ -90,6 +90,7 @@ private:
     int _slot = -1;
     int _creationIndex = -1;
     bool _isEnabled = false;
+    bool _isDestroying = false;
 };
 
 template <class T> std::unique_ptr<T> Entity::CreateComponent(int index)

@@ -245,4 +245,28 @@ TEST(EntityTests, DestroyRemovesEveryComponentWithItsEventAndDropsTheListeners)
     EXPECT_FALSE(reused.hasPosition());
 }
 
+TEST(EntityTests, AListenerThatDestroysOrRefillsTheEntityDuringItsDestructionDoesNotBreakIt)
+{
+    TestContext context;
+    TestEntity& entity = context.CreateEntity();
+    entity.AddPosition(1, 1);
+    entity.AddSpeed(1.0f);
+    bool refilled = false;
+    entity.OnComponentRemoved.Add([&](Entity& e, int index, IComponent&) {
+        if (index == ecstest::SPEED && !refilled)
+        {
+            refilled = true;
+            static_cast<TestEntity&>(e).AddPosition(2, 2);
+        }
+        e.Destroy();
+    });
+
+    entity.Destroy();
+
+    EXPECT_FALSE(entity.IsEnabled());
+    EXPECT_FALSE(entity.hasPosition()) << "a component added during the destruction goes too";
+    EXPECT_EQ(context.Count(), 0);
+    EXPECT_EQ(context.ReusableEntitiesCount(), 1) << "the object is handed back once";
+}
+
 } // namespace
