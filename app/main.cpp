@@ -4,6 +4,7 @@
 #include "engine/sdl/SdlPaths.h"
 #include "engine/sdl/SdlVersion.h"
 #include "engine/sdl/Window.h"
+#include "game/Core/Game/GameEntry.h"
 
 int main(int argc, char** argv)
 {
@@ -15,17 +16,19 @@ int main(int argc, char** argv)
     hooks.Name = "cafe";
     hooks.DefaultDataDir = [] { return engine::sdl::DefaultDataDirectory("cafe", "cafe"); };
     hooks.VersionDetails = [] { return engine::sdl::SdlVersion(); };
+    hooks.StartScene = Core::Game::GameEntry::START_SCENE;
     // The window and its audio open before the first scene loads, so that sounds started while
     // the scene is built already reach the real device, and a missing display is reported early.
-    hooks.Install = [&window, &hooks](engine::Runtime&, const engine::driver::Options& options) {
+    hooks.Install = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& options)
+    {
         if (!options.Headless)
         {
             window.Open(hooks.Name);
         }
+        Core::Game::GameEntry::Register(runtime);
     };
     hooks.RunWindow = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& options,
-                                        const std::vector<engine::driver::ScriptStep>& steps) {
-        return window.Run(runtime, options, steps, hooks.Screenshot);
-    };
+                                        const std::vector<engine::driver::ScriptStep>& steps)
+    { return window.Run(runtime, options, steps, hooks.Screenshot); };
     return engine::driver::Program::Main(argc, argv, hooks);
 }

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# A first start writes the new profile with its exact bytes; a second start reads it and
+# keeps the same values. A broken profile is kept aside and the game starts with a new one.
+set -u
+cafe="$1"
+fixtures="$2"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+printf 'frames 3\nquit\n' > "$work/script.txt"
+
+"$cafe" --headless --data-dir "$work/data" --script "$work/script.txt" 2> "$work/err" || fail "first start exited $?: $(cat "$work/err")"
+cmp -s "$work/data/playerProfile.json" "$fixtures/saves/newProfile.json" ||
+  fail "first start wrote: $(cat "$work/data/playerProfile.json")"
+
+"$cafe" --headless --data-dir "$work/data" --script "$work/script.txt" 2> "$work/err" || fail "second start exited $?: $(cat "$work/err")"
+cmp -s "$work/data/playerProfile.json" "$fixtures/saves/newProfile.json" ||
+  fail "second start changed the profile: $(cat "$work/data/playerProfile.json")"
+
+printf '{"Stars": 5,' > "$work/data/playerProfile.json"
+"$cafe" --headless --data-dir "$work/data" --script "$work/script.txt" 2> "$work/err" || fail "start with a broken profile exited $?: $(cat "$work/err")"
+grep -q "playerProfile.json" "$work/err" || fail "the broken profile was not reported: $(cat "$work/err")"
+[ "$(cat "$work/data/playerProfile.json.broken")" = '{"Stars": 5,' ] || fail "the broken profile was not kept aside"
+cmp -s "$work/data/playerProfile.json" "$fixtures/saves/newProfile.json" || fail "no new profile after a broken one"
+echo "new profile: ok"
