@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Routine.h"
+#include "engine/tasks/AwaiterRef.h"
 #include "engine/tasks/CompletionAwaiter.h"
 #include "engine/tasks/FrameAwaiter.h"
 #include "engine/tasks/TaskPromiseBase.h"
@@ -26,7 +27,8 @@ public:
 
 // What a task coroutine may await, besides anything with await_ready/await_suspend/await_resume:
 // `co_await NextFrame()` waits one frame (FrameAwaiter), and a CompletionHandle is awaited
-// directly (CompletionAwaiter), in place of any awaiter protocol of its own.
+// directly (CompletionAwaiter), in place of any awaiter protocol of its own; a named awaiter is
+// awaited in place (AwaiterRef).
 class TaskAwaits : public TaskPromiseBase
 {
 public:
@@ -36,6 +38,15 @@ public:
     requires CompletionHandle<std::remove_reference_t<H>> CompletionAwaiter<H> await_transform(H&& handle)
     {
         return CompletionAwaiter<H>(std::forward<H>(handle));
+    }
+
+    template <class A>
+    requires(std::is_lvalue_reference_v<A> && !CompletionHandle<std::remove_reference_t<A>> &&
+             requires(A awaiter) {
+                 awaiter.await_ready();
+             }) AwaiterRef<std::remove_reference_t<A>> await_transform(A&& awaiter)
+    {
+        return AwaiterRef<std::remove_reference_t<A>>(awaiter);
     }
 
     template <class A> A&& await_transform(A&& awaitable) { return std::forward<A>(awaitable); }

@@ -230,6 +230,23 @@ TEST_F(DelayTest, ANewerSourceReplacesAnOlderOne)
     EXPECT_FALSE(first.Frame);
 }
 
+Task<> NamedDelay(bool& done)
+{
+    auto delay = engine::Delay(0.2f);
+    co_await delay;
+    done = true;
+}
+
+TEST_F(DelayTest, ANamedDelayIsAwaitedInPlace)
+{
+    bool done = false;
+    auto task = NamedDelay(done);
+    Frames(1);
+    EXPECT_FALSE(done);
+    Frames(1);
+    EXPECT_TRUE(done);
+}
+
 TEST_F(DelayTest, NaNIsAMistake)
 {
     EXPECT_THROW((void)engine::Delay(std::nanf("")), std::invalid_argument);
