@@ -93,6 +93,8 @@ public:
 //   A failure that nobody observed (no co_await, no Result) is written to the engine log as
 //   "unobserved task failure: <message>", when the task ends detached or when its Task object
 //   goes.
+// - A lambda coroutine's captures live in the lambda object, which is usually gone by the time
+//   the task resumes: give a task what it needs as parameters (they are copied into its frame).
 template <class T> class [[nodiscard]] Task
 {
 public:
