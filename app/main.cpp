@@ -1,9 +1,12 @@
 // The game's executable: the runtime's program driver with the game, the UI and the SDL2
 // backend plugged in.
+#include "engine/assets/AssetCatalog.h"
 #include "engine/driver/Program.h"
+#include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlPaths.h"
 #include "engine/sdl/SdlVersion.h"
 #include "engine/sdl/Window.h"
+#include "engine/ui/UiSystem.h"
 #include "game/Core/Game/GameEntry.h"
 
 int main(int argc, char** argv)
@@ -25,8 +28,15 @@ int main(int argc, char** argv)
         {
             window.Open(hooks.Name);
         }
+        if (options.Assets)
+        {
+            engine::assets::AssetCatalog::Use(*options.Assets);
+        }
+        // Authored scenes, templates by address, the UI's click routing and the tap locator.
+        engine::ui::InstallUi(runtime);
         Core::Game::GameEntry::Register(runtime);
     };
+    hooks.Screenshot = [](const std::string& path) { return engine::sdl::WriteScreenshot(path); };
     hooks.RunWindow = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& options,
                                         const std::vector<engine::driver::ScriptStep>& steps)
     { return window.Run(runtime, options, steps, hooks.Screenshot); };

@@ -36,6 +36,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
     // Flags that take a text value and store it as given.
     const std::vector<std::tuple<std::string, const char*, std::optional<std::string>*>> textFlags = {
         {"--data-dir", "a directory", &o.DataDir},
+        {"--assets", "a directory", &o.Assets},
         {"--scene", "a scene address", &o.Scene},
         {"--script", "a script file", &o.Script},
     };
@@ -119,6 +120,7 @@ Runs the café game in a window, or headless for tests and tools.
 
 Flags:
   --data-dir DIR     folder for saved files (default: the per-user data folder of the game)
+  --assets DIR       the folder of the assets catalog (default: the game's own assets)
   --headless         no window and no audio device; frames run with a fixed time step
   --dt SECONDS       the fixed time step of a headless run (default 1/60)
   --seed N           seeds the random source, so that a run repeats itself

@@ -12,6 +12,8 @@ namespace engine::driver
 struct Options
 {
     std::optional<std::string> DataDir;
+    // The folder holding catalog.json (default: the repository's assets folder).
+    std::optional<std::string> Assets;
     bool Headless = false;
     float Dt = 1.0f / 60.0f;
     std::optional<std::uint32_t> Seed;

@@ -1,5 +1,8 @@
 #include "engine/sdl/Window.h"
 
+#include "engine/sdl/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -84,6 +87,7 @@ void Window::Open(const std::string& title)
         Close();
         throw std::runtime_error(fmt::format("cannot draw into the window: {}", why));
     }
+    _ui = std::make_unique<UiRenderer>(_renderer);
     int width = DEFAULT_WIDTH;
     int height = DEFAULT_HEIGHT;
     SDL_GetWindowSize(_window, &width, &height);
@@ -108,6 +112,7 @@ void Window::Close()
         AudioDevice::Install(nullptr);
         _audioInstalled = false;
     }
+    _ui.reset();
     if (_renderer != nullptr)
     {
         SDL_DestroyRenderer(_renderer);
@@ -147,8 +152,8 @@ void Window::RunFrame(Runtime& runtime)
 
 void Window::Draw()
 {
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    // The same drawing as the headless screenshot.
+    _ui->Draw(ui::UiSystem::BuildDrawList());
     SDL_RenderPresent(_renderer);
 }
 

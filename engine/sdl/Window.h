@@ -22,6 +22,7 @@ namespace engine::sdl
 {
 
 class WindowEvents;
+class UiRenderer;
 
 // Thrown by Window::Open when the system has no display to open a window on.
 class NoDisplay : public std::runtime_error
@@ -77,6 +78,7 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<WindowEvents> _events;
+    std::unique_ptr<UiRenderer> _ui;
     FramePacer _pacer;
     bool _audioInstalled = false;
     std::vector<double> _frameWorkSeconds;

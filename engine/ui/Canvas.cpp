@@ -59,7 +59,7 @@ void Canvas::Describe(nlohmann::ordered_json& state) const
     state["sortingOrder"] = _sortingOrder;
     state["overrideSorting"] = _overrideSorting;
     state["planeDistance"] = _planeDistance;
-    state["camera"] = _worldCamera ? _worldCamera->GameObject().Path() : nullptr;
+    state["camera"] = _worldCamera ? nlohmann::ordered_json(_worldCamera->GameObject().Path()) : nlohmann::ordered_json();
 }
 
 } // namespace engine::ui
