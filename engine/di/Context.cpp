@@ -1,10 +1,13 @@
 #include "engine/di/Context.h"
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/AssetInstaller.h"
 #include "engine/di/ComponentInstaller.h"
 #include "engine/di/Container.h"
+#include "engine/di/ProjectContext.h"
+#include "engine/di/SceneContext.h"
 
 #include <stdexcept>
 
@@ -40,7 +43,7 @@ void Context::AddInstaller(ComponentInstaller& installer)
     {
         throw std::logic_error("an installer was added to a context that has already run");
     }
-    _installers.push_back({engine::Handle<ComponentInstaller>(installer), nullptr});
+    _componentInstallers.emplace_back(installer);
 }
 
 void Context::AddInstaller(std::shared_ptr<AssetInstaller> installer)
@@ -53,7 +56,13 @@ void Context::AddInstaller(std::shared_ptr<AssetInstaller> installer)
     {
         throw std::logic_error("AddInstaller was given no asset installer");
     }
-    _installers.push_back({engine::Handle<ComponentInstaller>(), std::move(installer)});
+    _assetInstallers.push_back(std::move(installer));
+}
+
+void Context::RegisterType(assets::TypeRegistrar<Context>& type)
+{
+    type.Field("Installers", &Context::_componentInstallers)
+        .Field("AssetInstallers", &Context::_assetInstallers);
 }
 
 di::Container& Context::Container() const
@@ -101,21 +110,24 @@ void Context::Start(di::Container* parent, const std::function<void(di::Containe
             _container->BindInstance(_signalBus);
         }
     }
-    for (const InstallerEntry& entry : _installers)
+    for (const auto& handle : _componentInstallers)
     {
-        if (entry.Asset)
-        {
-            entry.Asset->InstallBindings(*_container);
-        }
-        else if (ComponentInstaller* installer = entry.Component.Get())
-        {
-            installer->InstallBindings(*_container);
-        }
-        else
+        ComponentInstaller* installer = handle.Get();
+        if (installer == nullptr)
         {
             throw std::logic_error("an installer of " + TypeName() + " on '" + GameObject().Path() +
-                                   "' was destroyed before the context ran");
+                                   "' is missing or was destroyed before the context ran");
         }
+        installer->InstallBindings(*_container);
+    }
+    for (const auto& installer : _assetInstallers)
+    {
+        if (!installer)
+        {
+            throw std::logic_error("an asset installer of " + TypeName() + " on '" + GameObject().Path() +
+                                   "' is missing");
+        }
+        installer->InstallBindings(*_container);
     }
     injectObjects(*_container);
     _container->Initialize();
@@ -148,6 +160,12 @@ void Context::End(bool disposeServices)
     {
         _signalBus->UnsubscribeAll();
     }
+}
+
+void RegisterContextComponents()
+{
+    assets::ComponentRegistry::Register<ProjectContext>("ProjectContext");
+    assets::ComponentRegistry::Register<SceneContext>("SceneContext");
 }
 
 } // namespace engine::di

@@ -4,6 +4,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Runtime.h"
+#include "engine/di/AssetInstallerRegistry.h"
 #include "engine/di/Forward.h"
 #include "engine/signals/SignalBus.h"
 
@@ -24,9 +25,15 @@ class Context : public engine::Component
 public:
     ~Context() override;
 
-    // Installers run in the order they were added.
+    // The component installers run first, in the order they were added, then the asset
+    // installers in theirs. In authored data they are the fields "Installers" (paths of objects
+    // of the same file, each with a component installer) and "AssetInstallers" (objects naming
+    // a registered asset installer type and the address of its configuration asset,
+    // {"Type": "PlaySettingsInstaller", "Address": "Config/PlaySettingsInstaller"}).
     void AddInstaller(ComponentInstaller& installer);
     void AddInstaller(std::shared_ptr<AssetInstaller> installer);
+
+    static void RegisterType(assets::TypeRegistrar<Context>& type);
 
     // Installs, injects and initialises, once.
     virtual void Run() = 0;
@@ -45,22 +52,21 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct InstallerEntry
-    {
-        engine::Handle<ComponentInstaller> Component;
-        std::shared_ptr<AssetInstaller> Asset;
-    };
-
     void OnSceneBuilt(Scene& scene);
     void End(bool disposeServices);
     void StopListening();
 
-    std::vector<InstallerEntry> _installers;
+    std::vector<engine::Handle<ComponentInstaller>> _componentInstallers;
+    std::vector<std::shared_ptr<AssetInstaller>> _assetInstallers;
     std::unique_ptr<di::Container> _container;
     std::shared_ptr<signals::SignalBus> _signalBus;
     Event<Scene&>::ListenerId _sceneBuiltListener = 0;
     Runtime::HookId _tickHook = 0;
     bool _ended = false;
 };
+
+// Registers ProjectContext and SceneContext with the asset loader, so that scene files can hold
+// them ("type": "SceneContext", "Installers": [...], "AssetInstallers": [...]).
+void RegisterContextComponents();
 
 } // namespace engine::di

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] static ProjectContext* Current();
 
     void Run() override;
+
+    static void RegisterType(assets::TypeRegistrar<ProjectContext>& type) { type.Base<Context>(); }
 };
 
 } // namespace engine::di

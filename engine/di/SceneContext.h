@@ -29,6 +29,8 @@ public:
     [[nodiscard]] static SceneContext& Get(const Scene& scene);
 
     void Run() override;
+
+    static void RegisterType(assets::TypeRegistrar<SceneContext>& type) { type.Base<Context>(); }
 };
 
 } // namespace engine::di
