@@ -6,7 +6,7 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/signals/SignalBus.h"
-#include "game/Core/Game/Installers/GameInstaller.h"
+#include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "support/TempDataDir.h"
@@ -23,7 +23,8 @@ inline std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> Fixture
 }
 
 // The project-wide composition as the app makes it, in a fresh data directory: a runtime, a
-// project context on a root object running GameInstaller and GameSettingsInstaller. Start()
+// project context on a root object running GameInstaller and GameSettingsInstaller with the
+// repository's sounds and the test location table. Start()
 // composes it (so a test can put files in the data directory first).
 class GameProject
 {
@@ -36,12 +37,9 @@ public:
 
     void Start()
     {
-        engine::GameObject& object = engine::GameObject::Create("ProjectContext");
-        auto& installer = object.AddComponent<Core::Game::Installers::GameInstaller>();
-        _context = &object.AddComponent<engine::di::ProjectContext>();
-        _context->AddInstaller(installer);
-        _context->AddInstaller(
-            std::make_shared<Core::Game::Installers::GameSettingsInstaller>(_locationConfig));
+        auto settings = std::make_shared<Core::Game::Installers::GameSettingsInstaller>(
+            Core::Game::GameEntry::LoadSoundsConfig(), _locationConfig);
+        _context = &Core::Game::GameEntry::CreateProjectContext(std::move(settings));
         _context->Run();
     }
 

@@ -1,47 +1,65 @@
 #include "game/Core/Game/GameEntry.h"
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/AssetLoader.h"
+#include "engine/assets/FieldCodec.h"
+#include "engine/assets/ReadContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/ui/AudioSource.h"
 #include "game/Core/Game/Installers/GameInstaller.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
-
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
+#include "game/Core/Sounds/SoundsConfig.h"
 
 namespace Core::Game
 {
 
-namespace
+std::shared_ptr<Sounds::SoundsConfig> GameEntry::LoadSoundsConfig()
 {
-template <class T> std::shared_ptr<T> LoadConfig(const std::string& relativePath)
+    const auto asset = engine::assets::AssetLoader::LoadConfig(SOUNDS_CONFIG);
+    auto config = std::make_shared<Sounds::SoundsConfig>();
+    engine::assets::ReadContext context(asset.File);
+    engine::assets::ReadValue(asset.Json, *config, context);
+    return config;
+}
+
+std::shared_ptr<Play::Location::Data::LocationConfig> GameEntry::LoadLocationConfig()
 {
-    const std::string path = std::string(CAFE_SOURCE_ASSETS) + "/" + relativePath;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-    {
-        throw std::runtime_error("cannot open the configuration asset " + path);
-    }
-    std::stringstream text;
-    text << file.rdbuf();
+    // The producer records are also saved, so they are read by the save files' JSON rules.
+    const auto asset = engine::assets::AssetLoader::LoadConfig(LOCATION_CONFIG);
     try
     {
-        return engine::RecordFromJson<T>(engine::ParseJson(text.str()));
+        return engine::RecordFromJson<Play::Location::Data::LocationConfig>(
+            engine::ParseJson(asset.Json.dump()));
     }
     catch (const engine::JsonError& error)
     {
-        throw engine::JsonError(path + ": " + error.what());
+        throw engine::assets::AssetError(asset.File + ": " + error.what());
     }
 }
-} // namespace
 
 std::shared_ptr<Installers::GameSettingsInstaller> GameEntry::LoadSettings()
 {
-    return std::make_shared<Installers::GameSettingsInstaller>(
-        LoadConfig<Play::Location::Data::LocationConfig>("config/LocationConfig.json"));
+    return std::make_shared<Installers::GameSettingsInstaller>(LoadSoundsConfig(), LoadLocationConfig());
+}
+
+engine::di::ProjectContext&
+GameEntry::CreateProjectContext(std::shared_ptr<Installers::GameSettingsInstaller> settings)
+{
+    engine::GameObject& project = engine::GameObject::Create("ProjectContext");
+    Sounds::AudioSourcesData sources;
+    sources.AudioSourceBackgroundMusic = &engine::GameObject::Create("BackgroundMusic", &project.Transform())
+                                              .AddComponent<engine::ui::AudioSource>();
+    sources.AudioSourceSounds =
+        &engine::GameObject::Create("Sounds", &project.Transform()).AddComponent<engine::ui::AudioSource>();
+    auto& installer = project.AddComponent<Installers::GameInstaller>(sources);
+    auto& context = project.AddComponent<engine::di::ProjectContext>();
+    context.AddInstaller(installer);
+    context.AddInstaller(std::move(settings));
+    return context;
 }
 
 void GameEntry::Register(engine::Runtime& runtime,
@@ -50,12 +68,7 @@ void GameEntry::Register(engine::Runtime& runtime,
     runtime.Scenes().RegisterScene(START_SCENE,
                                    [settings](engine::Scene&)
                                    {
-                                       engine::GameObject& project =
-                                           engine::GameObject::Create("ProjectContext");
-                                       auto& installer = project.AddComponent<Installers::GameInstaller>();
-                                       auto& context = project.AddComponent<engine::di::ProjectContext>();
-                                       context.AddInstaller(installer);
-                                       context.AddInstaller(settings ? settings : LoadSettings());
+                                       CreateProjectContext(settings ? settings : LoadSettings());
                                        // The entry component joins this scene with the scene switching.
                                    });
 }

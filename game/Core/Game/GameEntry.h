@@ -6,17 +6,29 @@ namespace engine
 {
 class Runtime;
 }
+namespace engine::di
+{
+class ProjectContext;
+}
 namespace Core::Game::Installers
 {
 class GameSettingsInstaller;
+}
+namespace Core::Game::Play::Location::Data
+{
+class LocationConfig;
+}
+namespace Core::Sounds
+{
+class SoundsConfig;
 }
 
 namespace Core::Game
 {
 
 // How the executable starts the game: it registers the game's first scene and opens it. The
-// first scene holds the project context (running GameInstaller and GameSettingsInstaller),
-// which lives until the app quits, and the entry component.
+// first scene holds the project context (running GameInstaller and GameSettingsInstaller, with
+// the two audio sources), which lives until the app quits, and the entry component.
 class GameEntry
 {
 public:
@@ -28,9 +40,19 @@ public:
     static void Register(engine::Runtime& runtime,
                          std::shared_ptr<Installers::GameSettingsInstaller> settings = nullptr);
 
-    // The authored settings installer with its configuration assets. Throws with the file
-    // and the JSON path when an asset cannot be read.
+    // Makes the project context's root object with its installers and audio sources in the
+    // active scene. Placed while a scene is built, it starts by itself; otherwise call Run().
+    static engine::di::ProjectContext&
+    CreateProjectContext(std::shared_ptr<Installers::GameSettingsInstaller> settings);
+
+    // The authored configuration assets, by their catalog addresses. Each throws with the file
+    // and the JSON path when the asset cannot be read.
     [[nodiscard]] static std::shared_ptr<Installers::GameSettingsInstaller> LoadSettings();
+    [[nodiscard]] static std::shared_ptr<Sounds::SoundsConfig> LoadSoundsConfig();
+    [[nodiscard]] static std::shared_ptr<Play::Location::Data::LocationConfig> LoadLocationConfig();
+
+    static constexpr const char* SOUNDS_CONFIG = "Config/SoundsConfig";
+    static constexpr const char* LOCATION_CONFIG = "Config/LocationConfig";
 };
 
 } // namespace Core::Game

@@ -3,6 +3,7 @@
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Common/JsonDataManager.h"
+#include "game/Common/SoundManager.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendProducerUpgradedSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsAvailableSignal.h"
@@ -24,6 +25,7 @@
 #include "game/Core/Signals/SpawnFlyingConsumableSignal.h"
 #include "game/Core/Signals/TransactionSignal.h"
 #include "game/Core/Signals/UpdateLevelSystemExecutionStateSignal.h"
+#include "game/Core/Sounds/SoundsConfig.h"
 #include "game/Core/Transactions/TransactionManager.h"
 
 namespace Core::Game::Installers
@@ -78,9 +80,10 @@ void GameInstaller::InstallSavings(engine::di::Container& container)
     container.Bind<Play::Location::LocationDataManager>().WithInterfaces<Signals::ISignalListener>();
 }
 
-void GameInstaller::InstallSounds(engine::di::Container& /*container*/)
+void GameInstaller::InstallSounds(engine::di::Container& container)
 {
-    // AudioSourcesData and SoundManager join here with the audio sources.
+    container.BindInstance(_audioSourcesData);
+    container.Bind<Common::SoundManager>().WithInterfaces();
 }
 
 void GameInstaller::InstallAds(engine::di::Container& /*container*/)

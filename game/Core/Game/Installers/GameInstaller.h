@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/TypeRegistrar.h"
 #include "engine/di/ComponentInstaller.h"
+#include "game/Core/Sounds/AudioSourcesData.h"
 
 namespace engine::signals
 {
@@ -15,6 +17,14 @@ namespace Core::Game::Installers
 class GameInstaller final : public engine::di::ComponentInstaller
 {
 public:
+    GameInstaller() = default;
+    explicit GameInstaller(Sounds::AudioSourcesData audioSourcesData) : _audioSourcesData(audioSourcesData) {}
+
+    static void RegisterType(engine::assets::TypeRegistrar<GameInstaller>& type)
+    {
+        type.Field("_audioSourcesData", &GameInstaller::_audioSourcesData);
+    }
+
     void InstallBindings(engine::di::Container& container) override;
 
     // Declares the game's 14 signals on a project bus, in their fixed order.
@@ -26,6 +36,9 @@ private:
     void InstallSounds(engine::di::Container& container);
     void InstallAds(engine::di::Container& container);
     void InstallAnalytics(engine::di::Container& container);
+
+    // The music source and the sounds source, children of the project context's object.
+    Sounds::AudioSourcesData _audioSourcesData;
 };
 
 } // namespace Core::Game::Installers

@@ -8,6 +8,10 @@ namespace Core::Game::Play::Location::Data
 {
 class LocationConfig;
 }
+namespace Core::Sounds
+{
+class SoundsConfig;
+}
 
 namespace Core::Game::Installers
 {
@@ -17,13 +21,15 @@ namespace Core::Game::Installers
 class GameSettingsInstaller final : public engine::di::AssetInstaller
 {
 public:
-    explicit GameSettingsInstaller(std::shared_ptr<Play::Location::Data::LocationConfig> locationConfig);
+    GameSettingsInstaller(std::shared_ptr<Sounds::SoundsConfig> soundsConfig,
+                          std::shared_ptr<Play::Location::Data::LocationConfig> locationConfig);
 
     void InstallBindings(engine::di::Container& container) override;
 
 private:
-    // SoundsConfig comes first with the sounds; ProductsConfig, AdsConfig and
-    // IngredientUnlockingIconsConfig follow the location with their own subsystems.
+    // ProductsConfig, AdsConfig and IngredientUnlockingIconsConfig follow the location with
+    // their own subsystems.
+    std::shared_ptr<Sounds::SoundsConfig> _soundsConfig;
     std::shared_ptr<Play::Location::Data::LocationConfig> _locationConfig;
 };
 
