@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include "engine/ui/Graphic.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -81,7 +83,7 @@ void AudioSource::OnDisable() { Stop(); }
 void AudioSource::Describe(nlohmann::ordered_json& state) const
 {
     state["clip"] = _clip.Address;
-    state["volume"] = _volume;
+    state["volume"] = DumpNumber(_volume);
     state["loop"] = _loop;
     state["playing"] = IsPlaying();
 }

@@ -4,6 +4,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/core/Application.h"
 
+#include "engine/ui/Graphic.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine::ui
@@ -58,7 +60,7 @@ void Canvas::Describe(nlohmann::ordered_json& state) const
     state["renderMode"] = MODES[static_cast<int>(_renderMode)];
     state["sortingOrder"] = _sortingOrder;
     state["overrideSorting"] = _overrideSorting;
-    state["planeDistance"] = _planeDistance;
+    state["planeDistance"] = DumpNumber(_planeDistance);
     state["camera"] = _worldCamera ? nlohmann::ordered_json(_worldCamera->GameObject().Path()) : nlohmann::ordered_json();
 }
 

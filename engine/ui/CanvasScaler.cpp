@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
+#include "engine/ui/Graphic.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -34,8 +36,8 @@ float CanvasScaler::ComputeScaleFactor(float screenWidth, float screenHeight) co
 
 void CanvasScaler::Describe(nlohmann::ordered_json& state) const
 {
-    state["referenceResolution"] = {_referenceResolution.x, _referenceResolution.y};
-    state["matchWidthOrHeight"] = _matchWidthOrHeight;
+    state["referenceResolution"] = {DumpNumber(_referenceResolution.x), DumpNumber(_referenceResolution.y)};
+    state["matchWidthOrHeight"] = DumpNumber(_matchWidthOrHeight);
 }
 
 } // namespace engine::ui

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdlib>
 #include <cmath>
 
 namespace engine::ui
@@ -22,6 +24,13 @@ void Graphic::DescribeGraphic(nlohmann::ordered_json& state) const
         state["tint"] = ColorText(_tint);
     }
     state["raycastTarget"] = _raycastTarget;
+}
+
+double DumpNumber(float value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof(text), value);
+    return std::strtod(std::string(text, result.ptr).c_str(), nullptr);
 }
 
 std::string ColorText(Color color)

@@ -41,5 +41,8 @@ protected:
 
 // "#RRGGBBAA", as the scene dump shows colours.
 [[nodiscard]] std::string ColorText(Color color);
+// A float as the scene dump shows it: the shortest decimal that reads back to it (0.6, not
+// 0.6000000238418579).
+[[nodiscard]] double DumpNumber(float value);
 
 } // namespace engine::ui

@@ -2,6 +2,8 @@
 
 #include "engine/ui/DrawList.h"
 
+#include "engine/ui/Graphic.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -42,7 +44,7 @@ void Image::Describe(nlohmann::ordered_json& state) const
     {
         static const char* METHODS[] = {"Horizontal", "Vertical", "Radial360"};
         state["fillMethod"] = METHODS[static_cast<int>(_fillMethod)];
-        state["fillAmount"] = _fillAmount;
+        state["fillAmount"] = DumpNumber(_fillAmount);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 
@@ -10,7 +11,7 @@ namespace engine::ui
 
 namespace
 {
-nlohmann::ordered_json Pair(Vector2 v) { return {v.x, v.y}; }
+nlohmann::ordered_json Pair(Vector2 v) { return {DumpNumber(v.x), DumpNumber(v.y)}; }
 } // namespace
 
 void RectTransform::RegisterType(assets::TypeRegistrar<RectTransform>& type)
@@ -87,7 +88,7 @@ void RectTransform::Describe(nlohmann::ordered_json& state) const
     state["anchoredPosition"] = Pair(AnchoredPosition());
     state["size"] = Pair(_size);
     const ScreenRect r = ScreenRectangle();
-    state["screenRect"] = {r.X, r.Y, r.Width, r.Height};
+    state["screenRect"] = {DumpNumber(r.X), DumpNumber(r.Y), DumpNumber(r.Width), DumpNumber(r.Height)};
 }
 
 Vector2 WorldToScreen(Vector3 world) { return {world.x, static_cast<float>(Screen::Height()) - world.y}; }

@@ -2,6 +2,8 @@
 
 #include "engine/ui/RectTransform.h"
 
+#include "engine/ui/Graphic.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -111,9 +113,9 @@ void Slider::UpdateVisuals() const
 void Slider::Describe(nlohmann::ordered_json& state) const
 {
     DescribeSelectable(state);
-    state["value"] = _value;
-    state["minValue"] = _minValue;
-    state["maxValue"] = _maxValue;
+    state["value"] = DumpNumber(_value);
+    state["minValue"] = DumpNumber(_minValue);
+    state["maxValue"] = DumpNumber(_maxValue);
 }
 
 } // namespace engine::ui

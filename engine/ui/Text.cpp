@@ -2,6 +2,8 @@
 
 #include "engine/ui/DrawList.h"
 
+#include "engine/ui/Graphic.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine::ui
@@ -29,7 +31,7 @@ bool Text::FillDrawCommand(DrawCommand& command) const
 void Text::Describe(nlohmann::ordered_json& state) const
 {
     state["text"] = _text;
-    state["fontSize"] = _fontSize;
+    state["fontSize"] = DumpNumber(_fontSize);
     state["font"] = _font == FontStyle::Bold ? "Bold" : "Regular";
     DescribeGraphic(state);
 }

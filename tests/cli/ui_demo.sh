@@ -24,7 +24,7 @@ SCRIPT
     --script "$work/script.txt" 2> "$work/err" || fail "the run exited $?: $(cat "$work/err")"
 
 flat=$(tr -d ' \n' < "$work/dump.json")
-grep -q '"clip":"Sounds/Click","volume":0.6[0-9]*,"loop":false,"playing":true' <<< "$flat" \
+grep -q '"clip":"Sounds/Click","volume":0.6,"loop":false,"playing":true' <<< "$flat" \
     || fail "the play button's template binding did not start the sound"
 grep -q '"type":"Slider","enabled":true,"interactable":true,"tint":"#[0-9A-F]*","value":0.75' <<< "$flat" \
     || fail "the click did not set the slider to 0.75"
@@ -32,6 +32,7 @@ grep -q '"type":"Button","enabled":true,"interactable":false' <<< "$flat" \
     || fail "the dump does not show the locked button as not interactable"
 grep -q '"text":"PLAY1-1"' <<< "$flat" || fail "the dump does not show the play button's text"
 grep -q '"sprite":"emoji:☕"' <<< "$flat" || fail "the dump does not show the cup's sprite"
+grep -q '"sprite":"Sprites/Latte"' <<< "$flat" || fail "the dump does not show the PNG sprite"
 
 [ -s "$work/shot.png" ] || fail "no screenshot was written"
 [ "$(head -c 4 "$work/shot.png" | od -An -c | tr -d ' ')" = "211PNG" ] || fail "the screenshot is not a PNG"
