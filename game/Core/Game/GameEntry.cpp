@@ -7,8 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/di/SceneContext.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/ui/AudioSource.h"
+#include "game/Core/Game/GameStarter.h"
 #include "game/Core/Game/Installers/GameInstaller.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
@@ -65,12 +67,17 @@ GameEntry::CreateProjectContext(std::shared_ptr<Installers::GameSettingsInstalle
 void GameEntry::Register(engine::Runtime& runtime,
                          std::shared_ptr<Installers::GameSettingsInstaller> settings)
 {
-    runtime.Scenes().RegisterScene(START_SCENE,
-                                   [settings](engine::Scene&)
-                                   {
-                                       CreateProjectContext(settings ? settings : LoadSettings());
-                                       // The entry component joins this scene with the scene switching.
-                                   });
+    runtime.Scenes().RegisterScene(START_SCENE, [settings](engine::Scene&) { BuildStartScene(settings); });
+}
+
+void GameEntry::BuildStartScene(const std::shared_ptr<Installers::GameSettingsInstaller>& settings)
+{
+    CreateProjectContext(settings ? settings : LoadSettings());
+    // The entry component is injected by a scene context of its own; no switch ever loads this
+    // scene again.
+    engine::GameObject& starter = engine::GameObject::Create("GameStarter");
+    starter.AddComponent<engine::di::SceneContext>();
+    starter.AddComponent<GameStarter>();
 }
 
 } // namespace Core::Game

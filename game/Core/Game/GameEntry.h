@@ -45,6 +45,9 @@ public:
     static engine::di::ProjectContext&
     CreateProjectContext(std::shared_ptr<Installers::GameSettingsInstaller> settings);
 
+    // The first scene's objects: the project context and the entry component.
+    static void BuildStartScene(const std::shared_ptr<Installers::GameSettingsInstaller>& settings);
+
     // The authored configuration assets, by their catalog addresses. Each throws with the file
     // and the JSON path when the asset cannot be read.
     [[nodiscard]] static std::shared_ptr<Installers::GameSettingsInstaller> LoadSettings();

@@ -10,6 +10,7 @@
 #include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsStartedSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsWatchedSignal.h"
 #include "game/Core/Consumables/ConsumablesManager.h"
+#include "game/Core/Context/ContextManager.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Play/Location/LocationDataLoader.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
@@ -35,7 +36,7 @@ using engine::signals::SignalBus;
 
 void GameInstaller::InstallBindings(engine::di::Container& container)
 {
-    // ContextManager joins here, first, with the scene switching.
+    container.Bind<Context::ContextManager>().WithInterfaces();
     container.Bind<Consumables::ConsumablesManager>();
     container.Bind<Transactions::TransactionManager>().WithInterfaces<Signals::ISignalListener>();
     InstallSignals(container);

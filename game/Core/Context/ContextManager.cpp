@@ -1,0 +1,45 @@
+#include "game/Core/Context/ContextManager.h"
+
+#include "engine/di/Container.h"
+#include "engine/di/SceneContext.h"
+
+namespace Core::Context
+{
+
+ContextManager::ContextManager(engine::di::Container& container, engine::signals::SignalBus& signalBus)
+    : _container(container), _signalBus(signalBus)
+{
+}
+
+engine::Task<> ContextManager::LoadContext()
+{
+    // Single mode: the loaded scene replaces every scene loaded so far.
+    engine::assets::SceneLoadHandle handle = engine::assets::AssetLoader::LoadSceneAsync(_context->Scene());
+    _handles.push_back(handle);
+    engine::Scene* scene = co_await handle;
+
+    // The first active scene context in root order, depth-first; "SceneContext is not found"
+    // when there is none. Nothing is restored on a failure: the new scene stays loaded.
+    engine::di::SceneContext& sceneContext = engine::di::SceneContext::Get(*scene);
+    _sceneContainer = &sceneContext.Container();
+
+    // The steps below read the current context anew, as a second switch started meanwhile
+    // would have replaced it.
+    _sceneContainer->Inject(*_context);
+    _sceneContainer->BindInstance<IContext>(_context);
+    co_await _context->Setup();
+}
+
+void ContextManager::Dispose()
+{
+    for (const auto& handle : _handles)
+    {
+        if (handle.IsValid() && !handle.IsDone())
+        {
+            handle.Release();
+        }
+    }
+    _handles.clear();
+}
+
+} // namespace Core::Context
