@@ -15,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -76,6 +77,10 @@ void LayoutNode(GameObject& object, Vector2 parentSize, Vector2 parentPivot, con
     {
         rect->Layout(parentSize, parentPivot, parent);
         LayoutChildren(object, rect->Size(), rect->Pivot());
+        if (const LayoutGroup* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
+        {
+            group->Arrange(rect->Size(), rect->Pivot());
+        }
         return;
     }
     LayoutChildren(object, {}, CENTRE);
@@ -223,6 +228,14 @@ void UiSystem::LayoutSubtree(GameObject& root)
     const GameObject* parent = root.Parent();
     const auto [size, pivot] = FrameOf(parent);
     LayoutNode(root, size, pivot, parent);
+    // A new child of a layout group takes its place in the line at once.
+    if (parent != nullptr)
+    {
+        if (const LayoutGroup* group = parent->GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
+        {
+            group->Arrange(size, pivot);
+        }
+    }
 }
 
 DrawList UiSystem::BuildDrawList()
@@ -314,6 +327,7 @@ void RegisterUiComponents()
     ComponentRegistry::Register<Slider>("Slider");
     ComponentRegistry::Register<Animator>("Animator");
     ComponentRegistry::Register<AudioSource>("AudioSource");
+    ComponentRegistry::Register<LayoutGroup>("LayoutGroup");
 }
 
 void InstallUi(Runtime& runtime)

@@ -39,7 +39,7 @@ public:
 // installs the assets (InstallAssets). The driver calls this once the runtime exists.
 void InstallUi(Runtime& runtime);
 // Registers RectTransform, Canvas, CanvasScaler, GraphicRaycaster, Camera, Image, Text, Button,
-// Slider, Animator and AudioSource under their class names.
+// Slider, Animator, AudioSource and LayoutGroup under their class names.
 void RegisterUiComponents();
 
 } // namespace engine::ui
