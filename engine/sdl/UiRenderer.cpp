@@ -23,7 +23,7 @@ constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 constexpr const char* EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 // The colour emoji font holds bitmaps of this one size only.
 constexpr int EMOJI_SIZE = 109;
-constexpr std::size_t TEXT_CACHE_LIMIT = 512;
+constexpr std::size_t CACHE_LIMIT = 512;
 
 // Fonts and decoded pictures do not depend on a renderer, so they are kept for the process.
 class Library
@@ -153,19 +153,28 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer) : _renderer(renderer) { (void)Lib
 
 UiRenderer::~UiRenderer()
 {
-    for (auto& [key, texture] : _textures)
+    Free(_textures);
+    Free(_texts);
+    Free(_panels);
+}
+
+void UiRenderer::Free(std::map<std::string, SDL_Texture*>& cache)
+{
+    for (auto& [key, texture] : cache)
     {
         if (texture != nullptr)
         {
             SDL_DestroyTexture(texture);
         }
     }
-    for (auto& [key, texture] : _texts)
+    cache.clear();
+}
+
+void UiRenderer::MakeRoom(std::map<std::string, SDL_Texture*>& cache)
+{
+    if (cache.size() >= CACHE_LIMIT)
     {
-        if (texture != nullptr)
-        {
-            SDL_DestroyTexture(texture);
-        }
+        Free(cache);
     }
 }
 
@@ -213,14 +222,20 @@ SDL_Texture* UiRenderer::PictureTexture(const ui::Sprite& sprite, int width, int
     case ui::Sprite::Kind::Rounded: {
         const int radius = static_cast<int>(std::lround(sprite.Radius() * pixelScale));
         const std::string key = fmt::format("rounded:{}x{}:{}", width, height, radius);
-        if (_textures.contains(key))
+        if (auto it = _panels.find(key); it != _panels.end())
         {
-            return Cached(key);
+            return it->second;
         }
+        MakeRoom(_panels);
         SDL_Surface* surface = RoundedSurface(std::max(width, 1), std::max(height, 1), static_cast<float>(radius));
         SDL_Texture* texture = surface == nullptr ? nullptr : SDL_CreateTextureFromSurface(_renderer, surface);
         SDL_FreeSurface(surface);
-        return Keep(key, texture);
+        if (texture != nullptr)
+        {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        }
+        return _panels[key] = texture;
     }
     case ui::Sprite::Kind::Emoji:
     case ui::Sprite::Kind::File: {
@@ -392,17 +407,7 @@ void UiRenderer::DrawText(const ui::DrawCommand& command)
     }
     else
     {
-        if (_texts.size() >= TEXT_CACHE_LIMIT)
-        {
-            for (auto& [k, t] : _texts)
-            {
-                if (t != nullptr)
-                {
-                    SDL_DestroyTexture(t);
-                }
-            }
-            _texts.clear();
-        }
+        MakeRoom(_texts);
         TTF_SetFontWrappedAlign(font, column == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                       : column == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                                     : TTF_WRAPPED_ALIGN_RIGHT);

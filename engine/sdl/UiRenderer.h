@@ -38,10 +38,14 @@ private:
     SDL_Texture* PictureTexture(const ui::Sprite& sprite, int width, int height, float pixelScale);
     SDL_Texture* Cached(const std::string& key) const;
     SDL_Texture* Keep(const std::string& key, SDL_Texture* texture);
+    static void MakeRoom(std::map<std::string, SDL_Texture*>& cache);
+    static void Free(std::map<std::string, SDL_Texture*>& cache);
 
     SDL_Renderer* _renderer;
     std::map<std::string, SDL_Texture*> _textures;
-    std::map<std::string, SDL_Texture*> _texts; // emptied when it grows large (changing texts)
+    // Emptied when they grow large: texts change (a countdown) and panels change size (a pop).
+    std::map<std::string, SDL_Texture*> _texts;
+    std::map<std::string, SDL_Texture*> _panels;
 };
 
 } // namespace engine::sdl

@@ -35,6 +35,9 @@ class Text final : public Graphic
 public:
     static void RegisterType(assets::TypeRegistrar<Text>& type);
 
+    // Texts start dark grey, readable on the light panels of the game.
+    Text() { _color = {0.2f, 0.2f, 0.2f, 1.0f}; }
+
     [[nodiscard]] const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     [[nodiscard]] FontStyle Font() const { return _font; }
