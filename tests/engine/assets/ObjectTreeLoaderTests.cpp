@@ -74,3 +74,34 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"Templates/Nope", "no asset at address 'Templates/Nope'"}));
 
 } // namespace
+
+namespace
+{
+
+class SceneFileTests : public support::UiFixture
+{
+};
+
+TEST_F(SceneFileTests, ABrokenSceneIsRejectedWithItsFileAndPathAndThePreviousSceneStays)
+{
+    engine::Scene& demo = Runtime.Scenes().LoadScene("Scenes/Demo");
+    const std::size_t roots = demo.RootObjects().size();
+    std::string message;
+    try
+    {
+        (void)Runtime.Scenes().LoadScene("Scenes/Broken");
+    }
+    catch (const engine::assets::AssetError& e)
+    {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("scenes/Broken.json: /objects/1/children/0/components/1/FillRect: no object at path "
+                           "'Canvas/Slider/Fill'"),
+              std::string::npos)
+        << message;
+    Frame();
+    EXPECT_EQ(&Runtime.Scenes().ActiveScene(), &demo) << "a rejected scene leaves the loaded one in place";
+    EXPECT_EQ(demo.RootObjects().size(), roots);
+}
+
+} // namespace
