@@ -181,8 +181,12 @@ int Window::Run(Runtime& runtime, const driver::Options& options, const std::vec
     }
     if (!_frameWorkSeconds.empty())
     {
-        Log::Info(fmt::format("window: {} frames, median frame time {:.2f} ms (the budget at {} fps is {:.1f} ms)",
-                              _frameWorkSeconds.size(), FramePacer::Median(_frameWorkSeconds) * 1000.0,
+        SDL_RendererInfo renderer{};
+        SDL_GetRendererInfo(_renderer, &renderer);
+        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer, median frame time {:.2f} ms (the "
+                              "budget at {} fps is {:.1f} ms)",
+                              _frameWorkSeconds.size(), renderer.name != nullptr ? renderer.name : "unknown",
+                              FramePacer::Median(_frameWorkSeconds) * 1000.0,
                               1.0 / FramePacer::FramePeriod(Application::TargetFrameRate()),
                               FramePacer::FramePeriod(Application::TargetFrameRate()) * 1000.0));
     }
