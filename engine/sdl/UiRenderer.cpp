@@ -24,6 +24,7 @@ constexpr const char* EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoj
 // The colour emoji font holds bitmaps of this one size only.
 constexpr int EMOJI_SIZE = 109;
 constexpr std::size_t CACHE_LIMIT = 512;
+constexpr std::size_t FONT_LIMIT = 64;
 
 // Fonts and decoded pictures do not depend on a renderer, so they are kept for the process.
 class Library
@@ -41,6 +42,18 @@ public:
         if (auto it = _fonts.find(key); it != _fonts.end())
         {
             return it->second;
+        }
+        if (_fonts.size() >= FONT_LIMIT)
+        {
+            // Resizing the window asks for ever new sizes; the old ones are let go.
+            for (auto& [size, open] : _fonts)
+            {
+                if (open != nullptr)
+                {
+                    TTF_CloseFont(open);
+                }
+            }
+            _fonts.clear();
         }
         TTF_Font* font = TTF_OpenFont(style == ui::FontStyle::Bold ? BOLD_FONT : TEXT_FONT, pixels);
         if (font == nullptr)
