@@ -1,5 +1,10 @@
 #pragma once
 
+namespace engine::ui
+{
+class CanvasScaler;
+}
+
 namespace Core::UI
 {
 
@@ -12,6 +17,8 @@ class CanvasScalerMatch
 public:
     [[nodiscard]] static float ForScreen(int screenWidth, int screenHeight, float referenceWidth,
                                          float referenceHeight);
+    // Sets the scaler's width-or-height match for the current screen and its own reference.
+    static void Apply(engine::ui::CanvasScaler& scaler);
 };
 
 } // namespace Core::UI

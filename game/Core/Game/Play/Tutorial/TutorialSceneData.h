@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeRegistrar.h"
 #include "engine/core/Component.h"
 #include "game/Core/Game/Play/Tutorial/TutorialItem.h"
 
@@ -13,6 +14,11 @@ class TutorialSceneData : public engine::Component
 {
 public:
     std::vector<TutorialItem> TutorialItems;
+
+    static void RegisterType(engine::assets::TypeRegistrar<TutorialSceneData>& type)
+    {
+        type.Field("TutorialItems", &TutorialSceneData::TutorialItems);
+    }
 };
 
 } // namespace Core::Game::Play::Tutorial

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeRegistrar.h"
 #include "engine/core/Component.h"
 
 #include <string>
@@ -20,6 +21,11 @@ public:
     // Authored data: the state names in which the object is shown.
     [[nodiscard]] const std::vector<std::string>& StatesActive() const { return _statesActive; }
     void SetStatesActive(std::vector<std::string> states) { _statesActive = std::move(states); }
+
+    static void RegisterType(engine::assets::TypeRegistrar<StateViewActivity>& type)
+    {
+        type.Field("_statesActive", &StateViewActivity::_statesActive);
+    }
 
 private:
     std::vector<std::string> _statesActive;

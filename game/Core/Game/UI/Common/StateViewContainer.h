@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/TypeRegistrar.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "game/Core/Game/UI/Common/StateViewActivity.h"
@@ -27,6 +28,11 @@ public:
     void SetViews(std::vector<engine::Handle<StateViewActivity>> views) { _views = std::move(views); }
     [[nodiscard]] const std::vector<engine::Handle<StateViewActivity>>& Views() const { return _views; }
     void SetInitialState(std::string state) { _state = std::move(state); }
+
+    static void RegisterType(engine::assets::TypeRegistrar<StateViewContainer>& type)
+    {
+        type.Field("_views", &StateViewContainer::_views).Field("_state", &StateViewContainer::_state);
+    }
 
 protected:
     void Awake() override;

@@ -1,0 +1,157 @@
+#include "game/Core/Game/Play/Tutorial/TutorialManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/signals/SignalBus.h"
+#include "engine/tasks/EventAwaiter.h"
+#include "engine/ui/Canvas.h"
+#include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
+#include "game/Core/Game/Play/Tutorial/TutorialObjectTag.h"
+#include "game/Core/Game/Play/Tutorial/TutorialSceneData.h"
+#include "game/Core/Game/Play/Tutorial/TutorialTagObjectFinder.h"
+#include "game/Core/Profile/ProfileManager.h"
+#include "game/Core/Signals/UpdateLevelSystemExecutionStateSignal.h"
+#include "game/Core/UI/UIRoot.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Core::Game::Play::Tutorial
+{
+
+TutorialManager::TutorialManager(Profile::ProfileManager& profileManager,
+                                 Tutorial::TutorialSceneData& tutorialSceneData, engine::signals::SignalBus& signalBus,
+                                 Core::UI::UIRoot& uiRoot, TutorialTagObjectFinder& objectTagFinder)
+    : _profileManager(profileManager), _tutorialSceneData(tutorialSceneData), _signalBus(signalBus), _uiRoot(uiRoot),
+      _objectTagFinder(objectTagFinder)
+{
+}
+
+void TutorialManager::Initialize() { _uiRoot.TutorialRoot().GameObject().SetActive(false); }
+
+bool TutorialManager::TryShowTutorial(const std::string& ID)
+{
+    const auto& items = _tutorialSceneData.TutorialItems;
+    const auto item = std::find_if(items.begin(), items.end(), [&](const TutorialItem& i) { return i.ID == ID; });
+    Profile::PlayerData& profile = *_profileManager.ProfileData();
+    if (item == items.end() || item->LevelIndex != profile.LevelIndex() || profile.IsTutorialShown(ID))
+    {
+        return false;
+    }
+    profile.SaveShownTutorial(ID);
+    if (_running)
+    {
+        _queued.push_back(*item);
+        return true;
+    }
+    ShowTutorialAsync(*item).Forget();
+    return true;
+}
+
+engine::Task<> TutorialManager::ShowTutorialAsync(TutorialItem tutorialItem)
+{
+    _running = true;
+    _uiRoot.TutorialRoot().GameObject().SetActive(true);
+    for (std::size_t i = 0; i < tutorialItem.TutorialSteps.size(); ++i)
+    {
+        const TutorialStep& tutorialStep = tutorialItem.TutorialSteps[i];
+        if (!tutorialStep.TagID)
+        {
+            continue;
+        }
+        HighlightedStep step;
+        try
+        {
+            Highlight(*tutorialStep.TagID, step);
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error("tutorial '" + tutorialItem.ID + "' stops at step " + std::to_string(i) + ": " +
+                               error.what());
+            Restore(step);
+            break;
+        }
+        // The wait listens after the button's own listeners: one tap runs the button's action,
+        // then the rest of this step, inside the same click dispatch.
+        engine::ui::Button& button = *step.Tag->Button;
+        co_await engine::NextRaise(button.OnClick, button);
+        Restore(step);
+        _signalBus.TryFire(Core::UI::Ads::Signals::SendTutorialSignal(tutorialItem.ID + "_" + std::to_string(i)));
+    }
+    EndTutorial();
+}
+
+void TutorialManager::Highlight(const std::string& tagID, HighlightedStep& step)
+{
+    TutorialObjectTag& tag = _objectTagFinder.GetObjectWithTag(tagID);
+    if (!tag.Button)
+    {
+        throw std::runtime_error("the object tagged '" + tagID + "' (" + tag.GameObject().Path() + ") has no Button");
+    }
+    step.Tag = &tag;
+    engine::GameObject& object = tag.GameObject();
+    _tutorialObjectParent = object.Parent();
+
+    if (auto* canvas = object.GetComponent<engine::ui::Canvas>())
+    {
+        step.Canvas = canvas;
+        step.RememberedSorting = canvas->OverrideSorting();
+        step.SortingChanged = true;
+        canvas->SetOverrideSorting(false);
+    }
+    if (!_tutorialObjectParent)
+    {
+        throw std::runtime_error("the object tagged '" + tagID + "' (" + object.Path() + ") has no parent");
+    }
+    // The object keeps the size it had under its former parent.
+    step.Scale = _tutorialObjectParent->Transform().LocalScale();
+
+    engine::Transform& overlay = _uiRoot.TutorialRoot();
+    object.Transform().SetParent(&overlay, true);
+    object.Transform().SetLocalScale(step.Scale);
+    step.ObjectMoved = true;
+    if (engine::GameObject* bubble = tag.TutorialBubble.Get())
+    {
+        bubble->Transform().SetParent(&overlay, true);
+        bubble->SetActive(true);
+        step.BubbleMoved = true;
+    }
+}
+
+void TutorialManager::Restore(const HighlightedStep& step)
+{
+    if (step.SortingChanged && step.Canvas)
+    {
+        step.Canvas->SetOverrideSorting(step.RememberedSorting);
+    }
+    engine::GameObject* parent = _tutorialObjectParent.Get();
+    if (step.ObjectMoved && parent != nullptr)
+    {
+        engine::Transform& object = step.Tag->Transform();
+        object.SetParent(&parent->Transform(), true);
+        object.SetLocalScale(step.Scale);
+    }
+    if (step.BubbleMoved && parent != nullptr)
+    {
+        if (engine::GameObject* bubble = step.Tag->TutorialBubble.Get())
+        {
+            bubble->Transform().SetParent(&parent->Transform(), true);
+            bubble->SetActive(false);
+        }
+    }
+}
+
+void TutorialManager::EndTutorial()
+{
+    _uiRoot.TutorialRoot().GameObject().SetActive(false);
+    _running = false;
+    _signalBus.TryFire(Signals::UpdateLevelSystemExecutionStateSignal(true));
+    if (!_running && !_queued.empty())
+    {
+        TutorialItem next = std::move(_queued.front());
+        _queued.pop_front();
+        ShowTutorialAsync(std::move(next)).Forget();
+    }
+}
+
+} // namespace Core::Game::Play::Tutorial

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "game/Core/UI/Elements/Base/ViewBase.h"
+
+#include <memory>
+#include <string>
+
+namespace Common
+{
+class SoundManager;
+}
+
+namespace Core::UI::Elements::Base
+{
+
+// The base of every presenter: the plain object that carries a screen's logic. It names the
+// screen's view template; UIManager builds it through the scene container, instantiates the
+// template, assigns View and calls InitializeView once, before the view is shown.
+//
+// UIManager keeps every presenter it made until its scene ends. A presenter whose own tasks
+// may outlive its scene holds itself through shared_from_this() for their duration.
+class ViewPresenterBase : public std::enable_shared_from_this<ViewPresenterBase>
+{
+public:
+    ViewPresenterBase(std::string templateAddress, Common::SoundManager& soundManager);
+    virtual ~ViewPresenterBase() = default;
+    ViewPresenterBase(const ViewPresenterBase&) = delete;
+    ViewPresenterBase& operator=(const ViewPresenterBase&) = delete;
+
+    [[nodiscard]] const std::string& TemplateAddress() const { return _templateAddress; }
+    [[nodiscard]] Common::SoundManager& SoundManager() const { return _soundManager; }
+
+    // Sets the view up; the base body runs BindView.
+    virtual void InitializeView();
+
+    // The screen's view: empty until UIManager assigns it, then never changed.
+    engine::Handle<ViewBase> View;
+
+protected:
+    // Routes the view's button-press callback to the button sound.
+    virtual void BindView();
+
+private:
+    void PlayButtonSound();
+
+    const std::string _templateAddress;
+    Common::SoundManager& _soundManager;
+};
+
+} // namespace Core::UI::Elements::Base

@@ -1,0 +1,117 @@
+#include "game/Core/UI/UIManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Quaternion.h"
+#include "game/Core/UI/UIRoot.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace Core::UI
+{
+
+using Elements::Base::ViewBase;
+using Elements::Base::ViewPresenterBase;
+
+namespace
+{
+
+using ShowPopupHandler = void (UIManager::*)(const Signals::ShowPopupSignal&);
+constexpr ShowPopupHandler SHOW_POPUP_HANDLER = &UIManager::CreateUIViewPresenter;
+
+} // namespace
+
+UIManager::UIManager(engine::di::Container& container, engine::signals::SignalBus& signalBus, UI::UIRoot& uiRoot)
+    : _container(container), _uiRoot(uiRoot), _signalBus(signalBus)
+{
+}
+
+UIManager::~UIManager() = default;
+
+void UIManager::Initialize() { SignalsSubscribe(); }
+
+void UIManager::Dispose()
+{
+    SignalsUnsubscribe();
+    _life.reset();
+    _presenters.clear();
+}
+
+void UIManager::SignalsSubscribe() { _signalBus.Subscribe(this, SHOW_POPUP_HANDLER); }
+
+void UIManager::SignalsUnsubscribe() { _signalBus.Unsubscribe(this, SHOW_POPUP_HANDLER); }
+
+void UIManager::CreateUIViewPresenter(const Signals::ShowPopupSignal& signal)
+{
+    const auto found = Factories().find(signal.PresenterType());
+    if (found == Factories().end())
+    {
+        throw std::logic_error(std::string("ShowPopupSignal names the unregistered presenter type ") +
+                               signal.PresenterType().name() +
+                               "; register it with UIManager::RegisterPresenterType<T>() in its scene installer");
+    }
+    Created created = found->second(_container);
+    (void)CreateUIView(std::move(created.Presenter));
+}
+
+engine::assets::InstantiationHandle UIManager::CreateUIView(std::shared_ptr<ViewPresenterBase> viewPresenter)
+{
+    if (!viewPresenter)
+    {
+        throw std::logic_error("CreateUIView was given no view presenter: the presenter type must derive from "
+                               "ViewPresenterBase");
+    }
+    engine::Transform& parent = _uiRoot.Transform();
+    engine::assets::InstantiationHandle handle = engine::assets::AssetLoader::InstantiateAsync(
+        viewPresenter->TemplateAddress(), parent.Position(), engine::Quaternion::Identity(), &parent);
+    _presenters.push_back(viewPresenter);
+
+    const std::weak_ptr<char> scene = _life;
+    const std::weak_ptr<ViewPresenterBase> presenter = viewPresenter;
+    handle.AddCompletionCallback([this, scene, presenter, handle] {
+        const std::shared_ptr<ViewPresenterBase> live = presenter.lock();
+        if (scene.expired() || !live || handle.Status() == engine::assets::OperationStatus::Canceled)
+        {
+            // The scene ended first: what was made is not left behind, and nothing of the
+            // ended scene is touched.
+            handle.Release();
+            return;
+        }
+        CompleteView(handle, *live);
+    });
+    return handle;
+}
+
+void UIManager::CompleteView(const engine::assets::InstantiationHandle& handle, ViewPresenterBase& viewPresenter) const
+{
+    if (!handle.Succeeded())
+    {
+        throw std::runtime_error("the view template '" + viewPresenter.TemplateAddress() +
+                                 "' was not instantiated: " + handle.Error());
+    }
+    // 1. The view at the template's root; children are not searched.
+    ViewBase* view = handle.Result()->GetComponent<ViewBase>();
+    if (view == nullptr)
+    {
+        throw std::runtime_error("the view template '" + viewPresenter.TemplateAddress() +
+                                 "' has no ViewBase component on its root object");
+    }
+    // 2. Only the root view is injected.
+    _container.Inject(*view);
+    // 3. and 4.
+    viewPresenter.View = view;
+    viewPresenter.InitializeView();
+    // 5.
+    view->Show();
+}
+
+void UIManager::RegisterFactory(std::type_index type, Factory factory) { Factories()[type] = std::move(factory); }
+
+std::map<std::type_index, UIManager::Factory>& UIManager::Factories()
+{
+    static std::map<std::type_index, Factory> factories;
+    return factories;
+}
+
+} // namespace Core::UI

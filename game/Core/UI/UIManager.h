@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/assets/AssetLoader.h"
+#include "engine/di/Container.h"
+#include "engine/di/IDisposable.h"
+#include "engine/di/IInitializable.h"
+#include "engine/signals/SignalBus.h"
+#include "game/Core/Signals/ISignalListener.h"
+#include "game/Core/Signals/ShowPopupSignal.h"
+#include "game/Core/UI/Elements/Base/ViewPresenterBase.h"
+#include "game/Core/UI/UIRoot.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+namespace Core::UI
+{
+
+// The scene's screen factory. It opens a screen from a presenter type, either for a
+// ShowPopupSignal or for a scene context that awaits it: it builds the presenter through the
+// scene container, instantiates the presenter's view template under the UI root and, when the
+// instantiation completes, sets the pair up in a fixed order.
+//
+// A presenter type opened by signal must be registered once (RegisterPresenterType<T>()), since
+// the signal carries only the type's identity; the scene installer that knows its screens does it.
+class UIManager final : public engine::di::IInitializable,
+                        public engine::di::IDisposable,
+                        public Signals::ISignalListener
+{
+public:
+    using Dependencies = engine::di::Deps<engine::di::Container&, engine::signals::SignalBus&, UI::UIRoot&>;
+    UIManager(engine::di::Container& container, engine::signals::SignalBus& signalBus, UI::UIRoot& uiRoot);
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+    ~UIManager() override;
+
+    void Initialize() override;
+    void Dispose() override;
+    void SignalsSubscribe() override;
+    void SignalsUnsubscribe() override;
+
+    // The handler of ShowPopupSignal: opens a screen of the signal's presenter type.
+    void CreateUIViewPresenter(const Signals::ShowPopupSignal& signal);
+    // Opens a screen of presenter type T; the handle completes after the view is shown.
+    template <class T> engine::assets::InstantiationHandle CreateUIViewPresenter()
+    {
+        static_assert(std::is_base_of_v<Elements::Base::ViewPresenterBase, T>,
+                      "CreateUIViewPresenter<T> needs a presenter class derived from ViewPresenterBase");
+        return CreateUIView(_container.Instantiate<T>());
+    }
+    // Instantiates the presenter's view template under the UI root and attaches the set-up
+    // steps to the instantiation's completion.
+    engine::assets::InstantiationHandle CreateUIView(std::shared_ptr<Elements::Base::ViewPresenterBase> viewPresenter);
+
+    [[nodiscard]] engine::di::Container& Container() const { return _container; }
+    [[nodiscard]] UI::UIRoot& UIRoot() const { return _uiRoot; }
+
+    // Makes presenter type T known to the signal path.
+    template <class T> static void RegisterPresenterType()
+    {
+        RegisterFactory(typeid(T), [](engine::di::Container& container) -> Created {
+            std::shared_ptr<T> made = container.Instantiate<T>();
+            if constexpr (std::is_base_of_v<Elements::Base::ViewPresenterBase, T>)
+            {
+                return {made, made};
+            }
+            else
+            {
+                return {made, nullptr};
+            }
+        });
+    }
+
+private:
+    // The object built for a signal, and the same object as a presenter (empty when it is not one).
+    struct Created
+    {
+        std::shared_ptr<void> Object;
+        std::shared_ptr<Elements::Base::ViewPresenterBase> Presenter;
+    };
+    using Factory = std::function<Created(engine::di::Container&)>;
+    static void RegisterFactory(std::type_index type, Factory factory);
+    // The registered presenter types, for the whole program, like the classes they build.
+    static std::map<std::type_index, Factory>& Factories();
+
+    // The completion steps, run when the instantiation completes while the scene still runs.
+    void CompleteView(const engine::assets::InstantiationHandle& handle,
+                      Elements::Base::ViewPresenterBase& viewPresenter) const;
+
+    engine::di::Container& _container;
+    UI::UIRoot& _uiRoot;
+    engine::signals::SignalBus& _signalBus;
+    // Keeps the presenters alive while their views' listeners may call them.
+    std::vector<std::shared_ptr<Elements::Base::ViewPresenterBase>> _presenters;
+    // Expires when the scene's services are disposed: a completion arriving later touches
+    // nothing of this scene.
+    std::shared_ptr<char> _life = std::make_shared<char>(0);
+};
+
+} // namespace Core::UI

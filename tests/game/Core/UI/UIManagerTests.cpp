@@ -1,0 +1,214 @@
+#include "engine/assets/AssetLoader.h"
+#include "engine/tasks/Task.h"
+#include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
+#include "game/Core/UI/UIFrameworkFixture.h"
+#include "game/Core/UI/UIRoot.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using Core::UI::Elements::Base::ViewBase;
+using Core::UI::Elements::Base::ViewPresenterBase;
+using Core::UI::Elements::Screen::ScreenView;
+using Core::UI::Elements::Screen::ScreenViewPresenter;
+using uitest::Steps;
+
+// A presenter that notes its set-up steps; its set-up reaches the base BindView.
+class NotingPresenter : public ViewPresenterBase
+{
+public:
+    using Dependencies = engine::di::Deps<Common::SoundManager&>;
+    explicit NotingPresenter(Common::SoundManager& sound) : ViewPresenterBase("Templates/FixtureHUD", sound) {}
+    void InitializeView() override
+    {
+        Steps().push_back(View ? "initialize with its view" : "initialize without a view");
+        ViewPresenterBase::InitializeView();
+    }
+
+protected:
+    void BindView() override
+    {
+        Steps().push_back("bind");
+        ViewPresenterBase::BindView();
+    }
+};
+
+class ClosablePresenter : public ScreenViewPresenter
+{
+public:
+    using Dependencies = engine::di::Deps<Common::SoundManager&>;
+    explicit ClosablePresenter(Common::SoundManager& sound) : ScreenViewPresenter("Templates/FixtureScreen", sound) {}
+};
+
+class NoVeilPresenter : public ScreenViewPresenter
+{
+public:
+    using Dependencies = engine::di::Deps<Common::SoundManager&>;
+    explicit NoVeilPresenter(Common::SoundManager& sound)
+        : ScreenViewPresenter("Templates/FixtureScreenNoVeil", sound)
+    {
+    }
+};
+
+class NoViewPresenter : public ViewPresenterBase
+{
+public:
+    using Dependencies = engine::di::Deps<Common::SoundManager&>;
+    explicit NoViewPresenter(Common::SoundManager& sound) : ViewPresenterBase("Templates/NoView", sound) {}
+    void InitializeView() override { Steps().push_back("initialize"); }
+};
+
+// Not a presenter at all.
+class NotAPresenter
+{
+};
+
+class UIManagerTests : public uitest::UIFrameworkFixture
+{
+protected:
+    UIManagerTests()
+    {
+        Core::UI::UIManager::RegisterPresenterType<NotingPresenter>();
+        Core::UI::UIManager::RegisterPresenterType<ClosablePresenter>();
+        Core::UI::UIManager::RegisterPresenterType<NotAPresenter>();
+        LoadScene("Scenes/TutorialFixture");
+    }
+
+    template <class T> void Open() { SceneBus->TryFire(Core::Signals::ShowPopupSignal::Of<T>()); }
+
+    // The views at the roots of instantiated templates.
+    [[nodiscard]] std::vector<ViewBase*> Views()
+    {
+        std::vector<ViewBase*> roots;
+        for (ViewBase* view : Game.Runtime().Scenes().FindComponents<ViewBase>())
+        {
+            if (view->GameObject().Parent() == &Scene->Resolve<Core::UI::UIRoot>().GameObject())
+            {
+                roots.push_back(view);
+            }
+        }
+        return roots;
+    }
+};
+
+engine::Task<> AwaitHud(Core::UI::UIManager& ui)
+{
+    co_await ui.CreateUIViewPresenter<NotingPresenter>();
+    Steps().push_back("caller resumes");
+}
+
+TEST_F(UIManagerTests, CompletionRunsItsFiveStepsInOrderBeforeAnAwaitingCallerResumes)
+{
+    engine::Task<> caller = AwaitHud(UI());
+    EXPECT_TRUE(Steps().empty()) << "nothing is set up inside the call; the template loads first";
+    Frame();
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"inject", "initialize with its view", "bind", "show",
+                                                 "caller resumes"}));
+    ASSERT_EQ(Views().size(), 1u) << "the view is active once the caller resumes";
+    EXPECT_EQ(Views()[0]->GameObject().Parent(), &Scene->Resolve<Core::UI::UIRoot>().GameObject())
+        << "views are created under the UI root";
+    EXPECT_TRUE(caller.IsSucceeded());
+}
+
+TEST_F(UIManagerTests, OnlyTheTemplatesRootViewIsInjected)
+{
+    (void)UI().CreateUIViewPresenter<NotingPresenter>();
+    engine::LogCapture log;
+    Frame();
+    Frame();
+    EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "inject"), 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NestedView")) << "the nested view starts without a UICamera";
+}
+
+TEST_F(UIManagerTests, TwoSignalsOpenTwoPresentersAndTwoViews)
+{
+    Open<ClosablePresenter>();
+    Open<ClosablePresenter>();
+    Frame();
+    const auto views = Game.Runtime().Scenes().FindComponents<ScreenView>();
+    ASSERT_EQ(views.size(), 2u) << "there is no guard against opening a screen twice";
+    views[0]->Close();
+    Frame();
+    EXPECT_EQ(Game.Runtime().Scenes().FindComponents<ScreenView>().size(), 1u) << "closing one leaves the other";
+}
+
+TEST_F(UIManagerTests, TheVeilClosesAScreenView)
+{
+    Open<ClosablePresenter>();
+    Frame();
+    ASSERT_EQ(Game.Runtime().Scenes().FindComponents<ScreenView>().size(), 1u);
+    int closes = 0;
+    Game.Runtime().Scenes().FindComponent<ScreenView>()->OnClose.Add([&] { ++closes; });
+    // A tap beside the screen's panel lands on the veil.
+    engine::PointerInput::QueueClick({20.0f, 20.0f});
+    Frame();
+    Frame();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(Game.Runtime().Scenes().FindComponents<ScreenView>().empty());
+}
+
+TEST_F(UIManagerTests, AScreenViewWithoutAVeilGetsNoVeilListener)
+{
+    (void)UI().CreateUIViewPresenter<NoVeilPresenter>();
+    Frame();
+    auto& backdrop = *Find("FixtureScreenNoVeil/Backdrop").GetComponent<engine::ui::Button>();
+    EXPECT_EQ(backdrop.OnClick.ListenerCount(), 0u);
+    Tap(backdrop.GameObject());
+    EXPECT_EQ(Game.Runtime().Scenes().FindComponents<ScreenView>().size(), 1u) << "the screen stays open";
+}
+
+TEST_F(UIManagerTests, OnCloseIsRaisedOnlyByClose)
+{
+    (void)UI().CreateUIViewPresenter<NotingPresenter>();
+    Frame();
+    ViewBase& view = *Views()[0];
+    int closes = 0;
+    view.OnClose.Add([&] { ++closes; });
+    engine::Object::Destroy(&view.GameObject());
+    Frame();
+    EXPECT_EQ(closes, 0) << "a view destroyed without Close does not raise OnClose";
+}
+
+TEST_F(UIManagerTests, AnInstantiationCompletingAfterTheSceneEndedTouchesNothing)
+{
+    auto presenter = Project().Instantiate<NotingPresenter>();
+    engine::assets::InstantiationHandle handle = UI().CreateUIView(presenter);
+    EndScene(); // the scene's services are disposed before the template has loaded
+    Frame();
+    Frame();
+    EXPECT_TRUE(Steps().empty()) << "no view is injected, assigned, initialised or shown";
+    EXPECT_FALSE(presenter->View);
+    EXPECT_TRUE(Game.Runtime().Scenes().FindComponents<ViewBase>(true).empty()) << "what was made is not left behind";
+}
+
+TEST_F(UIManagerTests, ASignalAfterDisposeOpensNothing)
+{
+    engine::signals::SignalBus& bus = Game.Bus();
+    EndScene();
+    bus.TryFire(Core::Signals::ShowPopupSignal::Of<NotingPresenter>());
+    Frame();
+    EXPECT_TRUE(Views().empty());
+}
+
+TEST_F(UIManagerTests, AnUnregisteredOrNonPresenterTypeFailsLoudly)
+{
+    EXPECT_THROW(Open<NotAPresenter>(), std::logic_error) << "the error reaches the code that fired the signal";
+    EXPECT_THROW(Open<NoVeilPresenter>(), std::logic_error) << "a presenter type must be registered";
+    Frame();
+    EXPECT_TRUE(Views().empty()) << "nothing is instantiated";
+}
+
+TEST_F(UIManagerTests, ATemplateWithoutARootViewLeavesThePresenterWithoutAView)
+{
+    auto presenter = Project().Instantiate<NoViewPresenter>();
+    (void)UI().CreateUIView(presenter);
+    engine::LogCapture log;
+    Frame();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no ViewBase")) << "the error names the missing view";
+    EXPECT_TRUE(Steps().empty()) << "the root is the only place searched";
+    EXPECT_FALSE(presenter->View);
+}
+
+} // namespace
