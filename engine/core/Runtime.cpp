@@ -317,7 +317,9 @@ void Runtime::FinalizeComponent(Component& component)
 
 void Runtime::ForEachLiveComponent(const std::function<void(Component&)>& action)
 {
-    const auto snapshot = _updateList;
+    // Components awoken since the last update step are not in the update list yet.
+    auto snapshot = _updateList;
+    snapshot.insert(snapshot.end(), _newlyAwoken.begin(), _newlyAwoken.end());
     for (Component* c : snapshot)
     {
         if (c->_live && !c->_finalized)

@@ -91,11 +91,13 @@ TEST(RuntimeFrameOrderTests, PauseAndQuitReachActiveComponents)
     engine::Runtime runtime;
     engine::GameObject::Create("L").AddComponent<Listener>().Log = &log;
     runtime.Step(0.016f);
+    engine::GameObject::Create("Fresh").AddComponent<Listener>().Log = &log;
     runtime.SetPaused(true);
     runtime.SetPaused(true);
     runtime.SetPaused(false);
     runtime.Shutdown();
-    EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "quit", "destroy"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "pause", "resume", "resume", "quit", "quit", "destroy", "destroy"}))
+        << "a component that has not had its first frame yet is told too";
 }
 
 } // namespace
