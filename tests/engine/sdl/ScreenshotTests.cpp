@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <filesystem>
 
 namespace
@@ -58,7 +59,11 @@ protected:
     }
 
     engine::Runtime Runtime;
-    std::string Path = (std::filesystem::temp_directory_path() / "cafe-screenshot-test.png").string();
+    // One file per test and process: tests run in parallel.
+    std::string Path = (std::filesystem::temp_directory_path() /
+                        ("cafe-screenshot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                         "-" + std::to_string(::getpid()) + ".png"))
+                           .string();
 };
 
 TEST_F(ScreenshotTests, CanvasesAreDrawnByOrderIntoAPngWithoutADisplay)
