@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <concepts>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -161,6 +162,23 @@ template <class F> struct FieldCodec<std::vector<F>>
             FieldCodec<F>::Read(value[i], item, context);
             out.push_back(std::move(item));
         }
+    }
+};
+
+// A record or list shared by identity: null is no object, anything else a new object read
+// from the value.
+template <class F> struct FieldCodec<std::shared_ptr<F>>
+{
+    static void Read(const nlohmann::json& value, std::shared_ptr<F>& out, ReadContext& context)
+    {
+        if (value.is_null())
+        {
+            out.reset();
+            return;
+        }
+        auto made = std::make_shared<F>();
+        FieldCodec<F>::Read(value, *made, context);
+        out = std::move(made);
     }
 };
 

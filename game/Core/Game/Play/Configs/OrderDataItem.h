@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/json/JsonRecord.h"
+#include "engine/assets/TypeRegistrar.h"
 #include "game/Core/Game/Play/Configs/IngredientType.h"
 
 #include <memory>
-#include <tuple>
 #include <vector>
 
 namespace Core::Game::Play::Configs
@@ -23,13 +22,25 @@ public:
     // Coins paid when the order is served; written when the order is handed to a guest.
     int RewardAmount = 0;
 
-private:
-    friend struct engine::JsonAccess;
-    static auto JsonMembers()
+    static void RegisterType(engine::assets::TypeRegistrar<OrderDataItem>& type)
     {
-        return std::tuple{engine::JsonMember("Ingredients", &OrderDataItem::Ingredients),
-                          engine::JsonMember("RewardAmount", &OrderDataItem::RewardAmount)};
+        type.Field("Ingredients", &OrderDataItem::Ingredients)
+            .Field("RewardAmount", &OrderDataItem::RewardAmount);
     }
 };
 
 } // namespace Core::Game::Play::Configs
+
+// Authored levels name their ingredients ("Espresso"); a number is read as the value.
+template <> struct engine::assets::EnumNames<Core::Game::Play::Configs::IngredientType>
+{
+    using T = Core::Game::Play::Configs::IngredientType;
+    static constexpr std::pair<std::string_view, T> Values[] = {{"Cup", T::Cup},
+                                                                {"Espresso", T::Espresso},
+                                                                {"MilkCow", T::MilkCow},
+                                                                {"MilkPlant", T::MilkPlant},
+                                                                {"SyrupCaramel", T::SyrupCaramel},
+                                                                {"SyrupVanilla", T::SyrupVanilla},
+                                                                {"Croissant", T::Croissant},
+                                                                {"Cake", T::Cake}};
+};

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/json/JsonRecord.h"
-
-#include <tuple>
+#include "engine/assets/TypeRegistrar.h"
 
 namespace Core::Game::Play::Configs
 {
@@ -14,12 +12,10 @@ public:
     float SpawnRateFrom = 0.0f;
     float SpawnRateTo = 0.0f;
 
-private:
-    friend struct engine::JsonAccess;
-    static auto JsonMembers()
+    static void RegisterType(engine::assets::TypeRegistrar<GuestSpawnRateData>& type)
     {
-        return std::tuple{engine::JsonMember("SpawnRateFrom", &GuestSpawnRateData::SpawnRateFrom),
-                          engine::JsonMember("SpawnRateTo", &GuestSpawnRateData::SpawnRateTo)};
+        type.Field("SpawnRateFrom", &GuestSpawnRateData::SpawnRateFrom)
+            .Field("SpawnRateTo", &GuestSpawnRateData::SpawnRateTo);
     }
 };
 

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "engine/json/JsonRecord.h"
 #include "game/Core/Game/Play/Configs/OrderDataItem.h"
 
 #include <memory>
-#include <tuple>
 #include <vector>
 
 namespace Core::Game::Play::Configs
@@ -16,9 +14,10 @@ class OrdersData
 public:
     std::vector<std::shared_ptr<OrderDataItem>> Orders;
 
-private:
-    friend struct engine::JsonAccess;
-    static auto JsonMembers() { return std::tuple{engine::JsonMember("Orders", &OrdersData::Orders)}; }
+    static void RegisterType(engine::assets::TypeRegistrar<OrdersData>& type)
+    {
+        type.Field("Orders", &OrdersData::Orders);
+    }
 };
 
 } // namespace Core::Game::Play::Configs

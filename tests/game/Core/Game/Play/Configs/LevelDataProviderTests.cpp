@@ -1,0 +1,115 @@
+#include "game/Core/Game/Play/Configs/LevelDataProvider.h"
+
+#include "engine/assets/AssetError.h"
+#include "engine/assets/FieldCodec.h"
+#include "engine/core/Exceptions.h"
+#include "engine/core/Random.h"
+#include "game/Core/Profile/ProfileManager.h"
+#include "support/GameProject.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace Core::Game::Play::Configs;
+
+LevelConfig ReadLevels(const std::string& text, const std::string& file = "ThreeLevels.json")
+{
+    LevelConfig config;
+    engine::assets::ReadContext context(file);
+    engine::assets::ReadValue(nlohmann::json::parse(text), config, context);
+    return config;
+}
+
+class LevelDataProviderTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        _project.Start();
+        _config = ReadLevels(cafe::test::ReadFile(cafe::test::Fixture("levels/ThreeLevels.json")));
+    }
+
+    [[nodiscard]] Core::Profile::ProfileManager& Profiles()
+    {
+        return _project.Resolve<Core::Profile::ProfileManager>();
+    }
+
+    cafe::test::GameProject _project;
+    LevelConfig _config;
+};
+
+TEST_F(LevelDataProviderTest, LevelIndexIsLimitedToTheLastLevel)
+{
+    LevelDataProvider provider(_config, Profiles());
+    const std::pair<int, int> cases[] = {{0, 0}, {2, 2}, {7, 2}, {15, 2}};
+    for (const auto& [saved, expected] : cases)
+    {
+        Profiles().ProfileData()->SetLevelIndex(saved);
+        EXPECT_EQ(provider.LevelIndex(), expected) << "saved index " << saved;
+        EXPECT_EQ(&provider.LevelData(), _config.LevelDatas()[static_cast<std::size_t>(expected)].get());
+    }
+}
+
+TEST_F(LevelDataProviderTest, FollowsAWonLevelAtOnce)
+{
+    LevelDataProvider provider(_config, Profiles());
+    Profiles().ProfileData()->SetLevelIndex(Profiles().ProfileData()->LevelIndex() + 1);
+    EXPECT_EQ(provider.LevelIndex(), 1);
+    EXPECT_FLOAT_EQ(provider.LevelData().LevelTimer(), 75.0f);
+}
+
+TEST_F(LevelDataProviderTest, NoLevelsGiveMinusOneAndLevelDataFails)
+{
+    const LevelConfig empty = ReadLevels(R"({"_levelDatas": []})");
+    LevelDataProvider provider(empty, Profiles());
+    EXPECT_EQ(provider.LevelIndex(), -1);
+    EXPECT_THROW((void)provider.LevelData(), engine::ArgumentOutOfRangeError);
+}
+
+TEST_F(LevelDataProviderTest, AuthoredLevelsReadWithNamedIngredientsAndSharedOrders)
+{
+    const LevelData& second = *_config.LevelDatas()[1];
+    ASSERT_EQ(second.Orders().size(), 1u);
+    EXPECT_EQ(*second.Orders()[0]->Ingredients,
+              (std::vector<IngredientType>{IngredientType::Cup, IngredientType::Espresso,
+                                           IngredientType::MilkCow}));
+    EXPECT_EQ(&second.Orders(), &_config.LevelDatas()[1]->Orders()) << "the authored list itself";
+    EXPECT_TRUE(_config.LevelDatas()[0]->GuestViewTemplates()[0].Empty()) << "null is no reference";
+}
+
+TEST_F(LevelDataProviderTest, GuestsSpawnRateIsDrawnAnewInsideItsBounds)
+{
+    engine::Random::InitState(7);
+    EXPECT_FLOAT_EQ(_config.LevelDatas()[0]->GuestsSpawnRate(), 3.0f) << "equal bounds give that value";
+    const LevelData& second = *_config.LevelDatas()[1];
+    bool differed = false;
+    const float first = second.GuestsSpawnRate();
+    for (int i = 0; i < 20; ++i)
+    {
+        const float rate = second.GuestsSpawnRate();
+        EXPECT_GE(rate, 1.0f);
+        EXPECT_LE(rate, 5.0f);
+        differed = differed || rate != first;
+    }
+    EXPECT_TRUE(differed) << "reads draw anew";
+}
+
+TEST(LevelConfigTest, BrokenLevelNamesTheFileAndPath)
+{
+    try
+    {
+        (void)ReadLevels(R"({"_levelDatas": [{"_ordersData": {"Orders": [{"Ingredients": ["Tea"]}]}}]})",
+                         "Levels.json");
+        FAIL() << "an unknown ingredient should be refused";
+    }
+    catch (const engine::assets::AssetError& error)
+    {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Levels.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("Tea"), std::string::npos) << message;
+    }
+}
+
+} // namespace
