@@ -72,6 +72,12 @@ std::optional<engine::Json> JsonDataManager::ReadJson(const std::string& path)
     }
 }
 
+bool JsonDataManager::ReportSaveFailure(const std::string& path, const std::string& reason)
+{
+    engine::Console::WriteLine("[JsonDataManager] cannot save " + path + ": " + reason);
+    return false;
+}
+
 bool JsonDataManager::WriteText(const std::string& path, const std::string& text)
 {
     const std::string error = engine::AtomicFile::Write(path, text);

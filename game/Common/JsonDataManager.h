@@ -46,7 +46,19 @@ public:
     // when the file could not be written; the old file is then left as it was.
     template <class T> bool SaveData(const std::string& relativePath, const T& data)
     {
-        return WriteText(FullPath(relativePath), engine::DumpJson(engine::ToJson(data)));
+        const std::string path = FullPath(relativePath);
+        std::string text;
+        try
+        {
+            text = engine::DumpJson(engine::ToJson(data));
+        }
+        catch (const std::exception& error)
+        {
+            // A text that cannot be written as JSON (a text that is not UTF-8) fails the save
+            // like a full disk: reported, answered false, the old file kept.
+            return ReportSaveFailure(path, error.what());
+        }
+        return WriteText(path, text);
     }
 
     // The persistent data directory followed directly by relativePath.
@@ -56,6 +68,7 @@ private:
     // The file's JSON, or nullopt for an empty file (created when missing).
     [[nodiscard]] std::optional<engine::Json> ReadJson(const std::string& path);
     bool WriteText(const std::string& path, const std::string& text);
+    static bool ReportSaveFailure(const std::string& path, const std::string& reason);
     void CreateFile(const std::string& path);
     [[noreturn]] static void ThrowReported(const std::string& path, const std::string& reason);
 };

@@ -84,6 +84,18 @@ TEST_F(JsonDataManagerTest, SaveIntoMissingDirectoryAnswersFalseOnTheConsole)
     EXPECT_NE(console.Lines()[0].find("profile.json"), std::string::npos);
 }
 
+TEST_F(JsonDataManagerTest, TextThatCannotBeWrittenFailsTheSaveAndKeepsTheOldFile)
+{
+    PlayerData data;
+    ASSERT_TRUE(_manager.SaveData("/playerProfile.json", data));
+    data.SaveShownTutorial("\xff\xfe");
+    engine::ConsoleCapture console;
+    EXPECT_FALSE(_manager.SaveData("/playerProfile.json", data))
+        << "a text that is not UTF-8 cannot be saved";
+    EXPECT_EQ(console.Lines().size(), 1u);
+    EXPECT_EQ(cafe::test::ReadFile(_dir.File("playerProfile.json")), NEW_PROFILE);
+}
+
 TEST_F(JsonDataManagerTest, RelativePathIsAppendedWithoutSeparator)
 {
     EXPECT_EQ(JsonDataManager::FullPath("x.json"), _dir.Path() + "x.json");

@@ -41,7 +41,8 @@ Data::ProducerList LocationDataManager::Producers(bool unlocked)
     }
     for (const auto& producer : *producers)
     {
-        if ((levelIndex >= producer->UnlockLevel()) == unlocked)
+        // A null entry of a hand-edited file names no producer; it is left out of both lists.
+        if (producer != nullptr && (levelIndex >= producer->UnlockLevel()) == unlocked)
         {
             result.push_back(producer);
         }
