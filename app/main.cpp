@@ -1,6 +1,8 @@
 // The game's executable: the runtime's program driver with the game, the UI and the SDL2
 // backend plugged in.
 #include "engine/assets/AssetCatalog.h"
+#include "engine/di/Context.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/driver/Program.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlPaths.h"
@@ -8,6 +10,8 @@
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Game/GameEntry.h"
+#include "game/Core/UI/UIComponentTypes.h"
+#include "game/Fixtures/FixtureTypes.h"
 
 int main(int argc, char** argv)
 {
@@ -28,13 +32,22 @@ int main(int argc, char** argv)
         {
             window.Open(hooks.Name);
         }
+        // Authored scenes, templates by address, the UI's click routing and the tap locator.
+        engine::ui::InstallUi(runtime);
+        engine::di::RegisterContextComponents();
+        Core::UI::UIComponentTypes::Register();
+        Fixtures::FixtureTypes::Register();
+        Core::Game::GameEntry::Register(runtime);
+        // A scene started directly (--scene) runs under the project's services too; they read
+        // the game's own assets, whatever folder the scene comes from.
+        if (options.Scene && *options.Scene != Core::Game::GameEntry::START_SCENE)
+        {
+            Core::Game::GameEntry::CreateProjectContext(Core::Game::GameEntry::LoadSettings()).Run();
+        }
         if (options.Assets)
         {
             engine::assets::AssetCatalog::Use(*options.Assets);
         }
-        // Authored scenes, templates by address, the UI's click routing and the tap locator.
-        engine::ui::InstallUi(runtime);
-        Core::Game::GameEntry::Register(runtime);
     };
     hooks.Screenshot = [](const std::string& path) { return engine::sdl::WriteScreenshot(path); };
     hooks.RunWindow = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& options,

@@ -8,12 +8,13 @@
 #include "engine/core/PointerInput.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/Container.h"
+#include "engine/di/Context.h"
+#include "engine/di/SceneContext.h"
 #include "engine/driver/ObjectFinder.h"
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
-#include "game/Core/Game/Installers/GameSceneInstaller.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Game/Play/Tutorial/TutorialSceneData.h"
 #include "game/Core/Profile/PlayerData.h"
@@ -25,6 +26,7 @@
 #include "game/Core/UI/Elements/Base/ViewBase.h"
 #include "game/Core/UI/UIComponentTypes.h"
 #include "game/Core/UI/UIManager.h"
+#include "game/Fixtures/FixtureTypes.h"
 #include "support/GameProject.h"
 
 #include <gtest/gtest.h>
@@ -56,26 +58,6 @@ public:
         ViewBase::Show();
     }
     static void RegisterType(engine::assets::TypeRegistrar<FixtureView>& type) { type.Base<ViewBase>(); }
-};
-
-// The scene installer of the fixture scenes: the shared bindings, then the tutorial's, as the
-// Play and Home scene installers make them.
-class FixtureSceneInstaller : public Core::Game::Installers::GameSceneInstaller
-{
-public:
-    void InstallBindings(engine::di::Container& container) override
-    {
-        GameSceneInstaller::InstallBindings(container);
-        container.Bind<Core::Game::Play::Tutorial::TutorialManager>().WithInterfaces();
-        if (auto* data = engine::Runtime::Current().Scenes().FindComponent<Core::Game::Play::Tutorial::TutorialSceneData>())
-        {
-            container.BindInstance(*data);
-        }
-    }
-    static void RegisterType(engine::assets::TypeRegistrar<FixtureSceneInstaller>& type)
-    {
-        type.Base<GameSceneInstaller>();
-    }
 };
 
 // Counts what the scene's bus carries.
@@ -110,50 +92,31 @@ protected:
         engine::Screen::SetSize(1080, 1920);
         engine::PointerInput::ClearQueue();
         engine::ui::InstallUi(Runtime);
+        engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
+        Fixtures::FixtureTypes::Register();
         engine::assets::ComponentRegistry::Register<FixtureView>("FixtureView");
-        engine::assets::ComponentRegistry::Register<FixtureSceneInstaller>("FixtureSceneInstaller");
     }
 
     ~UIFrameworkFixture() override
     {
-        EndScene();
         engine::AudioDevice::Install(nullptr);
         engine::assets::AssetCatalog::Use(CAFE_SOURCE_ASSETS);
     }
 
-    // Loads the fixture scene at address, installs its container with the scene's
-    // FixtureSceneInstaller and injects and initialises it.
+    // Loads the fixture scene at address; its scene context composes the scene under the
+    // project's.
     void LoadScene(const std::string& address)
     {
-        EndScene();
-        Game.Runtime().Scenes().LoadScene(address);
-        auto* installer = Game.Runtime().Scenes().FindComponent<FixtureSceneInstaller>();
-        ASSERT_NE(installer, nullptr) << address << " should hold a FixtureSceneInstaller";
-        Scene = std::make_unique<engine::di::Container>(&Project());
-        SceneBus = std::make_shared<engine::signals::SignalBus>(Game.Bus());
-        Scene->BindInstance(SceneBus);
-        installer->InstallBindings(*Scene);
-        for (engine::GameObject* root : Game.Runtime().Scenes().ActiveScene().RootObjects())
-        {
-            Scene->InjectGameObject(*root);
-        }
-        Scene->Initialize();
+        Runtime.Scenes().LoadScene(address);
+        Scene = &engine::di::SceneContext::Get(Runtime.Scenes().ActiveScene()).Container();
+        SceneBus = Scene->ResolveShared<engine::signals::SignalBus>();
         SceneBus->Subscribe(&Log, &SignalLog::OnTutorial);
         SceneBus->Subscribe(&Log, &SignalLog::OnExecution);
     }
 
-    // What a scene context does when its scene ends.
-    void EndScene()
-    {
-        if (Scene)
-        {
-            Scene->Dispose();
-            SceneBus->UnsubscribeAll();
-            Scene.reset();
-            SceneBus.reset();
-        }
-    }
+    // Disposes the scene's services, as the end of the scene does first.
+    void EndScene() { Scene->Dispose(); }
 
     void Frame(float dt = 1.0f / 60.0f) { Game.Runtime().Step(dt); }
 
@@ -225,7 +188,7 @@ protected:
     // The project-wide composition as the app makes it.
     cafe::test::GameProject Game;
     engine::Runtime& Runtime = Game.Runtime();
-    std::unique_ptr<engine::di::Container> Scene;
+    engine::di::Container* Scene = nullptr;
     std::shared_ptr<engine::signals::SignalBus> SceneBus;
     SignalLog Log;
     engine::HeadlessAudioDevice* Audio = nullptr;
