@@ -60,6 +60,14 @@ public:
     void InitializeView() override { Steps().push_back("initialize"); }
 };
 
+// A closable screen's presenter given a template whose view cannot close.
+class MisplacedScreenPresenter : public ScreenViewPresenter
+{
+public:
+    using Dependencies = engine::di::Deps<Common::SoundManager&>;
+    explicit MisplacedScreenPresenter(Common::SoundManager& sound) : ScreenViewPresenter("Templates/FixtureHUD", sound) {}
+};
+
 // Not a presenter at all.
 class NotAPresenter
 {
@@ -209,6 +217,16 @@ TEST_F(UIManagerTests, ATemplateWithoutARootViewLeavesThePresenterWithoutAView)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no ViewBase")) << "the error names the missing view";
     EXPECT_TRUE(Steps().empty()) << "the root is the only place searched";
     EXPECT_FALSE(presenter->View);
+}
+
+TEST_F(UIManagerTests, AScreenPresenterWhoseViewIsNotAScreenViewReportsIt)
+{
+    auto presenter = Project().Instantiate<MisplacedScreenPresenter>();
+    (void)UI().CreateUIView(presenter);
+    engine::LogCapture log;
+    Frame();
+    EXPECT_EQ(presenter->ScreenView(), nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "must be a ScreenView")) << "the fix is named";
 }
 
 } // namespace
