@@ -19,6 +19,38 @@
 namespace Core::Game::Play::Tutorial
 {
 
+namespace
+{
+
+// Lives in a running tutorial's frame. When the tutorial is cancelled at a wait (its button was
+// destroyed), the frame goes without reaching the tutorial's end, and the mark lets the next
+// tutorial start at once instead of waiting for an end that never comes.
+class RunningMark
+{
+public:
+    RunningMark(const std::shared_ptr<TutorialManager*>& manager, bool& running) : _manager(manager), _running(&running)
+    {
+        *_running = true;
+    }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+    ~RunningMark()
+    {
+        if (_running != nullptr && !_manager.expired())
+        {
+            *_running = false;
+        }
+    }
+    // The tutorial reached its end, which clears the flag itself.
+    void Release() { _running = nullptr; }
+
+private:
+    std::weak_ptr<TutorialManager*> _manager;
+    bool* _running;
+};
+
+} // namespace
+
 TutorialManager::TutorialManager(Profile::ProfileManager& profileManager,
                                  Tutorial::TutorialSceneData& tutorialSceneData, engine::signals::SignalBus& signalBus,
                                  Core::UI::UIRoot& uiRoot, TutorialTagObjectFinder& objectTagFinder)
@@ -50,7 +82,7 @@ bool TutorialManager::TryShowTutorial(const std::string& ID)
 
 engine::Task<> TutorialManager::ShowTutorialAsync(TutorialItem tutorialItem)
 {
-    _running = true;
+    RunningMark running(_self, _running);
     _uiRoot.TutorialRoot().GameObject().SetActive(true);
     for (std::size_t i = 0; i < tutorialItem.TutorialSteps.size(); ++i)
     {
@@ -78,6 +110,7 @@ engine::Task<> TutorialManager::ShowTutorialAsync(TutorialItem tutorialItem)
         Restore(step);
         _signalBus.TryFire(Core::UI::Ads::Signals::SendTutorialSignal(tutorialItem.ID + "_" + std::to_string(i)));
     }
+    running.Release();
     EndTutorial();
 }
 

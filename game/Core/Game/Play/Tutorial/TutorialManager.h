@@ -14,6 +14,7 @@
 #include "game/Core/UI/UIRoot.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 
 namespace Core::Game::Play::Tutorial
@@ -95,6 +96,8 @@ private:
 
     bool _running = false;
     std::deque<TutorialItem> _queued;
+    // Read by a tutorial whose wait is cancelled after the manager may have gone with its scene.
+    std::shared_ptr<TutorialManager*> _self = std::make_shared<TutorialManager*>(this);
 };
 
 } // namespace Core::Game::Play::Tutorial

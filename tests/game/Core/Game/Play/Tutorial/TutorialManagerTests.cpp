@@ -212,6 +212,10 @@ TEST_F(TutorialManagerTests, ADestroyedButtonStopsTheTutorialQuietly)
     EXPECT_TRUE(log.Entries().empty()) << "nothing is logged";
     EXPECT_TRUE(Log.TutorialSteps.empty());
     EXPECT_TRUE(Log.ExecutionStates.empty()) << "no signals";
+
+    SetItems({{"UnlockCake", 0, {Tagged("Espresso")}}, {"UnlockCroissant", 0, {Tagged("Serve")}}});
+    ASSERT_TRUE(Tutorials().TryShowTutorial(TutorialManager::UNLOCK_CROISSANT));
+    EXPECT_TRUE(Highlighted(Serve())) << "a later tutorial does not wait for the stopped one";
 }
 
 } // namespace
