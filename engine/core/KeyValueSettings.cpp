@@ -86,6 +86,20 @@ void Put(const std::string& key, Json value)
     {
         return;
     }
+    // A text that is not UTF-8 cannot be written as JSON. Kept in the store, it would make
+    // this and every later write of the store fail, so the change is refused and logged.
+    try
+    {
+        Json probe = Json::object();
+        probe[key] = value;
+        (void)DumpJson(probe);
+    }
+    catch (const Json::exception& error)
+    {
+        Log::Error("[KeyValueSettings] the key \"" + key + "\" cannot be saved (" + error.what() +
+                   "); the settings are left as they were");
+        return;
+    }
     store.Values[key] = std::move(value);
     Persist(store);
 }

@@ -62,6 +62,19 @@ TEST_F(KeyValueSettingsTest, BrokenFileIsMovedAsideLoggedAndReplaced)
     EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber"), 1);
 }
 
+TEST_F(KeyValueSettingsTest, TextThatIsNotUtf8IsRefusedAndLaterChangesAreStillWritten)
+{
+    KeyValueSettings::SetInt("A", 1);
+    engine::LogCapture log;
+    EXPECT_NO_THROW(KeyValueSettings::SetString("Name", "\xff\xfe")) << "a text that cannot be saved is refused";
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u) << "the refusal should be logged";
+    EXPECT_FALSE(KeyValueSettings::HasKey("Name"));
+    KeyValueSettings::SetInt("B", 2);
+    KeyValueSettings::Reload();
+    EXPECT_EQ(KeyValueSettings::GetInt("A"), 1);
+    EXPECT_EQ(KeyValueSettings::GetInt("B"), 2) << "a refused text must not stop later writes";
+}
+
 TEST_F(KeyValueSettingsTest, ChangeOfDataDirectoryReadsThatDirectorysFile)
 {
     KeyValueSettings::SetInt("A", 1);
