@@ -126,8 +126,11 @@ std::string AtomicFile::Write(const std::string& path, std::string_view contents
 
 std::string AtomicFile::MoveAside(const std::string& path, std::string& error)
 {
+    // A name that cannot be looked at (no permission, too long) ends the search; the rename
+    // then fails and reports it, since this runs while a failure is already being handled.
     std::string target = path + ".broken";
-    for (int n = 1; std::filesystem::exists(target); ++n)
+    std::error_code unusable;
+    for (int n = 1; std::filesystem::exists(target, unusable); ++n)
     {
         target = path + ".broken." + std::to_string(n);
     }

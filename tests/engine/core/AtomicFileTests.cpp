@@ -87,4 +87,18 @@ TEST_F(AtomicFileTest, MoveAsideKeepsEveryBrokenFile)
     EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
 }
 
+TEST_F(AtomicFileTest, MoveAsideThatCannotNameTheBrokenFileAnswersEmpty)
+{
+    // The longest name a directory entry may have: "<name>.broken" is too long to exist.
+    const std::string path = _dir.File(std::string(250, 'p'));
+    cafe::test::WriteFile(path, "broken");
+    std::string error;
+    std::string aside = "not called";
+    EXPECT_NO_THROW(aside = AtomicFile::MoveAside(path, error))
+        << "a failed move is answered, not thrown, since it runs while a failure is handled";
+    EXPECT_EQ(aside, "");
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(cafe::test::ReadFile(path), "broken") << "the file stays where it was";
+}
+
 } // namespace
