@@ -1,6 +1,7 @@
 #include "game/Core/Game/UI/Common/ButtonTapAnimation.h"
 
 #include "engine/assets/TypeRegistrar.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
@@ -11,7 +12,22 @@ namespace Core::Game::UI::Common
 void ButtonTapAnimation::Start()
 {
     originalScale = Transform().LocalScale();
+    if (!button)
+    {
+        // A pop without its button is authored data that cannot work; the rest of the screen can.
+        engine::Log::Error("the ButtonTapAnimation on '" + GameObject().Path() +
+                           "' has no button and will not pop; set its button in the template");
+        return;
+    }
     button->OnClick.AddListener(this, &ButtonTapAnimation::AnimateButton);
+}
+
+void ButtonTapAnimation::OnDestroy()
+{
+    if (engine::ui::Button* target = button.Get())
+    {
+        target->OnClick.RemoveListener(this, &ButtonTapAnimation::AnimateButton);
+    }
 }
 
 void ButtonTapAnimation::AnimateButton()

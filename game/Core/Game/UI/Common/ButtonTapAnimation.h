@@ -21,6 +21,9 @@ public:
 
 protected:
     void Start() override;
+    // The button may sit on another object and outlive this one: its click must no longer reach
+    // a pop that is gone.
+    void OnDestroy() override;
 
 private:
     static constexpr float DURATION = 0.1f;

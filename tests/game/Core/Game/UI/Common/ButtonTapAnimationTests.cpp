@@ -1,4 +1,6 @@
+#include "engine/assets/AssetLoader.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
+#include "game/Core/UI/UIRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +63,24 @@ TEST_F(ButtonTapAnimationTests, AQuarterSecondFrameGivesOneStepPerPhase)
 
     Press();
     EXPECT_FLOAT_EQ(Factor(), 1.1f) << "after the pop has ended a tap starts a new one";
+}
+
+TEST_F(ButtonTapAnimationTests, APopGoneBeforeItsButtonNoLongerListensToIt)
+{
+    engine::LogCapture log;
+    engine::GameObject& panel = engine::assets::AssetLoader::Instantiate(
+        engine::assets::AssetReference{"Templates/PopOnIcon"}, &Scene->Resolve<Core::UI::UIRoot>().Transform());
+    Frame(); // both pops start
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PopOnIcon/NoButton"))
+        << "a pop without its button names its object and leaves the rest of the template working";
+    auto& button = *panel.GetComponent<engine::ui::Button>();
+    const std::size_t listening = button.OnClick.ListenerCount();
+
+    engine::Object::Destroy(&Find("PopOnIcon/Icon"));
+    Frame();
+    EXPECT_EQ(button.OnClick.ListenerCount(), listening - 1) << "the destroyed pop removes its click listener";
+    button.Press(); // must reach no pop that is gone
+    Frame();
 }
 
 } // namespace
