@@ -253,43 +253,60 @@ void Runtime::FlushDestroyed()
 
 void Runtime::FinalizeObject(GameObject& object, std::vector<GameObject*>& finalizedObjects)
 {
-    std::vector<GameObject*> subtree;
-    std::vector<GameObject*> stack{&object};
-    while (!stack.empty())
+    // The callbacks may add children or components to the dying subtree (an OnDestroy that
+    // spawns something under its own object); those die with it, so the subtree is walked
+    // again until a walk finds nothing left to finalize.
+    for (;;)
     {
-        GameObject* o = stack.back();
-        stack.pop_back();
-        subtree.push_back(o);
-        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
+        std::vector<GameObject*> subtree;
+        std::vector<GameObject*> stack{&object};
+        bool pending = false;
+        while (!stack.empty())
         {
-            stack.push_back(it->get());
-        }
-    }
-    for (GameObject* o : subtree)
-    {
-        for (std::size_t i = 0; i < o->_components.size(); ++i)
-        {
-            Component& c = *o->_components[i];
-            if (c._live)
+            GameObject* o = stack.back();
+            stack.pop_back();
+            subtree.push_back(o);
+            pending = pending || o->_life != nullptr ||
+                      std::any_of(o->_components.begin(), o->_components.end(),
+                                  [](const std::unique_ptr<Component>& c) { return !c->_finalized; });
+            for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
             {
-                c._live = false;
-                StopRoutines(c);
-                c.OnDisable();
+                stack.push_back(it->get());
             }
         }
-    }
-    for (GameObject* o : subtree)
-    {
-        for (std::size_t i = 0; i < o->_components.size(); ++i)
+        if (!pending)
         {
-            FinalizeComponent(*o->_components[i]);
+            return;
         }
-    }
-    for (GameObject* o : subtree)
-    {
-        o->_destroyRequested = true;
-        o->_life.reset();
-        finalizedObjects.push_back(o);
+        for (GameObject* o : subtree)
+        {
+            for (std::size_t i = 0; i < o->_components.size(); ++i)
+            {
+                Component& c = *o->_components[i];
+                if (c._live)
+                {
+                    c._live = false;
+                    StopRoutines(c);
+                    c.OnDisable();
+                }
+            }
+        }
+        for (GameObject* o : subtree)
+        {
+            for (std::size_t i = 0; i < o->_components.size(); ++i)
+            {
+                FinalizeComponent(*o->_components[i]);
+            }
+        }
+        for (GameObject* o : subtree)
+        {
+            if (o->_life != nullptr)
+            {
+                o->_destroyRequested = true;
+                o->_life.reset();
+                finalizedObjects.push_back(o);
+            }
+        }
     }
 }
 

@@ -174,6 +174,29 @@ TEST_F(ComponentLifecycleTests, DestroyCallbackMayDestroyMore)
     EXPECT_FALSE(bHandle) << "destruction requested from a destroy callback is carried out in the same frame";
 }
 
+TEST_F(ComponentLifecycleTests, WhatADestroyCallbackAddsToItsDyingObjectDiesWithIt)
+{
+    class Spawner : public engine::Component
+    {
+    protected:
+        void OnDisable() override { GameObject().AddComponent<Recorder>("added"); }
+        void OnDestroy() override
+        {
+            engine::GameObject::Create("Late", &Transform()).AddComponent<Recorder>("late");
+        }
+    };
+    auto& dying = engine::GameObject::Create("Dying");
+    dying.AddComponent<Spawner>();
+    engine::Object::Destroy(&dying);
+    Runtime.Step(0.016f);
+    EXPECT_EQ(g_calls, (Calls{"added.Awake", "added.OnEnable", "added.OnDisable", "late.Awake", "late.OnEnable",
+                              "added.OnDestroy", "late.OnDisable", "late.OnDestroy"}))
+        << "a component or child added to a dying object during its callbacks is disabled and destroyed with it";
+    g_calls.clear();
+    Runtime.Step(0.016f);
+    EXPECT_TRUE(g_calls.empty()) << "nothing of the destroyed object runs in later frames";
+}
+
 TEST_F(ComponentLifecycleTests, ReparentingKeepsWorldPosition)
 {
     auto& a = engine::GameObject::Create("A");
