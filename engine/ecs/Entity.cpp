@@ -34,12 +34,7 @@ void Entity::AddComponent(int index, std::unique_ptr<IComponent> component)
         throw EcsError("Cannot add component '" + ComponentName(index) + "' to " + Describe() +
                        ": it already has one. Test for the component first, or replace it.");
     }
-    const std::type_index expected = _context->Info().ComponentTypes[static_cast<std::size_t>(index)];
-    if (std::type_index(typeid(*component)) != expected)
-    {
-        throw EcsError("Cannot add component '" + ComponentName(index) + "' to " + Describe() +
-                       ": the object is of another class than the one the world names for this index");
-    }
+    CheckClass("add", index, *component);
     IComponent& added = *component;
     slot = std::move(component);
     _context->OnComponentAddedOrRemoved(*this, index);
@@ -60,6 +55,7 @@ void Entity::ReplaceComponent(int index, std::unique_ptr<IComponent> component)
         throw EcsError("Cannot replace component '" + ComponentName(index) + "' of " + Describe() +
                        " with an empty one; remove it instead");
     }
+    CheckClass("replace", index, *component);
     std::unique_ptr<IComponent> previous = std::move(_components[static_cast<std::size_t>(index)]);
     IComponent& replacement = *component;
     _components[static_cast<std::size_t>(index)] = std::move(component);
@@ -189,6 +185,17 @@ void Entity::CheckEnabled(const char* action, int index) const
     {
         throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " +
                        Describe() + ": the entity was destroyed");
+    }
+}
+
+void Entity::CheckClass(const char* action, int index, const IComponent& component) const
+{
+    // The typed reads cast without looking, so a slot must only ever hold the class of its index.
+    const std::type_index expected = _context->Info().ComponentTypes[static_cast<std::size_t>(index)];
+    if (std::type_index(typeid(component)) != expected)
+    {
+        throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " +
+                       Describe() + ": the object is of another class than the one the world names for it");
     }
 }
 

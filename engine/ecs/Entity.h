@@ -80,6 +80,7 @@ private:
 
     void Initialize(Context& owner, int slot, int creationIndex);
     void CheckEnabled(const char* action, int index) const;
+    void CheckClass(const char* action, int index, const IComponent& component) const;
     void CheckIndex(int index) const;
     [[nodiscard]] const std::string& ComponentName(int index) const;
     [[nodiscard]] std::unique_ptr<IComponent> TakeFromPool(int index, const std::type_info& type);

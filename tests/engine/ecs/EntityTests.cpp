@@ -198,6 +198,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TestContext&, TestEntity& e)
                   { e.AddComponent(ecstest::SPEED, std::make_unique<ecstest::LabelComponent>()); },
                   "another class"},
+        MisuseRow{"wrong class for a present index",
+                  [](TestContext&, TestEntity& e)
+                  {
+                      e.AddSpeed(1.0f);
+                      e.ReplaceComponent(ecstest::SPEED, std::make_unique<ecstest::LabelComponent>());
+                  },
+                  "another class"},
         MisuseRow{"second hold by one holder",
                   [](TestContext&, TestEntity& e)
                   {
