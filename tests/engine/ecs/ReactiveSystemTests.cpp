@@ -81,6 +81,28 @@ TEST(ReactiveSystemTests, TheFilterDropsEntitiesWhoseTriggerIsGone)
     EXPECT_EQ(context.RetainedEntitiesCount(), 0) << "the dropped destroyed entity was let go";
 }
 
+TEST(ReactiveSystemTests, OnlyTheEntitiesThatPassTheFilterMakeTheBatch)
+{
+    TestContext context;
+    LabelSystem system(context);
+    TestEntity& kept = context.CreateEntity();
+    TestEntity& dropped = context.CreateEntity();
+    kept.AddLabel("kept");
+    dropped.AddLabel("dropped");
+    dropped.RemoveLabel();
+    std::vector<TestEntity*> batch;
+    system.OnExecute = [&](std::vector<TestEntity*>& entities)
+    {
+        batch = entities;
+        EXPECT_EQ(dropped.RetainCount(), 0) << "an entity the filter dropped is neither batched nor held";
+    };
+
+    static_cast<engine::ecs::IExecuteSystem&>(system).Execute();
+
+    EXPECT_EQ(batch, (std::vector<TestEntity*>{&kept}));
+    EXPECT_EQ(kept.RetainCount(), 0);
+}
+
 TEST(ReactiveSystemTests, TheBatchIsReleasedWhenTheRunThrows)
 {
     TestContext context;
