@@ -1,4 +1,5 @@
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Random.h"
 #include "game/Core/Game/UI/VFX/FlyingConsumable.h"
 #include "game/Core/Game/UI/VFX/FlyingConsumablePanelReceiver.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -60,6 +62,30 @@ TEST_F(FlyingConsumablePanelReceiverTests, EverySignalLaunchesTenCoinsAroundTheS
     SceneBus->TryFire(SpawnFlyingConsumableSignal(&Guest()));
     SceneBus->TryFire(SpawnFlyingConsumableSignal(&Guest()));
     EXPECT_EQ(Coins().size(), 30u) << "every signal launches its own ten";
+}
+
+TEST_F(FlyingConsumablePanelReceiverTests, OffsetsReachBothEndsOfTheirRangeAndNoFurther)
+{
+    Receiver("Templates/CoinPanel");
+    Frame(0.0f); // the coins stay where they start
+    engine::Random::InitState(7);
+    for (int i = 0; i < 100; ++i)
+    {
+        SceneBus->TryFire(SpawnFlyingConsumableSignal(&Guest()));
+    }
+    const engine::Vector3 start = Guest().Position();
+    float lowest = 0.0f;
+    float highest = 0.0f;
+    for (FlyingConsumable* coin : Coins())
+    {
+        const engine::Vector3 offset = coin->Transform().Position() - start;
+        lowest = std::min({lowest, offset.x, offset.y});
+        highest = std::max({highest, offset.x, offset.y});
+    }
+    // Two thousand draws from eighty values reach both ends; an inclusive upper bound would
+    // show 40.
+    EXPECT_EQ(lowest, -40.0f) << "the lower bound -40 is inclusive";
+    EXPECT_EQ(highest, 39.0f) << "the upper bound 40 is exclusive";
 }
 
 TEST_F(FlyingConsumablePanelReceiverTests, CoinsReachTheTargetReadAtLaunchAndDisappear)
