@@ -22,6 +22,15 @@ void ButtonTapAnimation::Start()
     button->OnClick.AddListener(this, &ButtonTapAnimation::AnimateButton);
 }
 
+void ButtonTapAnimation::OnDisable()
+{
+    if (isAnimating)
+    {
+        Transform().SetLocalScale(originalScale);
+        isAnimating = false;
+    }
+}
+
 void ButtonTapAnimation::OnDestroy()
 {
     if (engine::ui::Button* target = button.Get())

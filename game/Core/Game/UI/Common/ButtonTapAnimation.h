@@ -21,6 +21,9 @@ public:
 
 protected:
     void Start() override;
+    // Disabling stops the pop's routine; the object gets its own scale back and the next tap
+    // pops again, instead of keeping a half-popped size and ignoring every later tap.
+    void OnDisable() override;
     // The button may sit on another object and outlive this one: its click must no longer reach
     // a pop that is gone.
     void OnDestroy() override;

@@ -65,6 +65,19 @@ TEST_F(ButtonTapAnimationTests, AQuarterSecondFrameGivesOneStepPerPhase)
     EXPECT_FLOAT_EQ(Factor(), 1.1f) << "after the pop has ended a tap starts a new one";
 }
 
+TEST_F(ButtonTapAnimationTests, APopCutShortByHidingItsObjectLeavesTheOriginalScaleAndPopsAgain)
+{
+    Frame(1.0f / 60.0f);
+    Press();
+    Frame(1.0f / 60.0f);
+    ASSERT_GT(Factor(), 1.0f);
+    _milk->SetActive(false); // say its state view is hidden in the middle of the pop
+    _milk->SetActive(true);
+    EXPECT_EQ(_milk->Transform().LocalScale(), engine::Vector3(2.0f, 2.0f, 1.0f)) << "no half-popped size is kept";
+    Press();
+    EXPECT_NEAR(Factor(), 1.0f + 0.1f / 6.0f, 1e-5f) << "the next tap starts a new pop";
+}
+
 TEST_F(ButtonTapAnimationTests, APopGoneBeforeItsButtonNoLongerListensToIt)
 {
     engine::LogCapture log;
