@@ -12,7 +12,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -69,6 +72,22 @@ struct FieldCodec<F>
             if (!value.is_number_integer())
             {
                 context.Fail("must be a whole number");
+            }
+            // A number that does not fit the field would otherwise wrap around silently.
+            const bool fits = value.is_number_unsigned() ? std::in_range<F>(value.get<std::uint64_t>())
+                                                         : std::in_range<F>(value.get<std::int64_t>());
+            if (!fits)
+            {
+                context.Fail("must be a whole number from " + std::to_string(std::numeric_limits<F>::min()) +
+                             " to " + std::to_string(std::numeric_limits<F>::max()));
+            }
+        }
+        else
+        {
+            // Converting a number beyond the field's range is undefined; it is refused instead.
+            if (!(std::fabs(value.get<double>()) <= static_cast<double>(std::numeric_limits<F>::max())))
+            {
+                context.Fail("is too large a number");
             }
         }
         out = value.get<F>();
@@ -141,7 +160,27 @@ struct FieldCodec<E>
         {
             context.Fail("must be the name of a " + ReadContext::TypeName(typeid(E)) + " value");
         }
-        out = static_cast<E>(value.get<int>());
+        using Number = std::underlying_type_t<E>;
+        const bool fits = value.is_number_unsigned() ? std::in_range<Number>(value.get<std::uint64_t>())
+                                                     : std::in_range<Number>(value.get<std::int64_t>());
+        if constexpr (requires { EnumNames<E>::Values; })
+        {
+            // A number must be one of the named values, like a name.
+            bool named = false;
+            for (const auto& entry : EnumNames<E>::Values)
+            {
+                named = named || (fits && static_cast<Number>(entry.second) == value.get<Number>());
+            }
+            if (!named)
+            {
+                context.Fail("is not the number of a " + ReadContext::TypeName(typeid(E)) + " value");
+            }
+        }
+        else if (!fits)
+        {
+            context.Fail("is not the number of a " + ReadContext::TypeName(typeid(E)) + " value");
+        }
+        out = static_cast<E>(value.get<Number>());
     }
 };
 

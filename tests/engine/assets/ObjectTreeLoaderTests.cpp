@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"Templates/UnknownField", "UnknownField.json: /objects/0/components/0/Colour: unknown field"},
         BrokenCase{"Templates/WrongKind", "WrongKind.json: /objects/0/children/0/components/0/FontSize: must be a "
                                           "number"},
+        BrokenCase{"Templates/OutOfRange", "OutOfRange.json: /objects/0/components/0/SortingOrder: must be a whole "
+                                           "number from -2147483648 to 2147483647"},
+        BrokenCase{"Templates/HugeFloat", "HugeFloat.json: /objects/0/children/0/components/0/FontSize: is too large "
+                                          "a number"},
+        BrokenCase{"Templates/UnnamedEnum", "UnnamedEnum.json: /objects/0/components/0/FillMethod: is not the number "
+                                            "of a"},
         BrokenCase{"Templates/UnknownMethod", "UnknownMethod.json: /objects/0/components/1/OnClick/0/method: 'Dance' "
                                               "is not a bindable method of Probe (bindable: Count)"},
         BrokenCase{"Templates/TwoRoots", "TwoRoots.json: /objects: a template has exactly one root object"},
