@@ -88,7 +88,8 @@ ScriptParseResult Script::Parse(const std::string& text, const std::string& file
         }
         else if (verb == "click")
         {
-            if (args != 2 || !ParseNumber(words[1], step.X) || !ParseNumber(words[2], step.Y))
+            if (args != 2 || !ParseNumber(words[1], step.X) || !ParseNumber(words[2], step.Y) ||
+                !std::isfinite(step.X) || !std::isfinite(step.Y))
             {
                 return fail("expected 'click X Y' with two numbers");
             }

@@ -33,6 +33,7 @@ TEST(ScriptTests, BadLinesAreNamedWithFileAndLine)
         {"frames 2\nwait soon\n", "s.txt:2: 'wait soon'"},
         {"tap A B\n", "s.txt:1: 'tap A B'"},
         {"click 10\n", "s.txt:1: 'click 10'"},
+        {"click nan 5\n", "s.txt:1: 'click nan 5'"},
         {"quit now\n", "s.txt:1: 'quit now'"},
         {"jump 3\n", "s.txt:1: 'jump 3': unknown step"},
     };
