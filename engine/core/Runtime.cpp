@@ -24,16 +24,18 @@ Runtime::Runtime() : _scenes(std::make_unique<SceneManager>())
 
 Runtime::~Runtime()
 {
-    for (GameObject* root : _scenes->PersistentScene().RootObjects())
-    {
-        Object::Destroy(root);
-    }
+    // The scenes go before the objects kept across them, which they may still use (as a
+    // shutdown does it): project services outlive the scene services that depend on them.
     for (auto& scene : _scenes->_scenes)
     {
         for (GameObject* root : scene->RootObjects())
         {
             Object::Destroy(root);
         }
+    }
+    for (GameObject* root : _scenes->PersistentScene().RootObjects())
+    {
+        Object::Destroy(root);
     }
     FlushDestroyed();
     for (auto& slot : _routines)

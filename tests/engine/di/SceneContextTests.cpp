@@ -126,40 +126,60 @@ public:
     void Inject(ScoreKeeper& /*keeper*/) { g_journal.push_back("inject Session"); }
 };
 
+// "Start" holds the project context, "Level" a scene context with a scene service, "Empty" nothing.
+void RegisterScenes(engine::Runtime& runtime, const std::shared_ptr<LevelSettingsInstaller>& settings)
+{
+    runtime.Scenes().RegisterScene(
+        "Start",
+        [](engine::Scene&)
+        {
+            auto& project = engine::GameObject::Create("Project");
+            auto& context = project.AddComponent<engine::di::ProjectContext>();
+            context.AddInstaller(project.AddComponent<ProjectInstaller>());
+            engine::GameObject::Create("Session", &project.Transform()).AddComponent<SessionProbe>();
+        });
+    runtime.Scenes().RegisterScene("Level",
+                                   [settings](engine::Scene&)
+                                   {
+                                       auto& root = engine::GameObject::Create("Context");
+                                       auto& context = root.AddComponent<engine::di::SceneContext>();
+                                       context.AddInstaller(root.AddComponent<LevelInstaller>());
+                                       context.AddInstaller(settings);
+                                       engine::GameObject::Create("First").AddComponent<Probe>();
+                                       auto& hidden = engine::GameObject::Create("Hidden");
+                                       hidden.SetActive(false);
+                                       hidden.AddComponent<Probe>();
+                                   });
+    runtime.Scenes().RegisterScene("Empty", [](engine::Scene&) { engine::GameObject::Create("Nothing"); });
+}
+
 class SceneContextTests : public ::testing::Test
 {
 protected:
     SceneContextTests()
     {
         g_journal.clear();
-        Runtime.Scenes().RegisterScene(
-            "Start",
-            [](engine::Scene&)
-            {
-                auto& project = engine::GameObject::Create("Project");
-                auto& context = project.AddComponent<engine::di::ProjectContext>();
-                context.AddInstaller(project.AddComponent<ProjectInstaller>());
-                engine::GameObject::Create("Session", &project.Transform()).AddComponent<SessionProbe>();
-            });
-        Runtime.Scenes().RegisterScene("Level",
-                                       [this](engine::Scene&)
-                                       {
-                                           auto& root = engine::GameObject::Create("Context");
-                                           auto& context = root.AddComponent<engine::di::SceneContext>();
-                                           context.AddInstaller(root.AddComponent<LevelInstaller>());
-                                           context.AddInstaller(Settings);
-                                           engine::GameObject::Create("First").AddComponent<Probe>();
-                                           auto& hidden = engine::GameObject::Create("Hidden");
-                                           hidden.SetActive(false);
-                                           hidden.AddComponent<Probe>();
-                                       });
-        Runtime.Scenes().RegisterScene("Empty",
-                                       [](engine::Scene&) { engine::GameObject::Create("Nothing"); });
+        RegisterScenes(Runtime, Settings);
     }
 
     engine::Runtime Runtime;
     std::shared_ptr<LevelSettingsInstaller> Settings = std::make_shared<LevelSettingsInstaller>();
 };
+
+TEST(SceneContextEndTests, WhenTheRuntimeEndsTheScenesServicesGoBeforeTheProjectServicesTheyUse)
+{
+    g_journal.clear();
+    {
+        engine::Runtime runtime;
+        RegisterScenes(runtime, std::make_shared<LevelSettingsInstaller>());
+        runtime.Scenes().LoadScene("Start");
+        runtime.Scenes().LoadScene("Level");
+        runtime.Step(0.016f);
+        g_journal.clear();
+    }
+    EXPECT_EQ(g_journal, (std::vector<std::string>{"dispose LevelService", "dispose ScoreKeeper"}))
+        << "a runtime ending without a shutdown ends the scene before the objects kept across scenes";
+}
 
 TEST_F(SceneContextTests, SceneContextInstallsInjectsBeforeWakingInitialisesTicksAndDisposes)
 {
