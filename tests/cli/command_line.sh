@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The executable's flags: help and version succeed, a wrong flag or script line fails with
 # status 2 and a message that names it.
-set -u
-cafe="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/cli.sh"
 
 "$cafe" --help > "$work/help" || fail "--help exited $?"
 grep -q -- "--headless" "$work/help" || fail "--help does not list --headless"

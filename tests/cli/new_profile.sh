@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # A first start writes the new profile with its exact bytes; a second start reads it and
 # keeps the same values. A broken profile is kept aside and the game starts with a new one.
-set -u
-cafe="$1"
-fixtures="$2"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/cli.sh"
 
 printf 'frames 3\nquit\n' > "$work/script.txt"
 

@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # Without a display, starting the game in a window stops with status 1 and a message that says
 # no display was found and how to run headless; the help text says so too.
-set -u
-cafe="$1"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/cli.sh"
 
 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" \
     "$cafe" --data-dir "$work/data" --scene AnyScene 2> "$work/err"

@@ -3,12 +3,7 @@
 # highlighted buttons: the first step is highlighted on the dimmed overlay at once, a tap beside
 # it changes nothing, each tap on the highlighted button moves on, and at the end the overlay is
 # gone, every button is back in its place and the profile lists the tutorial as shown.
-set -u
-cafe="$1"
-fixtures="$2"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/cli.sh"
 
 cat > "$work/script.txt" <<SCRIPT
 frames 2

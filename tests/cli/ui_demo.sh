@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
 # The UI demo scene of the test fixtures, driven from outside: taps reach the buttons, a click
 # moves the slider, the dump shows the widgets' state and the screenshot is a full-size PNG.
-set -u
-cafe="$1"
-fixtures="$2"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/cli.sh"
 
 cat > "$work/script.txt" <<SCRIPT
 frames 2

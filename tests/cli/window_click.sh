@@ -2,12 +2,7 @@
 # The game in a real window on a virtual X display: the demo scene opens at 1280 x 720, a mouse
 # click made by xdotool on the play button reaches the button (its listener starts the click
 # sound), and the run ends when the script quits.
-set -u
-cafe="$1"
-fixtures="$2"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
+source "$(dirname "$0")/../support/cli.sh"
 for tool in xvfb-run xdotool xauth; do
     command -v "$tool" > /dev/null || fail "$tool is missing (tools/setup.sh installs it)"
 done
