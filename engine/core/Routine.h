@@ -7,6 +7,14 @@
 namespace engine
 {
 
+// `co_await NextFrame()` inside a Routine: continue in the next frame's routine step.
+struct NextFrame
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
+    void await_resume() const noexcept {}
+};
+
 // A per-frame routine of a component: a coroutine that runs at once up to its first
 // `co_await NextFrame()`, then resumes once per frame in the routine step of the frame
 // (after updates, ticks and task continuations). It ends when its body returns, when it is
@@ -21,6 +29,11 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { Failure = std::current_exception(); }
+        // The runtime resumes a routine once per frame, so it may wait only for the next frame:
+        // an awaitable that resumes it by itself (a completion handle) would resume it twice.
+        // Other waits belong in an engine::Task.
+        NextFrame await_transform(NextFrame next) const noexcept { return next; }
+        template <class A> void await_transform(A&&) const = delete;
 
         std::exception_ptr Failure;
     };
@@ -56,13 +69,6 @@ private:
     std::coroutine_handle<promise_type> _handle;
 };
 
-// `co_await NextFrame()` inside a Routine: continue in the next frame's routine step.
-struct NextFrame
-{
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const noexcept {}
-    void await_resume() const noexcept {}
-};
 
 // Names a started routine so that it can be stopped.
 struct RoutineHandle

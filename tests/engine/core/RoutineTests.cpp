@@ -24,6 +24,21 @@ public:
     }
 };
 
+// Something that resumes its waiter by itself, as a completion handle does.
+struct SelfResuming
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> waiting) const { waiting.resume(); }
+    void await_resume() const noexcept {}
+};
+template <class A>
+concept AwaitableInRoutine = requires(engine::Routine::promise_type& promise, A awaitable) {
+    promise.await_transform(std::move(awaitable));
+};
+static_assert(AwaitableInRoutine<engine::NextFrame>, "a routine waits for the next frame");
+static_assert(!AwaitableInRoutine<SelfResuming>,
+              "a routine, which the runtime resumes every frame, must not await what resumes it by itself");
+
 class RoutineTests : public ::testing::Test
 {
 protected:
