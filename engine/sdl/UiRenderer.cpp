@@ -404,13 +404,16 @@ void UiRenderer::DrawText(const ui::DrawCommand& command)
 {
     const int pixels = std::max(1, static_cast<int>(std::lround(command.FontSize * command.PixelScale)));
     TTF_Font* font = Library::Get().TextFont(command.Font, pixels);
-    if (font == nullptr || command.Rect.Width < 1.0f)
+    if (font == nullptr || !(command.Rect.Width >= 1.0f))
     {
         return;
     }
     const int column = static_cast<int>(command.Alignment) % 3;
     const int row = static_cast<int>(command.Alignment) / 3;
-    const int wrap = std::max(1, static_cast<int>(std::floor(command.Rect.Width)));
+    // The wrap width is a whole number of pixels; a box wider than this wraps nowhere anyway,
+    // and a width beyond the range of int cannot be converted.
+    constexpr float WIDEST_WRAP = 16384.0f;
+    const int wrap = static_cast<int>(std::floor(std::min(command.Rect.Width, WIDEST_WRAP)));
     const std::string key = fmt::format("{}|{}|{}|{}|{}", static_cast<int>(command.Font), pixels, wrap, column,
                                         command.String);
     SDL_Texture* texture = nullptr;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 
 #include <SDL.h>
@@ -98,6 +99,33 @@ TEST_F(ScreenshotTests, CanvasesAreDrawnByOrderIntoAPngWithoutADisplay)
     const Rgb background = PixelAt(shot, 5, 5);
     EXPECT_FALSE(cup.R == background.R && cup.G == background.G && cup.B == background.B)
         << "the emoji sprite should have been drawn";
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(ScreenshotTests, ATextInABoxWiderThanAnyWrapWidthStaysOnOneLine)
+{
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    engine::GameObject& label = engine::GameObject::Create("Label", &canvas.Transform());
+    label.AddComponent<RectTransform>().SetSizeDelta({1.0e12f, 100.0f});
+    Text& text = label.AddComponent<Text>();
+    text.SetText("MMMMMMMMMMMM");
+    text.SetFontSize(40.0f);
+    text.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+
+    ASSERT_EQ(engine::sdl::WriteScreenshot(Path), "");
+    SDL_Surface* shot = IMG_Load(Path.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    bool inkLeftOfCentre = false;
+    for (int x = 150; x < 220 && !inkLeftOfCentre; ++x)
+    {
+        for (int y = 160; y < 200 && !inkLeftOfCentre; ++y)
+        {
+            inkLeftOfCentre = PixelAt(shot, x, y).R > 200;
+        }
+    }
+    EXPECT_TRUE(inkLeftOfCentre) << "the twelve letters should run along one line through the centre";
     SDL_FreeSurface(shot);
 }
 
