@@ -47,7 +47,7 @@ public:
     static InstantiationHandle InstantiateAsync(const AssetReference& reference, Vector3 position,
                                                 Quaternion rotation, Transform* parent);
 
-    // The same at once, for code that needs the object in the same call (a burst of coins).
+    // The same at once, for code that needs the object in the same call (a burst of particles).
     // Throws AssetError.
     static GameObject& Instantiate(const AssetReference& reference, Transform* parent = nullptr);
     static GameObject& Instantiate(const AssetReference& reference, Vector3 position, Quaternion rotation,

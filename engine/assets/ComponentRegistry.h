@@ -26,7 +26,7 @@ struct ComponentType
 // The component types that scene and template files may name. A component type is registered
 // once, under the name files use for it (normally its class name), before anything is loaded:
 //
-//   engine::assets::ComponentRegistry::Register<ProducerView>("ProducerView");
+//   engine::assets::ComponentRegistry::Register<ScoreView>("ScoreView");
 //
 // The fields come from the type's static RegisterType(TypeRegistrar<T>&), when it has one; a
 // type without it is a component without authored fields. Registering a name again replaces

@@ -102,7 +102,7 @@ concept RegisteredType = requires(TypeRegistrar<T>& registrar) { T::RegisterType
 void ReadFields(const std::vector<FieldEntry>& fields, void* object, const nlohmann::json& value,
                 ReadContext& context, const std::vector<std::string>& skip = {});
 
-// Plain records with a RegisterType (a seat, a tutorial step) are read from JSON objects.
+// Plain records with a RegisterType (a grid cell, a list entry) are read from JSON objects.
 template <class R>
     requires(RegisteredType<R> && !std::derived_from<R, Component>)
 struct FieldCodec<R>

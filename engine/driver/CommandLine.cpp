@@ -116,7 +116,7 @@ std::string CommandLine::HelpText(const std::string& program)
 {
     return fmt::format(R"(Usage: {} [flags]
 
-Runs the café game in a window, or headless for tests and tools.
+Runs the game in a window, or headless for tests and tools.
 
 Flags:
   --data-dir DIR     folder for saved files (default: the per-user data folder of the game)

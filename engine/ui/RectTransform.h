@@ -25,7 +25,7 @@ struct ScreenRect
 //
 // One source of truth for position: the object's engine::Transform. Its local position is the
 // pivot's position relative to the parent's pivot, in the parent's local units, and its world
-// position is what game code reads and writes to move things (a coin flying to a counter).
+// position is what game code reads and writes to move things (a sprite flying across the screen).
 // World units of a screen-space canvas are screen pixels with y pointing up and the origin at the
 // bottom left of the screen. The anchored position (the pivot relative to the anchors'
 // reference point) is derived from the local position; the layout step (UiSystem) keeps it
