@@ -16,8 +16,8 @@ namespace
 {
 constexpr float REFERENCE_WIDTH = 1920.0f;
 constexpr float REFERENCE_HEIGHT = 1080.0f;
-// A wait that cannot end (time scale 0) gives up after this many frames of real time.
-constexpr double WAIT_REAL_TIME_LIMIT_FACTOR = 4.0;
+// A wait whose game time has not moved for this long (time scale 0) gives up.
+constexpr double WAIT_STILL_LIMIT_SECONDS = 10.0;
 } // namespace
 
 ScriptRunner::ScriptRunner(FrameStepper stepFrame, Screenshotter screenshot)
@@ -75,14 +75,22 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
         return {};
     case ScriptStep::Kind::Wait: {
         const double end = clock.TimeSinceStart() + step.Seconds - 1e-6;
-        const double realLimit = clock.RealtimeSinceStart() + step.Seconds * WAIT_REAL_TIME_LIMIT_FACTOR + 1.0;
+        // A wait fails only when game time stands still for a long stretch of real time (time
+        // scale 0), not when it merely runs slowly.
+        double lastGameTime = clock.TimeSinceStart();
+        double stillSince = clock.RealtimeSinceStart();
         while (clock.TimeSinceStart() < end && !Application::IsQuitRequested())
         {
-            if (clock.RealtimeSinceStart() > realLimit)
+            if (clock.RealtimeSinceStart() - stillSince > WAIT_STILL_LIMIT_SECONDS)
             {
                 return fail("game time stood still (time scale 0?)");
             }
             _stepFrame();
+            if (clock.TimeSinceStart() > lastGameTime)
+            {
+                lastGameTime = clock.TimeSinceStart();
+                stillSince = clock.RealtimeSinceStart();
+            }
         }
         return {};
     }

@@ -142,7 +142,16 @@ void Window::RunFrame(Runtime& runtime)
     runtime.Step(_pacer.BeginFrame(start, Application::TargetFrameRate()));
     Draw();
     const double end = Now();
-    _frameWorkSeconds.push_back(end - start);
+    // The record is a ring: once full, each frame replaces the oldest sample.
+    if (_frameWorkSeconds.size() < MAX_FRAME_SAMPLES)
+    {
+        _frameWorkSeconds.push_back(end - start);
+    }
+    else
+    {
+        _frameWorkSeconds[_framesDrawn % MAX_FRAME_SAMPLES] = end - start;
+    }
+    ++_framesDrawn;
     const double wait = _pacer.WaitBeforeNextFrame(end, Application::TargetFrameRate());
     if (wait > 0.0)
     {
@@ -185,7 +194,7 @@ int Window::Run(Runtime& runtime, const driver::Options& options, const std::vec
         SDL_GetRendererInfo(_renderer, &renderer);
         Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer, median frame time {:.2f} ms (the "
                               "budget at {} fps is {:.1f} ms)",
-                              _frameWorkSeconds.size(), renderer.name != nullptr ? renderer.name : "unknown",
+                              _framesDrawn, renderer.name != nullptr ? renderer.name : "unknown",
                               FramePacer::Median(_frameWorkSeconds) * 1000.0,
                               1.0 / FramePacer::FramePeriod(Application::TargetFrameRate()),
                               FramePacer::FramePeriod(Application::TargetFrameRate()) * 1000.0));

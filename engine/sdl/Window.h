@@ -67,8 +67,12 @@ public:
     // One frame: the window's events, a runtime step, drawing, then the wait until the next one.
     void RunFrame(Runtime& runtime);
 
-    // How long each frame's work took (events, step, drawing, presenting; not the wait).
+    // How long the work of the latest frames took (events, step, drawing, presenting; not the
+    // wait), at most MAX_FRAME_SAMPLES of them, so that a long session keeps a bounded record.
     [[nodiscard]] const std::vector<double>& FrameWorkSeconds() const { return _frameWorkSeconds; }
+    [[nodiscard]] std::size_t FramesDrawn() const { return _framesDrawn; }
+
+    static constexpr std::size_t MAX_FRAME_SAMPLES = 36000; // ten minutes at 60 fps
 
 private:
     void Draw();
@@ -82,6 +86,7 @@ private:
     FramePacer _pacer;
     bool _audioInstalled = false;
     std::vector<double> _frameWorkSeconds;
+    std::size_t _framesDrawn = 0;
 };
 
 } // namespace engine::sdl

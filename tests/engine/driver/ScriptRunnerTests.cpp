@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "engine/driver/ObjectFinder.h"
 #include "engine/driver/SceneDump.h"
 #include "engine/driver/ScriptRunner.h"
@@ -76,6 +77,19 @@ TEST_F(ScriptRunnerTests, WaitRunsFramesForThatMuchGameTime)
     auto runner = MakeRunner();
     ASSERT_FALSE(runner.Run(Script::Parse("wait 1\n", "s").Steps).Failed);
     EXPECT_EQ(Runtime.Clock().FrameCount(), 10);
+}
+
+TEST_F(ScriptRunnerTests, WaitFollowsASlowClockAndGivesUpOnAStoppedOne)
+{
+    auto runner = MakeRunner();
+    engine::Time::SetTimeScale(0.1f);
+    ASSERT_FALSE(runner.Run(Script::Parse("wait 1\n", "s").Steps).Failed) << "a slow clock still gets there";
+    EXPECT_EQ(Runtime.Clock().FrameCount(), 100);
+
+    engine::Time::SetTimeScale(0.0f);
+    const auto outcome = runner.Run(Script::Parse("wait 1\n", "s").Steps);
+    EXPECT_TRUE(outcome.Failed);
+    EXPECT_NE(outcome.Error.find("game time stood still"), std::string::npos) << outcome.Error;
 }
 
 TEST_F(ScriptRunnerTests, QuitStopsTheScript)
