@@ -22,7 +22,8 @@ public:
     [[nodiscard]] float DeltaTime() const { return _delta; }
     [[nodiscard]] float UnscaledDeltaTime() const { return _unscaledDelta; }
     [[nodiscard]] float TimeScale() const { return _timeScale; }
-    void SetTimeScale(float scale) { _timeScale = scale < 0.0f ? 0.0f : scale; }
+    // A negative scale or one that is not a number holds game time still.
+    void SetTimeScale(float scale) { _timeScale = scale > 0.0f ? scale : 0.0f; }
     [[nodiscard]] std::int64_t FrameCount() const { return _frameCount; }
     [[nodiscard]] double TimeSinceStart() const { return _time; }
     [[nodiscard]] double RealtimeSinceStart() const { return _realtime; }

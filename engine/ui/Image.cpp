@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::ui
 {
@@ -22,7 +23,11 @@ void Image::RegisterType(assets::TypeRegistrar<Image>& type)
         .Field("PreserveAspect", &Image::_preserveAspect);
 }
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount)
+{
+    // A fill that is not a number shows nothing rather than reaching the renderer.
+    _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+}
 
 bool Image::FillDrawCommand(DrawCommand& command) const
 {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -62,6 +64,11 @@ TEST(RuntimeFrameOrderTests, ClockScalesDeltaAndCountsFrames)
     engine::Time::SetTimeScale(2.0f);
     runtime.Step(0.25f);
     EXPECT_DOUBLE_EQ(engine::Time::TimeSinceStart(), 1.0);
+    for (float bad : {-1.0f, std::nanf("")})
+    {
+        engine::Time::SetTimeScale(bad);
+        EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "a scale of " << bad << " holds game time still";
+    }
 }
 
 TEST(RuntimeFrameOrderTests, HookMayRemoveItself)
