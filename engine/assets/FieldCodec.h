@@ -4,6 +4,7 @@
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/TypeName.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/ui/AudioClip.h"
@@ -158,7 +159,7 @@ struct FieldCodec<E>
         }
         if (!value.is_number_integer())
         {
-            context.Fail("must be the name of a " + ReadContext::TypeName(typeid(E)) + " value");
+            context.Fail("must be the name of a " + engine::TypeName<E>() + " value");
         }
         using Number = std::underlying_type_t<E>;
         const bool fits = value.is_number_unsigned() ? std::in_range<Number>(value.get<std::uint64_t>())
@@ -173,12 +174,12 @@ struct FieldCodec<E>
             }
             if (!named)
             {
-                context.Fail("is not the number of a " + ReadContext::TypeName(typeid(E)) + " value");
+                context.Fail("is not the number of a " + engine::TypeName<E>() + " value");
             }
         }
         else if (!fits)
         {
-            context.Fail("is not the number of a " + ReadContext::TypeName(typeid(E)) + " value");
+            context.Fail("is not the number of a " + engine::TypeName<E>() + " value");
         }
         out = static_cast<E>(value.get<Number>());
     }
@@ -258,7 +259,7 @@ template <class C> C* ReferencedComponent(const nlohmann::json& value, ReadConte
         if (component == nullptr)
         {
             context.Fail("the object '" + value.get<std::string>() + "' has no " +
-                         ReadContext::TypeName(typeid(C)) + " component");
+                         engine::TypeName<C>() + " component");
         }
         return component;
     }

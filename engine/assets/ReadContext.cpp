@@ -2,10 +2,7 @@
 
 #include "engine/assets/AssetError.h"
 
-#include <cxxabi.h>
 
-#include <cstdlib>
-#include <memory>
 
 namespace engine::assets
 {
@@ -45,16 +42,6 @@ GameObject& ReadContext::ObjectAt(const std::string& path) const
         Fail("no object at path '" + path + "' in this file");
     }
     return *object;
-}
-
-std::string ReadContext::TypeName(const std::type_info& type)
-{
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
-    const auto colon = name.rfind("::");
-    return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
 } // namespace engine::assets

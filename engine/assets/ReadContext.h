@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
 namespace engine::assets
@@ -52,9 +51,6 @@ public:
     // after every object of the file exists).
     [[nodiscard]] const std::vector<std::string>& Segments() const { return _path; }
     void ResetPath(std::vector<std::string> segments) { _path = std::move(segments); }
-
-    // A readable C++ type name for messages ("Button").
-    [[nodiscard]] static std::string TypeName(const std::type_info& type);
 
 private:
     std::string _file;
