@@ -1,5 +1,6 @@
 #include "engine/core/Runtime.h"
 
+#include "engine/core/ExceptionMessage.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -438,18 +439,7 @@ void Runtime::ResumeRoutine(RoutineSlot& slot)
     {
         if (auto failure = slot.Handle.promise().Failure)
         {
-            try
-            {
-                std::rethrow_exception(failure);
-            }
-            catch (const std::exception& e)
-            {
-                Log::Error(std::string("a routine failed: ") + e.what());
-            }
-            catch (...)
-            {
-                Log::Error("a routine failed with an unknown exception");
-            }
+            Log::Error("a routine failed: " + ExceptionMessage(failure));
         }
         slot.Stopped = true;
     }

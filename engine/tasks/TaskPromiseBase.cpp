@@ -1,5 +1,6 @@
 #include "engine/tasks/TaskPromiseBase.h"
 
+#include "engine/core/ExceptionMessage.h"
 #include "engine/core/Log.h"
 
 #include <stdexcept>
@@ -53,18 +54,7 @@ void TaskPromiseBase::ReportIfUnobserved()
         return;
     }
     _observed = true;
-    try
-    {
-        std::rethrow_exception(_failure);
-    }
-    catch (const std::exception& e)
-    {
-        Log::Error(std::string("unobserved task failure: ") + e.what());
-    }
-    catch (...)
-    {
-        Log::Error("unobserved task failure: an exception that is not a std::exception");
-    }
+    Log::Error("unobserved task failure: " + ExceptionMessage(_failure));
 }
 
 std::coroutine_handle<> TaskPromiseBase::Finished() noexcept
