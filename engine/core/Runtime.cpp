@@ -159,16 +159,15 @@ void Runtime::RunUpdates()
 {
     if (!_newlyAwoken.empty())
     {
-        std::stable_sort(_newlyAwoken.begin(), _newlyAwoken.end(), [](const Component* a, const Component* b) {
+        // Lower execution order first; among equals, the one added first.
+        const auto runsEarlier = [](const Component* a, const Component* b) {
             return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
-        });
+        };
+        std::sort(_newlyAwoken.begin(), _newlyAwoken.end(), runsEarlier);
         const auto middle = static_cast<std::ptrdiff_t>(_updateList.size());
         _updateList.insert(_updateList.end(), _newlyAwoken.begin(), _newlyAwoken.end());
         _newlyAwoken.clear();
-        std::inplace_merge(_updateList.begin(), _updateList.begin() + middle, _updateList.end(),
-                           [](const Component* a, const Component* b) {
-                               return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
-                           });
+        std::inplace_merge(_updateList.begin(), _updateList.begin() + middle, _updateList.end(), runsEarlier);
     }
     // Every component due to start does so before any Update of this frame.
     const std::size_t count = _updateList.size();
