@@ -1,5 +1,14 @@
 #include "game/Core/Game/Play/Installers/PlayEcsSystemsInstaller.h"
 
+// The systems' dependencies are resolved here, so their classes are complete here.
+#include "engine/signals/SignalBus.h"
+#include "game/Common/SoundManager.h"
+#include "game/Core/Game/Play/Configs/LevelDataProvider.h"
+#include "game/Core/Game/Play/LevelOrdersManager.h"
+#include "game/Core/Game/Play/LevelStateHandler.h"
+#include "game/Core/Game/Play/UI/IngredientViewSpawner.h"
+#include "game/Core/Game/Play/UI/PlayUIRoot.h"
+
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupArrivedGuestSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupAssembledDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupClearedContainersSystem.h"
