@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
+#include "game/Core/Game/Play/LevelComponentTypes.h"
 #include "game/Core/UI/UIComponentTypes.h"
 #include "game/Fixtures/FixtureTypes.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
         Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
+        Core::Game::Play::LevelComponentTypes::Register();
         Fixtures::FixtureTypes::Register();
         Core::Game::GameEntry::Register(runtime);
         // A scene started directly (--scene) runs under the project's services too; they read
