@@ -3,6 +3,9 @@
 # espresso producer is tapped, prepares for its authored 3 s with a growing fill, offers its
 # espresso, which the container takes and shows as an icon, and goes back to empty; the instant
 # cup producer stays ready when nothing accepts its cup; a double tap empties the container.
+# Then, with guests: two guests walk in and show their orders' icons in their bubbles; a cup and
+# an espresso assembled in the container serve the guest who ordered them, who walks out mirrored
+# above the others with the bubble hidden.
 source "$(dirname "$0")/../support/cli.sh"
 # The fixture scene's types: in the executable with the test fixtures where there is one.
 runner="${cafe_fixtures:-$cafe}"
@@ -82,7 +85,43 @@ check "$work/refused.json" "v('$C','$P')['state'] == 'Done' and v('$K','Ingredie
 check "$work/emptied.json" "v('$K','IngredientsContainerViewBehaviour')['content'] == [] and children('$K/Icons') == []" \
     "a double tap did not empty the container and its icons"
 
-for shot in preparing stored; do
+cat > "$work/guests.txt" <<SCRIPT
+frames 2
+wait 13
+dump $work/seated.json
+tap ProducerCup/CollectButton
+frames 2
+tap ProducerEspresso/ProduceButton
+wait 3.2
+tap ProducerEspresso/CollectButton
+frames 2
+dump $work/assembled.json
+tap IngredientsContainer
+frames 3
+dump $work/served.json
+wait 0.6
+screenshot $work/walkout.png
+quit
+SCRIPT
+"$runner" --headless --seed 3 --assets "$fixtures/views" --scene Scenes/CounterWithGuests --data-dir "$work/data2" \
+    --script "$work/guests.txt" > "$work/out2" 2> "$work/err2" || fail "the run with guests exited $?: $(cat "$work/err2")"
+if grep -q "\[error\]" "$work/err2"; then fail "errors were logged with guests: $(cat "$work/err2")"; fi
+
+G=Canvas/Hall/Guests
+guests="[p for p in objects if p.startswith('$G/') and p.count('/') == 3]"
+look="v(g, 'GuestViewBehaviour')['state']"
+check "$work/seated.json" "len($guests) == 2 and all($look == 'Ordered' and on(g + '/SpeechBubble') and len(children(g + '/SpeechBubble/Icons')) == 2 for g in $guests)" \
+    "the two guests are not seated with their two icons each in a shown bubble"
+check "$work/assembled.json" "v('$K','IngredientsContainerViewBehaviour')['content'] == ['Cup', 'Espresso']" \
+    "the container did not assemble the cup and the espresso"
+check "$work/served.json" "sorted($look for g in $guests) == ['Ordered', 'WalkOut']" \
+    "the served guest does not walk out while the other waits"
+check "$work/served.json" "all(v(g, 'Canvas')['sortingOrder'] == 6 and not on(g + '/SpeechBubble') for g in $guests if $look == 'WalkOut')" \
+    "the leaving guest is not drawn above the others with its bubble hidden"
+check "$work/served.json" "v('$K','IngredientsContainerViewBehaviour')['content'] == [] and children('$K/Icons') == []" \
+    "the served container did not empty with its icons"
+
+for shot in preparing stored walkout; do
     [ "$(head -c 4 "$work/$shot.png" | od -An -c | tr -d ' ')" = "211PNG" ] || fail "the $shot screenshot is not a PNG"
     [ "$(stat -c %s "$work/$shot.png")" -gt 30000 ] || fail "the $shot screenshot is nearly empty"
 done
