@@ -61,6 +61,7 @@ void IngredientProducerViewBehaviour::OnDestroy()
     {
         entity->RemoveComponentListener(_collectedListener);
     }
+    EntityViewBehaviour::OnDestroy();
 }
 
 void IngredientProducerViewBehaviour::ResetView()

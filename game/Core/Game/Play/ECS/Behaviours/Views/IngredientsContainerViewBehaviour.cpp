@@ -61,6 +61,7 @@ void IngredientsContainerViewBehaviour::OnDestroy()
     {
         button->PointerClicked.Remove(this, &IngredientsContainerViewBehaviour::OnPointerClicked);
     }
+    EntityViewBehaviour::OnDestroy();
 }
 
 void IngredientsContainerViewBehaviour::WatchCount()
