@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Core/Game/Play/Tutorial/TutorialObjectTag.h"
 #include "game/Core/UI/UIRoot.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
@@ -199,6 +201,40 @@ TEST_F(TutorialManagerTests, ASecondDueTutorialWaitsForTheFirstToEnd)
               (std::vector<std::string>{"FirstGameOpen_0", "LocationUpgrade_Home_HomeHUD_0"}));
     EXPECT_EQ(Log.ExecutionStates, (std::vector<bool>{true, true}));
     EXPECT_FALSE(Overlay().ActiveSelf());
+}
+
+TEST_F(TutorialManagerTests, ATaggedObjectDestroyedDuringItsStepEndsTheTutorialLikeAMissingTag)
+{
+    // The tag's button lives on its bubble, so the button outlives the tagged object.
+    engine::Transform& counter = Find("Counter").Transform();
+    engine::GameObject& sign = engine::GameObject::Create("Sign");
+    sign.AddComponent<engine::ui::RectTransform>();
+    sign.Transform().SetParent(&counter, false);
+    engine::GameObject& bubble = engine::GameObject::Create("SignBubble");
+    bubble.AddComponent<engine::ui::RectTransform>().SetSizeDelta({200.0f, 100.0f});
+    bubble.Transform().SetParent(&counter, false);
+    bubble.AddComponent<engine::ui::Image>();
+    auto& tag = sign.AddComponent<Core::Game::Play::Tutorial::TutorialObjectTag>();
+    tag.TagID = "Sign";
+    tag.Button = &bubble.AddComponent<engine::ui::Button>();
+    tag.TutorialBubble = &bubble;
+    bubble.SetActive(false);
+    SetItems({{"UnlockCake", 0, {Tagged("Sign"), Tagged("Serve")}}});
+    ASSERT_TRUE(Tutorials().TryShowTutorial(TutorialManager::UNLOCK_CAKE));
+    ASSERT_TRUE(bubble.ActiveSelf());
+
+    engine::Object::Destroy(&sign);
+    Frame();
+    engine::LogCapture log;
+    Tap(bubble);
+
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Sign' was destroyed")) << "the gone tag is reported";
+    EXPECT_EQ(bubble.Transform().Parent(), &counter) << "what is left of the step is put back";
+    EXPECT_FALSE(bubble.ActiveSelf());
+    EXPECT_FALSE(Overlay().ActiveSelf()) << "the overlay is hidden";
+    EXPECT_EQ(Log.ExecutionStates, std::vector<bool>{true}) << "the end signal is fired";
+    EXPECT_TRUE(Log.TutorialSteps.empty()) << "the step was not completed";
+    EXPECT_FALSE(Highlighted(Serve())) << "the steps after it do not run";
 }
 
 TEST_F(TutorialManagerTests, ADestroyedButtonStopsTheTutorialQuietly)
