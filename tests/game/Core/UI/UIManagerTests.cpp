@@ -187,9 +187,15 @@ TEST_F(UIManagerTests, OnCloseIsRaisedOnlyByClose)
     ViewBase& view = *Views()[0];
     int closes = 0;
     view.OnClose.Add([&] { ++closes; });
+    view.OnShow.Add([] {});
+    uitest::FixtureView::ListenersLeftAtDestroy = 0;
+    Steps().clear();
     engine::Object::Destroy(&view.GameObject());
     Frame();
     EXPECT_EQ(closes, 0) << "a view destroyed without Close does not raise OnClose";
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"clear", "clear"}))
+        << "the destroy callback runs the view class's Clear, for the root view and the nested one";
+    EXPECT_EQ(uitest::FixtureView::ListenersLeftAtDestroy, 0u) << "and the callbacks are emptied";
 }
 
 TEST_F(UIManagerTests, AnInstantiationCompletingAfterTheSceneEndedTouchesNothing)
@@ -238,7 +244,8 @@ TEST_F(UIManagerTests, ATemplateWithoutARootViewFailsTheAwaitingCallerAndLeavesN
     engine::LogCapture log;
     Frame();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no ViewBase")) << "the error names the missing view";
-    EXPECT_TRUE(Steps().empty()) << "the root is the only place searched, and the caller does not go on";
+    EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "inject"), 0) << "the root is the only place searched";
+    EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "caller resumes as succeeded"), 0);
     EXPECT_FALSE(presenter->View);
     ASSERT_TRUE(caller.IsDone());
     EXPECT_TRUE(caller.IsFailed()) << "the awaiting caller receives the failure";

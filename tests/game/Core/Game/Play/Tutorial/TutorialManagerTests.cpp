@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/Game/Play/Tutorial/TutorialObjectTag.h"
@@ -105,6 +106,9 @@ TEST_F(TutorialManagerTests, TheFirstStepIsHighlightedBeforeTryShowTutorialRetur
     Player().SetLevelIndex(3);
     SetItems({{"FirstGameOpen", 3, {Tagged("Espresso"), Tagged("Serve")}}});
     engine::GameObject& formerParent = *Espresso().Parent();
+    // Distinct scales, so that the parent's cannot be mistaken for the object's own.
+    formerParent.Transform().SetLocalScale({1.5f, 1.25f, 1.0f});
+    Espresso().Transform().SetLocalScale({0.5f, 0.5f, 1.0f});
 
     ASSERT_TRUE(Tutorials().TryShowTutorial(TutorialManager::FIRST_GAME_OPEN));
     EXPECT_TRUE(Overlay().ActiveSelf());
@@ -113,7 +117,22 @@ TEST_F(TutorialManagerTests, TheFirstStepIsHighlightedBeforeTryShowTutorialRetur
     EXPECT_FALSE(Highlighted(Serve())) << "the second step waits for the first tap";
     EXPECT_EQ(*Player().ShownTutorials(), std::vector<std::string>{"FirstGameOpen"})
         << "the tutorial is recorded as soon as it starts";
-    EXPECT_EQ(Espresso().Transform().LocalScale(), formerParent.Transform().LocalScale());
+    EXPECT_EQ(Espresso().Transform().LocalScale(), (engine::Vector3{1.5f, 1.25f, 1.0f}))
+        << "the highlighted object takes its former parent's local scale";
+}
+
+TEST_F(TutorialManagerTests, TheHighlightedCanvasSortsWithTheOverlayUntilTheTap)
+{
+    // A tagged object with a canvas that sorts on its own, as a producer's might.
+    auto& canvas = Espresso().AddComponent<engine::ui::Canvas>();
+    Espresso().AddComponent<engine::ui::GraphicRaycaster>();
+    canvas.SetOverrideSorting(true);
+    SetItems({{"UnlockCake", 0, {Tagged("Espresso"), Tagged("Serve")}}});
+    ASSERT_TRUE(Tutorials().TryShowTutorial(TutorialManager::UNLOCK_CAKE));
+    EXPECT_FALSE(canvas.OverrideSorting()) << "switched off while the object is highlighted";
+    Tap(Espresso());
+    ASSERT_EQ(Log.TutorialSteps, std::vector<std::string>{"UnlockCake_0"}) << "the tap completed the step";
+    EXPECT_TRUE(canvas.OverrideSorting()) << "switched back after a normal tap";
 }
 
 TEST_F(TutorialManagerTests, TappingTheHighlightedButtonsRunsTheStepsInOrder)
