@@ -83,7 +83,6 @@ engine::assets::InstantiationHandle UIManager::CreateUIView(std::shared_ptr<View
             screen.Fail("the screen was not opened: its scene ended first", engine::assets::OperationStatus::Canceled);
             return;
         }
-        ForgetPending(live.get());
         try
         {
             CompleteView(instantiation, live);
@@ -91,6 +90,7 @@ engine::assets::InstantiationHandle UIManager::CreateUIView(std::shared_ptr<View
         catch (const std::exception& error)
         {
             engine::Log::Error(error.what());
+            Forget(live.get());
             // No screen is shown: the template's root does not stay under the UI root.
             instantiation.Release();
             screen.Fail(error.what());
@@ -102,7 +102,7 @@ engine::assets::InstantiationHandle UIManager::CreateUIView(std::shared_ptr<View
 }
 
 void UIManager::CompleteView(const engine::assets::InstantiationHandle& handle,
-                             const std::shared_ptr<ViewPresenterBase>& viewPresenter) const
+                             const std::shared_ptr<ViewPresenterBase>& viewPresenter)
 {
     if (!handle.Succeeded())
     {
@@ -121,15 +121,24 @@ void UIManager::CompleteView(const engine::assets::InstantiationHandle& handle,
     // 3. and 4.
     viewPresenter->View = view;
     viewPresenter->InitializeView();
-    // The presenter lives as long as its view: its listeners are the view's.
+    // A closed screen's presenter lives on only as long as its view: its listeners are the
+    // view's, and closing has ended whatever else it was attached to.
     view->KeepPresenter(viewPresenter);
+    const std::weak_ptr<char> scene = _life;
+    const ViewPresenterBase* closed = viewPresenter.get();
+    view->OnClose.Add([this, scene, closed] {
+        if (!scene.expired())
+        {
+            Forget(closed);
+        }
+    });
     // 5.
     view->Show();
 }
 
-void UIManager::ForgetPending(const ViewPresenterBase* viewPresenter)
+void UIManager::Forget(const ViewPresenterBase* viewPresenter)
 {
-    std::erase_if(_presenters, [viewPresenter](const auto& pending) { return pending.get() == viewPresenter; });
+    std::erase_if(_presenters, [viewPresenter](const auto& kept) { return kept.get() == viewPresenter; });
 }
 
 void UIManager::RegisterFactory(std::type_index type, Factory factory) { Factories()[type] = std::move(factory); }

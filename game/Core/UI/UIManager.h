@@ -93,15 +93,18 @@ private:
     // The completion steps, run when the instantiation completes while the scene still runs;
     // they throw when the screen cannot be set up.
     void CompleteView(const engine::assets::InstantiationHandle& handle,
-                      const std::shared_ptr<Elements::Base::ViewPresenterBase>& viewPresenter) const;
-    // Drops the presenter from the ones whose template is still loading.
-    void ForgetPending(const Elements::Base::ViewPresenterBase* viewPresenter);
+                      const std::shared_ptr<Elements::Base::ViewPresenterBase>& viewPresenter);
+    // Lets go of a presenter whose screen failed or was closed.
+    void Forget(const Elements::Base::ViewPresenterBase* viewPresenter);
 
     engine::di::Container& _container;
     UI::UIRoot& _uiRoot;
     engine::signals::SignalBus& _signalBus;
-    // The presenters whose templates are still loading. Once shown, a view keeps its own
-    // presenter alive, so a screen's presenter goes with its view.
+    // Every presenter until its screen fails or is closed, or until the scene's services are
+    // disposed. A shown view keeps its own presenter too, so a closed screen's presenter goes
+    // with its view. A view destroyed without Close (a popup that destroys itself, a HUD at the
+    // scene's end) may leave its presenter's subscriptions behind, so such a presenter stays
+    // here for the scene's life.
     std::vector<std::shared_ptr<Elements::Base::ViewPresenterBase>> _presenters;
     // Expires when the scene's services are disposed: a completion arriving later touches
     // nothing of this scene.
