@@ -80,7 +80,8 @@ engine::assets::InstantiationHandle UIManager::CreateUIView(std::shared_ptr<View
             // The scene ended first, or nobody wants the screen any more: what was made is not
             // left behind, and nothing of the ended scene is touched.
             instantiation.Release();
-            screen.Fail("the screen was not opened: its scene ended first", engine::assets::OperationStatus::Canceled);
+            screen.Fail("the screen was not opened: its scene ended, or its handle was released, first",
+                        engine::assets::OperationStatus::Canceled);
             return;
         }
         try
