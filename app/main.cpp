@@ -9,15 +9,22 @@
 #include "engine/sdl/SdlVersion.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "app/Extras.h"
 #include "game/Core/Game/GameEntry.h"
 #include "game/Core/UI/UIComponentTypes.h"
-#include "game/Fixtures/FixtureTypes.h"
 
 int main(int argc, char** argv)
 {
     // Declared before the program runs so that it outlives the runtime: components that stop
     // their sounds while the runtime shuts down still find the window's audio device.
     engine::sdl::Window window;
+
+    // The game's own assets sit beside the executable: installed, in the data folder next to
+    // its bin folder; in the build tree, in the assets link beside it.
+    if (const auto assets = engine::sdl::FindBesideExecutable({CAFE_ASSETS_FROM_BIN, "assets"}))
+    {
+        engine::assets::AssetCatalog::SetProgramRoot(*assets);
+    }
 
     engine::driver::ProgramHooks hooks;
     hooks.Name = "cafe";
@@ -36,7 +43,7 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(runtime);
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
-        Fixtures::FixtureTypes::Register();
+        app::InstallExtras(runtime);
         Core::Game::GameEntry::Register(runtime);
         // A scene started directly (--scene) runs under the project's services too; they read
         // the game's own assets, whatever folder the scene comes from.

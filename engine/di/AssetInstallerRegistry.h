@@ -18,6 +18,9 @@ namespace engine::di
 //
 //   engine::di::AssetInstallerRegistry::Register("PlaySettingsInstaller",
 //       [](const engine::assets::ConfigAsset& asset) { return PlaySettingsInstaller::FromConfig(asset); });
+//
+// As with component types, readers registered before any runtime exists serve every runtime,
+// and those registered while a runtime runs serve that runtime only.
 class AssetInstallerRegistry
 {
 public:

@@ -84,8 +84,9 @@ private:
     };
     using Factory = std::function<Created(engine::di::Container&)>;
     static void RegisterFactory(std::type_index type, Factory factory);
-    // The registered presenter types, for the whole program, like the classes they build.
-    static std::map<std::type_index, Factory>& Factories();
+    // The registered presenter types: those registered before any runtime exists serve every
+    // runtime, those registered while a runtime runs serve that runtime only.
+    [[nodiscard]] static const Factory* FindFactory(std::type_index type);
 
     // The completion steps, run when the instantiation completes while the scene still runs.
     void CompleteView(const engine::assets::InstantiationHandle& handle,

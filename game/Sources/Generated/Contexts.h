@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
-// The process-wide holder of the two worlds. The first read of sharedInstance() makes it; the
-// worlds then live, with their pools and groups, until the process ends.
+// The holder of the two worlds for the whole run. The first read of sharedInstance() makes it;
+// the worlds then live, with their pools, groups and creation counters, until the runtime ends,
+// so every Play scene of a run gets the same worlds and a new runtime starts with new ones.
+// (With no runtime running, one instance serves all code outside a run.)
 class Contexts final : public engine::ecs::IContexts
 {
 public:
@@ -29,5 +31,5 @@ public:
     std::shared_ptr<InputContext> input;
 
 private:
-    static std::shared_ptr<Contexts> _sharedInstance;
+    static std::shared_ptr<Contexts>& Slot();
 };

@@ -1,4 +1,4 @@
-#include "game/Fixtures/FixtureSceneInstaller.h"
+#include "support/Fixtures/FixtureSceneInstaller.h"
 
 #include "engine/assets/TypeRegistrar.h"
 #include "engine/core/Runtime.h"

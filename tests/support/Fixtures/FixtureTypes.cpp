@@ -1,8 +1,8 @@
-#include "game/Fixtures/FixtureTypes.h"
+#include "support/Fixtures/FixtureTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/Fixtures/FixtureSceneInstaller.h"
-#include "game/Fixtures/FixtureTutorialStarter.h"
+#include "support/Fixtures/FixtureSceneInstaller.h"
+#include "support/Fixtures/FixtureTutorialStarter.h"
 
 namespace Fixtures
 {
