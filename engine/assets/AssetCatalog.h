@@ -10,7 +10,7 @@ namespace engine::assets
 {
 
 // The table of addresses: `catalog.json` in the assets root maps each address to a file
-// relative to that root, e.g. { "Scenes/Home": "scenes/Home.json", "Sprites/Logo": "sprites/logo.png" }.
+// relative to that root, e.g. { "Scenes/Menu": "scenes/Menu.json", "Sprites/Logo": "sprites/logo.png" }.
 // Every file the runtime reads by address goes through here; a path that would leave the
 // assets root (an absolute path, "..", a symbolic link out of the folder) is refused, so authored
 // data cannot make the program read other files.

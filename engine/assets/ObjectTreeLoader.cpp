@@ -3,6 +3,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunLocal.h"
 
 #include <map>
 #include <set>
@@ -224,10 +225,15 @@ std::vector<GameObject*> ObjectTreeLoader::Build(const nlohmann::json& document,
     return roots;
 }
 
-Event<GameObject&>& ObjectTreeLoader::TreeBuilt()
+namespace
 {
-    static Event<GameObject&> built;
-    return built;
-}
+// The listeners of the current run.
+struct TreeBuiltListeners
+{
+    Event<GameObject&> Built;
+};
+} // namespace
+
+Event<GameObject&>& ObjectTreeLoader::TreeBuilt() { return RunLocal<TreeBuiltListeners>().Built; }
 
 } // namespace engine::assets

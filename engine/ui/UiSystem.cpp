@@ -334,6 +334,17 @@ void InstallUi(Runtime& runtime)
 {
     RegisterUiComponents();
     assets::InstallAssets(runtime);
+    // The hooks go in once per run, however often the UI is installed.
+    struct UiInstalled
+    {
+        bool Done = false;
+    };
+    bool& installed = runtime.Local<UiInstalled>().Done;
+    if (installed)
+    {
+        return;
+    }
+    installed = true;
     runtime.AddHook(FramePhase::Input, []() {
         UiSystem::Layout();
         for (const Vector2 click : PointerInput::TakeQueuedClicks())
@@ -348,12 +359,7 @@ void InstallUi(Runtime& runtime)
         }
         return UiSystem::ScreenCentre(object);
     });
-    static bool layingOutNewTrees = false;
-    if (!layingOutNewTrees)
-    {
-        layingOutNewTrees = true;
-        assets::ObjectTreeLoader::TreeBuilt().Add([](GameObject& root) { UiSystem::LayoutSubtree(root); });
-    }
+    assets::ObjectTreeLoader::TreeBuilt().Add([](GameObject& root) { UiSystem::LayoutSubtree(root); });
 }
 
 } // namespace engine::ui
