@@ -1,6 +1,7 @@
 #include "game/Core/Game/Play/Installers/PlayEcsSystemsInstaller.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/ecs/ReactiveSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/SystemsExecutor.h"
@@ -107,6 +108,29 @@ TEST_F(PlayEcsSystemsInstallerTests, ALaterPlaySceneGetsTheSameWorldsEmpty)
     EXPECT_EQ(game.Count(), 0);
     EXPECT_EQ(game.CreateEntity().CreationIndex(), lastIndex + 1);
     second.Dispose();
+}
+
+TEST_F(PlayEcsSystemsInstallerTests, APlaySceneAfterOneThatNeverEndedStartsWithEmptyWorlds)
+{
+    int lastIndex = 0;
+    {
+        // A Play scene whose building failed: its services are let go of without their end.
+        engine::di::Container failed;
+        Install(failed);
+        PlayEcsSystemsInstaller::BindSystem<OfferSystem>(failed);
+        failed.Initialize();
+        GameEntity& entity = failed.Resolve<GameContext>().CreateEntity();
+        entity.AddPlayECSIngredient(IngredientType::Cake);
+        lastIndex = entity.CreationIndex();
+    }
+    engine::LogCapture log;
+    engine::di::Container next;
+    Install(next);
+    GameContext& game = next.Resolve<GameContext>();
+    EXPECT_EQ(game.Count(), 0);
+    EXPECT_EQ(game.CreateEntity().CreationIndex(), lastIndex + 1) << "the run's numbering goes on";
+    EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 1u) << "the left-overs are reported";
+    next.Dispose();
 }
 
 TEST(PlayEcsSystemsInstallerRunTests, APlaySceneThatNeverEndedDoesNotReachTheNextRuntime)
