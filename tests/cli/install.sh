@@ -24,13 +24,14 @@ mkdir -p "$work/elsewhere"
 run_installed() {
     (cd "$work/elsewhere" && "$work/moved/bin/cafe" --headless --data-dir "$work/data" --script "$work/script.txt")
 }
-if unshare -rm true 2> /dev/null; then
+if unshare -rm sh -c "mount -t tmpfs none '$source'" 2> /dev/null; then
     export -f run_installed
     export work
-    unshare -rm bash -c "mount -t tmpfs none '$source' && mount -t tmpfs none '$build' 2> /dev/null; \
-        [ ! -e '$source/assets/catalog.json' ] || exit 90; run_installed" > "$work/out" 2>&1
+    unshare -rm bash -c "mount -t tmpfs none '$source' && { mount -t tmpfs none '$build' 2> /dev/null || true; } \
+        && [ ! -e '$source/assets/catalog.json' ] && [ ! -e '$build/cafe' ] || exit 90; run_installed" \
+        > "$work/out" 2>&1
     status=$?
-    [ "$status" -ne 90 ] || fail "the source folder could not be hidden"
+    [ "$status" -ne 90 ] || fail "the source and build folders could not be hidden"
     echo "install: ran with the source and build folders hidden"
 else
     run_installed > "$work/out" 2>&1
