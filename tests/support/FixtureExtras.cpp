@@ -1,6 +1,6 @@
 // The extras of the whole-program tests' executable: the fixture scenes' component types.
 #include "app/Extras.h"
-#include "support/Fixtures/FixtureTypes.h"
+#include "game/Fixtures/FixtureTypes.h"
 
 namespace app
 {

@@ -19,7 +19,7 @@
 #include "game/Core/UI/UIManager.h"
 #include "game/Sources/Generated/Contexts.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
-#include "support/Fixtures/FixtureTypes.h"
+#include "game/Fixtures/FixtureTypes.h"
 #include "support/GameProject.h"
 
 #include <gtest/gtest.h>

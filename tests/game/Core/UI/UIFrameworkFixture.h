@@ -26,7 +26,7 @@
 #include "game/Core/UI/Elements/Base/ViewBase.h"
 #include "game/Core/UI/UIComponentTypes.h"
 #include "game/Core/UI/UIManager.h"
-#include "support/Fixtures/FixtureTypes.h"
+#include "game/Fixtures/FixtureTypes.h"
 #include "support/GameProject.h"
 
 #include <gtest/gtest.h>

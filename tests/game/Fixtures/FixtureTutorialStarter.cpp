@@ -1,4 +1,4 @@
-#include "support/Fixtures/FixtureTutorialStarter.h"
+#include "game/Fixtures/FixtureTutorialStarter.h"
 
 #include "engine/assets/TypeRegistrar.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "support/Fixtures/FixtureSceneInstaller.h"
+#include "game/Fixtures/FixtureSceneInstaller.h"
 
 #include "engine/assets/TypeRegistrar.h"
 #include "engine/core/Runtime.h"

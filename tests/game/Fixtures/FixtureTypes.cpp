@@ -1,8 +1,8 @@
-#include "support/Fixtures/FixtureTypes.h"
+#include "game/Fixtures/FixtureTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "support/Fixtures/FixtureSceneInstaller.h"
-#include "support/Fixtures/FixtureTutorialStarter.h"
+#include "game/Fixtures/FixtureSceneInstaller.h"
+#include "game/Fixtures/FixtureTutorialStarter.h"
 
 namespace Fixtures
 {
