@@ -37,6 +37,13 @@ public:
     // Registers (or replaces) key in the current layer.
     static void Set(const Key& key, Value value) { Layer()[key] = std::move(value); }
 
+    // The layer that registrations go to now: the current runtime's own, or the start-up table
+    // while no runtime runs.
+    [[nodiscard]] static Table& Layer()
+    {
+        return Runtime::HasCurrent() ? Runtime::Current().Local<RunTable>().Entries : StartUp();
+    }
+
     // The entry of key, the runtime's own first; nullptr when neither layer has it. The entry
     // stays where it is until its layer ends; registering the key again replaces its value.
     [[nodiscard]] static const Value* Find(const Key& key)
@@ -91,7 +98,6 @@ private:
         const RunTable* own = Runtime::Current().FindLocal<RunTable>();
         return own == nullptr ? nullptr : &own->Entries;
     }
-    static Table& Layer() { return Runtime::HasCurrent() ? Runtime::Current().Local<RunTable>().Entries : StartUp(); }
 };
 
 } // namespace engine
