@@ -1,7 +1,7 @@
 #include "engine/assets/AssetCatalog.h"
 
-#include "engine/assets/AssetError.h"
 #include "engine/core/RunLocal.h"
+#include "engine/assets/AssetError.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -3,7 +3,6 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/RunLocal.h"
 
 #include <map>
 #include <set>
@@ -225,15 +224,10 @@ std::vector<GameObject*> ObjectTreeLoader::Build(const nlohmann::json& document,
     return roots;
 }
 
-namespace
+Event<GameObject&>& ObjectTreeLoader::TreeBuilt()
 {
-// The listeners of the current run.
-struct TreeBuiltListeners
-{
-    Event<GameObject&> Built;
-};
-} // namespace
-
-Event<GameObject&>& ObjectTreeLoader::TreeBuilt() { return RunLocal<TreeBuiltListeners>().Built; }
+    static Event<GameObject&> built;
+    return built;
+}
 
 } // namespace engine::assets

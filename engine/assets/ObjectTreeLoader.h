@@ -38,7 +38,7 @@ public:
                                           bool singleRoot);
 
     // Raised for each root right after its tree is built, before it is placed at a world
-    // position (the UI lays the new rectangles out here). The listeners belong to the current run.
+    // position (the UI lays the new rectangles out here).
     static Event<GameObject&>& TreeBuilt();
 };
 

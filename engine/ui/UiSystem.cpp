@@ -359,7 +359,13 @@ void InstallUi(Runtime& runtime)
         }
         return UiSystem::ScreenCentre(object);
     });
-    assets::ObjectTreeLoader::TreeBuilt().Add([](GameObject& root) { UiSystem::LayoutSubtree(root); });
+    // The loader's listeners are the program's, not a run's: this one is added once.
+    static bool layingOutNewTrees = false;
+    if (!layingOutNewTrees)
+    {
+        layingOutNewTrees = true;
+        assets::ObjectTreeLoader::TreeBuilt().Add([](GameObject& root) { UiSystem::LayoutSubtree(root); });
+    }
 }
 
 } // namespace engine::ui

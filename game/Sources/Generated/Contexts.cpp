@@ -1,6 +1,9 @@
 #include "game/Sources/Generated/Contexts.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/RunLocal.h"
+
+#include <string>
 
 namespace
 {
@@ -41,5 +44,18 @@ void Contexts::Reset()
     for (const auto& context : allContexts())
     {
         context->Reset();
+    }
+}
+
+void Contexts::DestroyEntitiesLeftBehind()
+{
+    for (const auto& world : allContexts())
+    {
+        if (world->Count() > 0)
+        {
+            engine::Log::Warning("world '" + world->Name() + "' still held " + std::to_string(world->Count()) +
+                                 " entities of a Play scene that did not end; they are destroyed");
+            world->DestroyAllEntities();
+        }
     }
 }

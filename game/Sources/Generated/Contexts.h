@@ -26,6 +26,10 @@ public:
     [[nodiscard]] std::vector<std::shared_ptr<engine::ecs::Context>> allContexts() const override;
     // Resets every world of allContexts(), in that order.
     void Reset();
+    // Destroys, with a warning, the entities that a Play scene which did not end (its building
+    // failed before its services could be disposed) left in the worlds, so that the next Play
+    // scene starts without them. The creation counters go on.
+    void DestroyEntitiesLeftBehind();
 
     std::shared_ptr<GameContext> game;
     std::shared_ptr<InputContext> input;

@@ -1,12 +1,9 @@
 #include "game/Core/Game/Play/Installers/PlayEcsSystemsInstaller.h"
 
-#include "engine/core/Log.h"
-#include "engine/ecs/Context.h"
 #include "game/Core/Game/Play/ECS/Systems/SystemsExecutor.h"
 #include "game/Sources/Generated/Contexts.h"
 
 #include <stdexcept>
-#include <string>
 
 namespace Core::Game::Play::Installers
 {
@@ -15,26 +12,11 @@ void PlayEcsSystemsInstaller::InstallBindings(engine::di::Container& container)
 {
     // The first Play scene of the run makes the instance; every later one gets the same worlds.
     const std::shared_ptr<::Contexts>& contexts = ::Contexts::sharedInstance();
-    StartClean(*contexts);
+    contexts->DestroyEntitiesLeftBehind();
     BindContexts(container, *contexts);
     BindSystems(container);
     container.BindInstance(contexts);
     container.Bind<ECS::Systems::SystemsExecutor>().WithInterfaces();
-}
-
-void PlayEcsSystemsInstaller::StartClean(const engine::ecs::IContexts& contexts)
-{
-    // Every Play scene ends by destroying its entities; one whose building failed ended without
-    // its services, and what it made is not carried into this scene.
-    for (const auto& world : contexts.allContexts())
-    {
-        if (world->Count() > 0)
-        {
-            engine::Log::Warning("world '" + world->Name() + "' still held " + std::to_string(world->Count()) +
-                                 " entities of a Play scene that did not end; they are destroyed");
-            world->DestroyAllEntities();
-        }
-    }
 }
 
 void PlayEcsSystemsInstaller::BindContexts(engine::di::Container& container,

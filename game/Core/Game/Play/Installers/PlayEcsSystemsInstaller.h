@@ -31,8 +31,6 @@ public:
     template <class TSystem> static void BindSystem(engine::di::Container& container);
 
 private:
-    // Destroys what a Play scene that never ended left in the worlds.
-    static void StartClean(const engine::ecs::IContexts& contexts);
     static void BindContexts(engine::di::Container& container, const engine::ecs::IContexts& contexts);
     static void BindSystems(engine::di::Container& container);
     static void BindExecutableSystems(engine::di::Container& container);
