@@ -1,5 +1,6 @@
 // The game's executable: the runtime's program driver with the game, the UI and the SDL2
 // backend plugged in.
+#include "app/Extras.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/Context.h"
 #include "engine/di/ProjectContext.h"
@@ -9,7 +10,6 @@
 #include "engine/sdl/SdlVersion.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiSystem.h"
-#include "app/Extras.h"
 #include "game/Core/Game/GameEntry.h"
 #include "game/Core/UI/UIComponentTypes.h"
 
