@@ -158,8 +158,6 @@ void AssetCatalog::Use(const std::string& root)
 
 void AssetCatalog::SetProgramRoot(std::string root) { Roots().ProgramRoot = std::move(root); }
 
-const std::optional<std::string>& AssetCatalog::ProgramRoot() { return Roots().ProgramRoot; }
-
 std::string AssetCatalog::Resolve(const std::string& address) const
 {
     auto it = _files.find(address);

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <map>
-#include <optional>
 #include <string>
 
 namespace engine::assets
@@ -35,7 +34,6 @@ public:
     static void Reset();
     // The program's own assets folder, which every catalog starts from unless told otherwise.
     static void SetProgramRoot(std::string root);
-    [[nodiscard]] static const std::optional<std::string>& ProgramRoot();
 
     [[nodiscard]] const std::string& Root() const { return _root; }
     [[nodiscard]] const std::string& CatalogFile() const { return _catalogFile; }
