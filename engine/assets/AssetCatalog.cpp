@@ -1,11 +1,13 @@
 #include "engine/assets/AssetCatalog.h"
 
+#include "engine/core/RunLocal.h"
 #include "engine/assets/AssetError.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace engine::assets
@@ -13,11 +15,42 @@ namespace engine::assets
 
 namespace
 {
-std::unique_ptr<AssetCatalog>& CurrentCatalog()
+// The program's own assets folder, and the root that a runtime's catalog starts from: the
+// program's folder until Use() is called while no runtime runs.
+struct StartUpRoots
 {
-    static std::unique_ptr<AssetCatalog> current;
-    return current;
+    std::optional<std::string> ProgramRoot;
+    std::optional<std::string> StartRoot;
+};
+
+StartUpRoots& Roots()
+{
+    static StartUpRoots roots;
+    return roots;
 }
+
+std::string StartRoot()
+{
+    const StartUpRoots& roots = Roots();
+    if (roots.StartRoot)
+    {
+        return *roots.StartRoot;
+    }
+    if (roots.ProgramRoot)
+    {
+        return *roots.ProgramRoot;
+    }
+    throw AssetError("no assets folder is known: the program did not find its own assets; give one with --assets DIR");
+}
+
+// The catalog of the current run, made from the start-up root on first use; with no runtime
+// running, one catalog for all code outside a run.
+struct RunCatalog
+{
+    std::unique_ptr<AssetCatalog> Catalog;
+};
+
+std::unique_ptr<AssetCatalog>& CurrentCatalog() { return RunLocal<RunCatalog>().Catalog; }
 
 std::string ReadFile(const std::string& path)
 {
@@ -99,14 +132,31 @@ AssetCatalog& AssetCatalog::Current()
     auto& current = CurrentCatalog();
     if (!current)
     {
-        current = std::make_unique<AssetCatalog>(CAFE_SOURCE_ASSETS);
+        current = std::make_unique<AssetCatalog>(StartRoot());
     }
     return *current;
 }
 
-void AssetCatalog::Reset() { CurrentCatalog().reset(); }
+void AssetCatalog::Reset()
+{
+    CurrentCatalog().reset();
+    if (!Runtime::HasCurrent())
+    {
+        Roots().StartRoot.reset();
+    }
+}
 
-void AssetCatalog::Use(const std::string& root) { CurrentCatalog() = std::make_unique<AssetCatalog>(root); }
+void AssetCatalog::Use(const std::string& root)
+{
+    auto catalog = std::make_unique<AssetCatalog>(root);
+    CurrentCatalog() = std::move(catalog);
+    if (!Runtime::HasCurrent())
+    {
+        Roots().StartRoot = root;
+    }
+}
+
+void AssetCatalog::SetProgramRoot(std::string root) { Roots().ProgramRoot = std::move(root); }
 
 std::string AssetCatalog::Resolve(const std::string& address) const
 {

@@ -32,7 +32,7 @@ struct MethodEntry
 //       type.Base<Selectable>()                        // the base's fields and methods first
 //           .Field("Interactable", &Button::_interactable)
 //           .Property("Value", &Slider::SetValue)       // read, then passed to a setter
-//           .Method("PlayButtonSound", &ViewBase::PlayButtonSound);
+//           .Method("PlayClickSound", &Panel::PlayClickSound);
 //   }
 //
 // The same registrar serves components (ComponentRegistry::Register<T>) and plain records

@@ -29,7 +29,7 @@ public:
     // installers in theirs. In authored data they are the fields "Installers" (paths of objects
     // of the same file, each with a component installer) and "AssetInstallers" (objects naming
     // a registered asset installer type and the address of its configuration asset,
-    // {"Type": "PlaySettingsInstaller", "Address": "Config/PlaySettingsInstaller"}).
+    // {"Type": "RoundSettingsInstaller", "Address": "Config/RoundSettings"}).
     void AddInstaller(ComponentInstaller& installer);
     void AddInstaller(std::shared_ptr<AssetInstaller> installer);
 

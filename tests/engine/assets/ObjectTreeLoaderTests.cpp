@@ -2,6 +2,7 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/ui/Image.h"
 #include "support/UiFixture.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"Templates/UnknownMethod", "UnknownMethod.json: /objects/0/components/1/OnClick/0/method: 'Dance' "
                                               "is not a bindable method of Probe (bindable: Count)"},
         BrokenCase{"Templates/TwoRoots", "TwoRoots.json: /objects: a template has exactly one root object"},
-        BrokenCase{"Templates/Nope", "no asset at address 'Templates/Nope'"}));
+        BrokenCase{"Templates/Nope", "no asset at address 'Templates/Nope'"}),
+    support::ByMember<&BrokenCase::Address>());
 
 } // namespace
 

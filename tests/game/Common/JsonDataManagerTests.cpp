@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/Core/Profile/PlayerData.h"
 #include "support/TempDataDir.h"
+#include "support/CaseName.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -132,6 +133,7 @@ TEST_P(JsonDataManagerFaultTest, InterruptedSaveNeverLeavesAnEmptyFile)
 INSTANTIATE_TEST_SUITE_P(EveryStep, JsonDataManagerFaultTest,
                          ::testing::Values(engine::AtomicFile::Step::Write, engine::AtomicFile::Step::Sync,
                                            engine::AtomicFile::Step::Rename,
-                                           engine::AtomicFile::Step::DirectorySync));
+                                           engine::AtomicFile::Step::DirectorySync),
+    support::StepName());
 
 } // namespace

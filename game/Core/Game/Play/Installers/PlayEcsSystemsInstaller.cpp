@@ -39,6 +39,7 @@ void PlayEcsSystemsInstaller::InstallBindings(engine::di::Container& container)
 {
     // The first Play scene of the run makes the instance; every later one gets the same worlds.
     const std::shared_ptr<::Contexts>& contexts = ::Contexts::sharedInstance();
+    contexts->DestroyEntitiesLeftBehind();
     BindContexts(container, *contexts);
     BindSystems(container);
     container.BindInstance(contexts);

@@ -18,7 +18,7 @@ class IContexts;
 namespace Core::Game::Play::Installers
 {
 
-// Binds the level simulation into the Play scene's container: the two worlds of the process-wide
+// Binds the level simulation into the Play scene's container: the two worlds of the run's
 // Contexts, the systems in the order in which every frame runs them, the Contexts instance and
 // the executor that drives the systems.
 class PlayEcsSystemsInstaller : public engine::di::ComponentInstaller
