@@ -43,7 +43,7 @@ void SceneContext::Run()
         parent = &project->Container();
     }
     Scene* scene = GameObject().GetScene();
-    Start(parent,
+    StartContainer(parent,
           [this, scene](di::Container& container)
           {
               // The first context of a scene injects its objects; another one only runs its services,

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StartupError.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -111,6 +112,10 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
             status = hooks.RunWindow(runtime, options, steps);
         }
         runtime.Shutdown();
+    }
+    catch (const StartupError& e)
+    {
+        return Usage(hooks.Name, e.what());
     }
     catch (const std::exception& e)
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json/JsonRecord.h"
+#include "game/Common/SaveFileAccessError.h"
 
 #include <memory>
 #include <optional>
@@ -15,14 +16,24 @@ namespace Common
 class JsonDataManager
 {
 public:
-    JsonDataManager() = default;
+    // Removes the temporary files that saves cut short left in the persistent data directory.
+    JsonDataManager();
     JsonDataManager(const JsonDataManager&) = delete;
     JsonDataManager& operator=(const JsonDataManager&) = delete;
 
     // The record read from the file, or nullptr when the file is empty (a missing file is
-    // created empty first). A file that cannot be read, or whose text is not a T, is reported
-    // on the console and the error is thrown on, naming the file and the JSON path.
+    // created empty first). Failures are reported on the console and thrown on, naming the
+    // file: SaveFileAccessError when the file cannot be opened or read, engine::JsonError
+    // (with the JSON path) when its text is not a T.
     template <class T> [[nodiscard]] std::shared_ptr<T> LoadData(const std::string& relativePath)
+    {
+        return LoadData<T>(relativePath, [](engine::Json&) {});
+    }
+
+    // The same, with prepare given the file's JSON to mend before it is read into the record
+    // (to skip an entry that would otherwise fail the whole file).
+    template <class T, class Prepare>
+    [[nodiscard]] std::shared_ptr<T> LoadData(const std::string& relativePath, Prepare&& prepare)
     {
         const std::string path = FullPath(relativePath);
         std::optional<engine::Json> json = ReadJson(path);
@@ -32,6 +43,7 @@ public:
         }
         try
         {
+            prepare(*json);
             auto record = std::make_shared<T>();
             engine::FromJson(*json, *record);
             return record;
@@ -67,10 +79,13 @@ public:
 private:
     // The file's JSON, or nullopt for an empty file (created when missing).
     [[nodiscard]] std::optional<engine::Json> ReadJson(const std::string& path);
+    [[nodiscard]] static std::string ReadText(const std::string& path);
+    static void RemoveStaleTemporaryFiles();
     bool WriteText(const std::string& path, const std::string& text);
     static bool ReportSaveFailure(const std::string& path, const std::string& reason);
     void CreateFile(const std::string& path);
     [[noreturn]] static void ThrowReported(const std::string& path, const std::string& reason);
+    [[noreturn]] static void ThrowUnreadable(const std::string& path, const std::string& reason);
 };
 
 } // namespace Common
