@@ -45,9 +45,10 @@ TEST(JsonLimitsTest, BracketsInsideTextsDoNotCountAsNesting)
 TEST(JsonLimitsTest, MismatchOfADeepValueGivesAShortExcerpt)
 {
     // A value made in code is not held to the parser's limit; the excerpt of the error message
-    // must still cost no more than its own length.
+    // must still cost no more than its own length. Writing out the whole of a value this deep
+    // runs out of stack.
     engine::Json deep = engine::Json::array();
-    for (int i = 0; i < 65000; ++i)
+    for (int i = 0; i < 1'000'000; ++i)
     {
         engine::Json outer = engine::Json::array();
         outer.push_back(std::move(deep));
