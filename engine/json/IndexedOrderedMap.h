@@ -6,7 +6,6 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,8 +15,8 @@ namespace engine
 // The member map of a JSON object that keeps its members in insertion order, so that a
 // record is written in the order it declares its members. A plain list of members would have
 // to scan every key on each insert, which makes reading an object of n members cost n * n;
-// beyond a handful of members this map therefore also keeps an index from key to position,
-// and reading stays linear however many members a file holds.
+// beyond a handful of members this map therefore also keeps a hash index from key to
+// position, and reading stays linear however many members a file holds.
 //
 // It offers what the JSON value uses of its object type: lookup, insert-if-absent (a key that
 // is inserted again keeps its first place), erase and iteration in insertion order. The
@@ -145,7 +144,7 @@ public:
     void clear() noexcept
     {
         Container::clear();
-        _index.clear();
+        _slots.clear();
     }
 
     // Objects up to this size are searched member by member, larger ones through the index.
@@ -154,52 +153,90 @@ public:
 private:
     static constexpr size_type NONE = static_cast<size_type>(-1);
 
+    // One place of the index: a member's position and its key's hash; empty while Position is NONE.
+    struct Slot
+    {
+        std::size_t Hash = 0;
+        size_type Position = NONE;
+    };
+
     [[nodiscard]] size_type IndexOf(const key_type& key) const
     {
-        if (!_index.empty())
+        if (_slots.empty())
         {
-            const auto found = _index.find(key);
-            return found == _index.end() ? NONE : found->second;
-        }
-        for (size_type i = 0; i < this->size(); ++i)
-        {
-            if (Container::operator[](i).first == key)
+            for (size_type i = 0; i < this->size(); ++i)
             {
-                return i;
+                if (Container::operator[](i).first == key)
+                {
+                    return i;
+                }
+            }
+            return NONE;
+        }
+        // Open addressing with linear probing; the table is at most half full, so a probe ends
+        // at an empty place soon.
+        const std::size_t hash = std::hash<Key>{}(key);
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask)
+        {
+            const Slot& slot = _slots[at];
+            if (slot.Position == NONE)
+            {
+                return NONE;
+            }
+            if (slot.Hash == hash && Container::operator[](slot.Position).first == key)
+            {
+                return slot.Position;
             }
         }
-        return NONE;
     }
 
     // Records the member just appended at position, building the index once the map grows
-    // past the size that is cheaper to search directly.
+    // past the size that is cheaper to search directly, and growing it to stay half empty.
     void Indexed(size_type position)
     {
-        if (!_index.empty())
-        {
-            _index.emplace(Container::operator[](position).first, position);
-        }
-        else if (this->size() >= INDEXED_FROM)
+        if (_slots.empty() ? this->size() >= INDEXED_FROM : this->size() * 2 > _slots.size())
         {
             Reindex();
         }
+        else if (!_slots.empty())
+        {
+            Place(position);
+        }
+    }
+
+    void Place(size_type position)
+    {
+        const std::size_t hash = std::hash<Key>{}(Container::operator[](position).first);
+        const std::size_t mask = _slots.size() - 1;
+        std::size_t at = hash & mask;
+        while (_slots[at].Position != NONE)
+        {
+            at = (at + 1) & mask;
+        }
+        _slots[at] = {hash, position};
     }
 
     void Reindex()
     {
-        _index.clear();
+        _slots.clear();
         if (this->size() < INDEXED_FROM)
         {
             return;
         }
-        _index.reserve(this->size());
+        std::size_t capacity = 16;
+        while (capacity < this->size() * 4)
+        {
+            capacity *= 2;
+        }
+        _slots.assign(capacity, Slot{});
         for (size_type i = 0; i < this->size(); ++i)
         {
-            _index.emplace(Container::operator[](i).first, i);
+            Place(i);
         }
     }
 
-    std::unordered_map<Key, size_type> _index;
+    std::vector<Slot> _slots;
 };
 
 } // namespace engine
