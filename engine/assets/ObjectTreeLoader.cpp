@@ -97,12 +97,14 @@ private:
     // depth is 1 for a root. Each level of objects is an object and its "children" list in the
     // JSON, so a parsed file cannot nest objects deeper than half the JSON limit; a document
     // made in code is held to the same bound instead of running the stack out.
-    GameObject& MakeObject(const nlohmann::json& json, Transform* parent, const std::string& parentPath, int depth)
+    GameObject& MakeObject(const nlohmann::json& json, Transform* parent, const std::string& parentPath,
+                           int depth)
     {
         const bool isRoot = depth == 1;
         if (depth > MAX_OBJECT_DEPTH)
         {
-            _context.Fail("objects nest deeper than the limit of " + std::to_string(MAX_OBJECT_DEPTH) + " levels");
+            _context.Fail("objects nest deeper than the limit of " + std::to_string(MAX_OBJECT_DEPTH) +
+                          " levels");
         }
         static const std::set<std::string> KNOWN = {"name", "active", "position", "scale", "components", "children"};
         if (!json.is_object())

@@ -37,7 +37,8 @@ public:
 
     IndexedOrderedMap() = default;
     explicit IndexedOrderedMap(const Allocator& allocator) : Container(allocator) {}
-    template <class It> IndexedOrderedMap(It first, It last, const Allocator& allocator = Allocator()) : Container(allocator)
+    template <class It>
+    IndexedOrderedMap(It first, It last, const Allocator& allocator = Allocator()) : Container(allocator)
     {
         insert(first, last);
     }
@@ -93,7 +94,10 @@ public:
     [[nodiscard]] size_type count(const key_type& key) const { return IndexOf(key) == NONE ? 0 : 1; }
     [[nodiscard]] bool contains(const key_type& key) const { return IndexOf(key) != NONE; }
 
-    std::pair<iterator, bool> insert(value_type&& value) { return emplace(value.first, std::move(value.second)); }
+    std::pair<iterator, bool> insert(value_type&& value)
+    {
+        return emplace(value.first, std::move(value.second));
+    }
     std::pair<iterator, bool> insert(const value_type& value)
     {
         T copy = value.second;

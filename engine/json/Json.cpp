@@ -30,8 +30,8 @@ void CheckJsonNesting(std::string_view text)
             if (++depth > MAX_JSON_NESTING)
             {
                 throw JsonError("arrays and objects nest deeper than the limit of " +
-                                std::to_string(MAX_JSON_NESTING) + " levels (at byte " + std::to_string(i + 1) +
-                                ")");
+                                std::to_string(MAX_JSON_NESTING) + " levels (at byte " +
+                                std::to_string(i + 1) + ")");
             }
         }
         else if ((c == ']' || c == '}') && depth > 0)

@@ -41,7 +41,8 @@ void FieldCodec<ui::Color>::Read(const nlohmann::json& value, ui::Color& out, Re
         out.a = text.size() == 9 ? static_cast<float>(HexByte(hex.substr(7, 2), context)) / 255.0f : 1.0f;
         return;
     }
-    const auto n = ReadNumbers(value, 3, 4, context, "a colour: \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] from 0 to 1");
+    const auto n =
+        ReadNumbers(value, 3, 4, context, "a colour: \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a] from 0 to 1");
     out = {n[0], n[1], n[2], n.size() > 3 ? n[3] : 1.0f};
 }
 

@@ -6,9 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace Common
@@ -32,8 +32,8 @@ void JsonDataManager::RemoveStaleTemporaryFiles()
     namespace fs = std::filesystem;
     const std::string suffix = engine::AtomicFile::TemporaryPath(".json");
     std::error_code error;
-    for (fs::directory_iterator it(engine::Application::PersistentDataPath(), error), end; !error && it != end;
-         it.increment(error))
+    for (fs::directory_iterator it(engine::Application::PersistentDataPath(), error), end;
+         !error && it != end; it.increment(error))
     {
         const std::string name = it->path().filename().string();
         std::error_code kind;
@@ -54,18 +54,21 @@ void JsonDataManager::RemoveStaleTemporaryFiles()
     }
 }
 
-void JsonDataManager::ThrowReported(const std::string& path, const std::string& reason)
+std::string JsonDataManager::ReportLoadFailure(const std::string& path, const std::string& reason)
 {
     const std::string message = path + ": " + reason;
     engine::Console::WriteLine("[JsonDataManager] cannot load " + message);
-    throw engine::JsonError(message);
+    return message;
+}
+
+void JsonDataManager::ThrowReported(const std::string& path, const std::string& reason)
+{
+    throw engine::JsonError(ReportLoadFailure(path, reason));
 }
 
 void JsonDataManager::ThrowUnreadable(const std::string& path, const std::string& reason)
 {
-    const std::string message = path + ": " + reason;
-    engine::Console::WriteLine("[JsonDataManager] cannot load " + message);
-    throw SaveFileAccessError(message);
+    throw SaveFileAccessError(ReportLoadFailure(path, reason));
 }
 
 void JsonDataManager::CreateFile(const std::string& path)

@@ -84,6 +84,8 @@ private:
     bool WriteText(const std::string& path, const std::string& text);
     static bool ReportSaveFailure(const std::string& path, const std::string& reason);
     void CreateFile(const std::string& path);
+    // Writes a failed load to the console; answers the message "<path>: <reason>".
+    static std::string ReportLoadFailure(const std::string& path, const std::string& reason);
     [[noreturn]] static void ThrowReported(const std::string& path, const std::string& reason);
     [[noreturn]] static void ThrowUnreadable(const std::string& path, const std::string& reason);
 };

@@ -1,8 +1,8 @@
 #include "game/Core/Game/GameEntry.h"
 
 #include "engine/assets/AssetLoader.h"
-#include "engine/assets/TypeRegistrar.h"
 #include "engine/assets/ReadContext.h"
+#include "engine/assets/TypeRegistrar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"

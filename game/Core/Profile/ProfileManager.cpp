@@ -43,8 +43,8 @@ void ProfileManager::OnLevelFinished(const Signals::LevelFinishSignal& signal)
     if (index == std::numeric_limits<int>::max())
     {
         // One more would wrap around to the most negative index; the index stays at the top.
-        engine::Log::Warning("[ProfileManager] the level index is at its largest value, " + std::to_string(index) +
-                             ", and is not raised past it");
+        engine::Log::Warning("[ProfileManager] the level index is at its largest value, " +
+                             std::to_string(index) + ", and is not raised past it");
         return;
     }
     _profileData->SetLevelIndex(index + 1);

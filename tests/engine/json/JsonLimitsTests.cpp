@@ -15,12 +15,14 @@ struct Small
 
 std::string Nested(int depth)
 {
-    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 TEST(JsonLimitsTest, TextsNestedPastTheLimitAreRefusedNamingIt)
 {
-    EXPECT_NO_THROW((void)engine::ParseJson(Nested(engine::MAX_JSON_NESTING))) << "the limit itself is allowed";
+    EXPECT_NO_THROW((void)engine::ParseJson(Nested(engine::MAX_JSON_NESTING)))
+        << "the limit itself is allowed";
     try
     {
         (void)engine::ParseJson(Nested(65000));
@@ -30,7 +32,8 @@ TEST(JsonLimitsTest, TextsNestedPastTheLimitAreRefusedNamingIt)
     {
         EXPECT_NE(std::string(error.what()).find("limit of 512 levels"), std::string::npos) << error.what();
     }
-    EXPECT_THROW((void)engine::ParseJson("{\"a\": " + Nested(engine::MAX_JSON_NESTING) + "}"), engine::JsonError)
+    EXPECT_THROW((void)engine::ParseJson("{\"a\": " + Nested(engine::MAX_JSON_NESTING) + "}"),
+                 engine::JsonError)
         << "objects count as levels too";
 }
 
@@ -39,7 +42,8 @@ TEST(JsonLimitsTest, BracketsInsideTextsDoNotCountAsNesting)
     const std::string brackets(2000, '[');
     const auto parsed = engine::ParseJson(R"({"a": "\")" + brackets + R"(", "b": "\\"})");
     EXPECT_EQ(parsed["a"].get<std::string>(), "\"" + brackets);
-    EXPECT_EQ(parsed["b"].get<std::string>(), "\\") << "an escaped backslash does not escape the closing quote";
+    EXPECT_EQ(parsed["b"].get<std::string>(), "\\")
+        << "an escaped backslash does not escape the closing quote";
 }
 
 TEST(JsonLimitsTest, MismatchOfADeepValueGivesAShortExcerpt)
@@ -114,7 +118,8 @@ TEST(JsonLimitsTest, ObjectsKeepInsertionOrderAndTheFirstPlaceOfARepeatedKey)
         EXPECT_EQ(copy.at("k0"), 0) << "a copy finds its members";
     }
     const auto parsed = engine::ParseJson(R"({"b": 1, "a": 2, "b": 3})");
-    EXPECT_EQ(engine::DumpJson(parsed), "{\n  \"b\": 3,\n  \"a\": 2\n}") << "the last value, at the first place";
+    EXPECT_EQ(engine::DumpJson(parsed), "{\n  \"b\": 3,\n  \"a\": 2\n}")
+        << "the last value, at the first place";
 }
 
 TEST(JsonLimitsTest, ReadingAnObjectWithManyKeysIsLinear)

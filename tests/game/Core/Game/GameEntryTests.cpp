@@ -98,9 +98,11 @@ protected:
         return "(no AssetError)";
     }
 
-    static std::string Producer(const std::string& extra, const std::string& items = R"([{"IngredientPrice": 3}])")
+    static std::string Producer(const std::string& extra,
+                                const std::string& items = R"([{"IngredientPrice": 3}])")
     {
-        return R"({"ID": "Milk", "Type": "MilkCow", "UnlockLevel": 1, "UpgradeItems": )" + items + extra + "}";
+        return R"({"ID": "Milk", "Type": "MilkCow", "UnlockLevel": 1, "UpgradeItems": )" + items + extra +
+               "}";
     }
 
     std::string _folder;
@@ -114,7 +116,8 @@ TEST_F(AuthoredLocationTest, ProducersAreReadByTheMembersTheySaveUnderAuthoredRu
     EXPECT_EQ(config->ID(), "Cafe");
     EXPECT_FLOAT_EQ(config->SecondsToCoinsMultiplier(), 2.5f);
     ASSERT_EQ(config->ProducerDatas().size(), 1u);
-    EXPECT_EQ(config->ProducerDatas()[0]->Type(), IngredientType::MilkCow) << "authored files may name the type";
+    EXPECT_EQ(config->ProducerDatas()[0]->Type(), IngredientType::MilkCow)
+        << "authored files may name the type";
     EXPECT_EQ(config->ProducerDatas()[0]->CurrentPrice(), 3);
 
     const std::string unknown = FailureWith(Producer(R"(, "Levle": 1)"));
@@ -155,8 +158,9 @@ TEST_F(AuthoredLocationTest, ALocationNestedFiftyThousandDeepIsRefusedNamingTheL
     {
         message = error.what();
     }
-    EXPECT_NE(message.find("LocationConfig.json: arrays and objects nest deeper than the limit of 512 levels"),
-              std::string::npos)
+    EXPECT_NE(
+        message.find("LocationConfig.json: arrays and objects nest deeper than the limit of 512 levels"),
+        std::string::npos)
         << message;
 }
 

@@ -175,7 +175,8 @@ TEST_F(ProfileLoaderTest, EmptyFileGivesANewProfileWithoutError)
 TEST_F(ProfileLoaderTest, WonLevelAtTheLargestIndexStaysThere)
 {
     constexpr int LARGEST = std::numeric_limits<int>::max();
-    cafe::test::WriteFile(_dir.File("playerProfile.json"), "{\"LevelIndex\": " + std::to_string(LARGEST) + "}");
+    cafe::test::WriteFile(_dir.File("playerProfile.json"),
+                          "{\"LevelIndex\": " + std::to_string(LARGEST) + "}");
     auto manager = Start();
     engine::LogCapture log;
     _bus.TryFire(Core::Signals::LevelFinishSignal(true, 2));
@@ -254,7 +255,8 @@ TEST_F(ProfileLoaderTest, BrokenProfileThatCannotBeMovedAsideStopsTheStartAndIsK
         EXPECT_NE(std::string(error.what()).find(_dir.File("playerProfile.json")), std::string::npos)
             << error.what();
     }
-    EXPECT_EQ(ProfileText(), "{\"Stars\": 5,") << "the only copy of the player's data must not be overwritten";
+    EXPECT_EQ(ProfileText(), "{\"Stars\": 5,")
+        << "the only copy of the player's data must not be overwritten";
     EXPECT_EQ(_managers.back()->ProfileData(), nullptr);
 }
 

@@ -38,7 +38,8 @@ void LocationDataLoader::LoadLocationFileData()
         try
         {
             _locationFileData = JsonDataManager().LoadData<Data::LocationFileData>(
-                SAVINGS_FILE_PATH, [&warn](engine::Json& json) { warn(Data::LocationFileData::SkipProducersWithoutId(json)); });
+                SAVINGS_FILE_PATH,
+                [&warn](engine::Json& json) { warn(Data::LocationFileData::SkipProducersWithoutId(json)); });
             if (_locationFileData != nullptr)
             {
                 warn(_locationFileData->BringIntoRange());
@@ -66,7 +67,8 @@ void LocationDataLoader::LoadLocationFileData()
                                                   "; the file is left as it is");
             }
             engine::Log::Error("[LocationDataLoader] The location data " + path + " cannot be read (" +
-                               error.what() + "); it is kept as " + aside + "; starting again from the location config");
+                               error.what() + "); it is kept as " + aside +
+                               "; starting again from the location config");
         }
     }
     else

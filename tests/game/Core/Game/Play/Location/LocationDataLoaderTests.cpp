@@ -142,9 +142,9 @@ TEST_F(LocationDataLoaderTest, ProducerLevelsOutsideTheirListAreBroughtIntoRange
 
 TEST_F(LocationDataLoaderTest, ProducerWithNullIdIsSkippedAndTheOthersKeepTheirLevels)
 {
-    cafe::test::WriteFile(_dir.File("locationData.json"),
-                          R"({"ID": "Mine", "ProducerDatas": [)" + SavedProducer("null", 1) + ", " +
-                              SavedProducer("\"Milk\"", 2) + "]}");
+    cafe::test::WriteFile(_dir.File("locationData.json"), R"({"ID": "Mine", "ProducerDatas": [)" +
+                                                              SavedProducer("null", 1) + ", " +
+                                                              SavedProducer("\"Milk\"", 2) + "]}");
     engine::LogCapture log;
     engine::ConsoleCapture console;
     auto data = _loader->GetLocationData();
@@ -159,8 +159,8 @@ TEST_F(LocationDataLoaderTest, ProducerWithNullIdIsSkippedAndTheOthersKeepTheirL
 
 TEST_F(LocationDataLoaderTest, DeeplyNestedFileIsKeptAsideAndTheLocationRecreated)
 {
-    const std::string nested = R"({"ID": "Mine", "ProducerDatas": )" + std::string(65000, '[') +
-                               std::string(65000, ']') + "}";
+    const std::string nested =
+        R"({"ID": "Mine", "ProducerDatas": )" + std::string(65000, '[') + std::string(65000, ']') + "}";
     cafe::test::WriteFile(_dir.File("locationData.json"), nested);
     engine::LogCapture log;
     engine::ConsoleCapture console;
