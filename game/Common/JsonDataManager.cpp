@@ -63,12 +63,21 @@ std::string JsonDataManager::ReportLoadFailure(const std::string& path, const st
 
 void JsonDataManager::ThrowReported(const std::string& path, const std::string& reason)
 {
-    throw engine::JsonError(ReportLoadFailure(path, reason));
+    throw ReportedLoadError(ReportLoadFailure(path, reason));
 }
 
 void JsonDataManager::ThrowUnreadable(const std::string& path, const std::string& reason)
 {
     throw SaveFileAccessError(ReportLoadFailure(path, reason));
+}
+
+std::string JsonDataManager::UnreportedReason(const std::exception& error)
+{
+    if (dynamic_cast<const ReportedLoadError*>(&error) != nullptr)
+    {
+        return {};
+    }
+    return std::string(" (") + error.what() + ")";
 }
 
 void JsonDataManager::CreateFile(const std::string& path)

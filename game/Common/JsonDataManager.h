@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/json/JsonRecord.h"
-#include "game/Common/SaveFileAccessError.h"
 
 #include <memory>
 #include <optional>
@@ -9,6 +8,24 @@
 
 namespace Common
 {
+
+// A file that could not be loaded, already written to the console with its path and reason; the
+// code that catches it says what it does about it without repeating the reason.
+class ReportedLoadError : public engine::JsonError
+{
+public:
+    using engine::JsonError::JsonError;
+};
+
+// A save file that exists but could not be opened or read (no permission, a folder in its
+// place, an input/output error), already reported like any failed load. Unlike a file that was
+// read and holds no record, its contents are unknown, so it must be neither replaced nor moved
+// aside as broken.
+class SaveFileAccessError : public ReportedLoadError
+{
+public:
+    using ReportedLoadError::ReportedLoadError;
+};
 
 // Reads and writes the game's save files: one record as indented JSON in a file under the
 // persistent data directory. A save replaces the file atomically (see engine::AtomicFile), so
@@ -22,9 +39,9 @@ public:
     JsonDataManager& operator=(const JsonDataManager&) = delete;
 
     // The record read from the file, or nullptr when the file is empty (a missing file is
-    // created empty first). Failures are reported on the console and thrown on, naming the
-    // file: SaveFileAccessError when the file cannot be opened or read, engine::JsonError
-    // (with the JSON path) when its text is not a T.
+    // created empty first). Failures are reported on the console and thrown on as a
+    // ReportedLoadError naming the file: a SaveFileAccessError when the file cannot be opened
+    // or read, otherwise with the JSON path where its text is not a T.
     template <class T> [[nodiscard]] std::shared_ptr<T> LoadData(const std::string& relativePath)
     {
         return LoadData<T>(relativePath, [](engine::Json&) {});
@@ -75,6 +92,8 @@ public:
 
     // The persistent data directory followed directly by relativePath.
     [[nodiscard]] static std::string FullPath(const std::string& relativePath);
+    // " (reason)" for a load error not yet on the console, nothing for a ReportedLoadError.
+    [[nodiscard]] static std::string UnreportedReason(const std::exception& error);
 
 private:
     // The file's JSON, or nullopt for an empty file (created when missing).

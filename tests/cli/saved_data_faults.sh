@@ -53,7 +53,7 @@ cp "$profile" "$work/nested"
   fail "a deeply nested profile exited $?: $(cat "$work/err")"
 cmp -s "$profile.broken" "$work/nested" || fail "the nested profile was not kept aside"
 cmp -s "$profile" "$fixtures/saves/newProfile.json" || fail "no new profile after the nested one"
-grep -q "limit of 512 levels" "$work/err" || fail "the message does not name the limit: $(cat "$work/err")"
+grep -q "limit of 512 levels" "$work/out" "$work/err" || fail "no message names the limit: $(cat "$work/out" "$work/err")"
 rm -f "$profile.broken"
 
 # A negative level index becomes 0; the rest of the progress stays. The temporary file of a

@@ -74,12 +74,13 @@ template <class T> void ProfileLoader::Load()
             const std::string aside = engine::AtomicFile::MoveAside(path, moveError);
             if (aside.empty())
             {
-                throw engine::StartupError("cannot start: the profile " + path + " cannot be read (" +
-                                           error.what() + ") and " + moveError +
+                throw engine::StartupError("cannot start: the profile " + path + " cannot be read" +
+                                           Common::JsonDataManager::UnreportedReason(error) + " and " + moveError +
                                            "; the file is left as it is");
             }
-            engine::Log::Error("[ProfileLoader] The profile " + path + " cannot be read (" + error.what() +
-                               "); it is kept as " + aside + "; starting with a new profile");
+            engine::Log::Error("[ProfileLoader] The profile " + path + " cannot be read" +
+                               Common::JsonDataManager::UnreportedReason(error) + "; it is kept as " + aside +
+                               "; starting with a new profile");
         }
     }
     _profileManager.Initialize(_profileData);

@@ -154,6 +154,12 @@ TEST_P(BrokenProfileTest, BrokenFileIsKeptAsideAndTheGameStartsWithANewProfile)
         << "the broken file must be kept aside, not overwritten";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, _dir.File("playerProfile.json")))
         << "the error should name the broken file";
+    // The reason is written once, on the console, and not repeated in the log.
+    const std::string prefix = "[JsonDataManager] cannot load " + _dir.File("playerProfile.json") + ": ";
+    ASSERT_EQ(console.Lines().size(), 1u);
+    ASSERT_EQ(console.Lines()[0].rfind(prefix, 0), 0u) << console.Lines()[0];
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, console.Lines()[0].substr(prefix.size())))
+        << "the reason is printed twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenProfileTest,
@@ -213,8 +219,10 @@ TEST_F(ProfileLoaderTest, DeeplyNestedProfileIsKeptAsideLikeAnyBrokenOne)
     EXPECT_NE(Start()->ProfileData(), nullptr);
     EXPECT_EQ(ProfileText(), NEW_PROFILE);
     EXPECT_EQ(cafe::test::ReadFile(_dir.File("playerProfile.json.broken")), nested);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "limit of 512 levels"))
-        << "the message should name the nesting limit";
+    ASSERT_EQ(console.Lines().size(), 1u) << "the reason is reported once";
+    EXPECT_NE(console.Lines()[0].find("limit of 512 levels"), std::string::npos)
+        << "the message should name the nesting limit: " << console.Lines()[0];
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, _dir.File("playerProfile.json.broken")));
 }
 
 TEST_F(ProfileLoaderTest, ProfileThatCannotBeReadStopsTheStartAndIsLeftAsItIs)

@@ -62,12 +62,12 @@ void LocationDataLoader::LoadLocationFileData()
             if (aside.empty())
             {
                 // Recreating it would write over the only copy of the player's upgrade levels.
-                throw Common::SaveFileAccessError("the location data " + path + " cannot be read (" +
-                                                  error.what() + ") and " + moveError +
-                                                  "; the file is left as it is");
+                throw Common::SaveFileAccessError("the location data " + path + " cannot be read" +
+                                                  Common::JsonDataManager::UnreportedReason(error) + " and " +
+                                                  moveError + "; the file is left as it is");
             }
-            engine::Log::Error("[LocationDataLoader] The location data " + path + " cannot be read (" +
-                               error.what() + "); it is kept as " + aside +
+            engine::Log::Error("[LocationDataLoader] The location data " + path + " cannot be read" +
+                               Common::JsonDataManager::UnreportedReason(error) + "; it is kept as " + aside +
                                "; starting again from the location config");
         }
     }

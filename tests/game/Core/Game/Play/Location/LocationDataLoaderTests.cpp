@@ -102,8 +102,10 @@ TEST_F(LocationDataLoaderTest, BrokenFileIsKeptAsideAndTheLocationRecreated)
     EXPECT_EQ(cafe::test::ReadFile(_dir.File("locationData.json.broken")), broken)
         << "the broken file is kept";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, _dir.File("locationData.json")));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ProducerDatas[0].Level"))
-        << "the error names the JSON path of the bad value";
+    ASSERT_EQ(console.Lines().size(), 1u);
+    EXPECT_NE(console.Lines()[0].find("ProducerDatas[0].Level"), std::string::npos)
+        << "the error names the JSON path of the bad value: " << console.Lines()[0];
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ProducerDatas[0].Level")) << "once is enough";
 }
 
 // A saved producer with three upgrade items (levels 0 to 2); id is JSON ("\"Milk\"" or "null").
@@ -167,7 +169,8 @@ TEST_F(LocationDataLoaderTest, DeeplyNestedFileIsKeptAsideAndTheLocationRecreate
     auto data = _loader->GetLocationData();
     EXPECT_EQ(data->ID(), "TestCafe");
     EXPECT_EQ(cafe::test::ReadFile(_dir.File("locationData.json.broken")), nested);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "limit of 512 levels"));
+    ASSERT_EQ(console.Lines().size(), 1u) << "the reason is reported once";
+    EXPECT_NE(console.Lines()[0].find("limit of 512 levels"), std::string::npos) << console.Lines()[0];
 }
 
 TEST_F(LocationDataLoaderTest, FileThatCannotBeReadIsNeitherRecreatedNorMovedAside)
