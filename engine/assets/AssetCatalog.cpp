@@ -2,6 +2,7 @@
 
 #include "engine/core/RunLocal.h"
 #include "engine/assets/AssetError.h"
+#include "engine/json/Json.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -99,6 +100,14 @@ std::string Inside(const std::filesystem::path& root, const std::string& relativ
     }
     return full.string();
 }
+
+// An authored file's JSON; a text nested past the readers' limit is refused like one that is
+// not JSON.
+nlohmann::json ParseAuthoredJson(const std::string& text)
+{
+    CheckJsonNesting(text);
+    return nlohmann::json::parse(text);
+}
 } // namespace
 
 AssetCatalog::AssetCatalog(std::string root) : _root(std::move(root))
@@ -107,11 +116,15 @@ AssetCatalog::AssetCatalog(std::string root) : _root(std::move(root))
     nlohmann::json catalog;
     try
     {
-        catalog = nlohmann::json::parse(ReadFile(_catalogFile));
+        catalog = ParseAuthoredJson(ReadFile(_catalogFile));
     }
     catch (const nlohmann::json::exception& e)
     {
         throw AssetError(_catalogFile + ": not valid JSON: " + e.what());
+    }
+    catch (const JsonError& e)
+    {
+        throw AssetError(_catalogFile + ": " + e.what());
     }
     if (!catalog.is_object())
     {
@@ -177,11 +190,15 @@ const nlohmann::json& AssetCatalog::LoadJson(const std::string& address) const
     const std::string path = Resolve(address);
     try
     {
-        return _jsonCache[address] = nlohmann::json::parse(ReadFile(path));
+        return _jsonCache[address] = ParseAuthoredJson(ReadFile(path));
     }
     catch (const nlohmann::json::exception& e)
     {
         throw AssetError(path + ": not valid JSON: " + e.what());
+    }
+    catch (const JsonError& e)
+    {
+        throw AssetError(path + ": " + e.what());
     }
 }
 

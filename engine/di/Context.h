@@ -48,7 +48,7 @@ protected:
     // Makes the container under parent, gives it its own signal bus over the parent's,
     // runs the installers, lets injectObjects inject what the context covers, initialises
     // the services and ticks them from then on.
-    void Start(di::Container* parent, const std::function<void(di::Container&)>& injectObjects);
+    void StartContainer(di::Container* parent, const std::function<void(di::Container&)>& injectObjects);
     void OnDestroy() override;
 
 private:

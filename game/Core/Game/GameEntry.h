@@ -6,6 +6,10 @@ namespace engine
 {
 class Runtime;
 }
+namespace engine::assets
+{
+class ReadContext;
+}
 namespace engine::di
 {
 class ProjectContext;
@@ -53,6 +57,11 @@ public:
     [[nodiscard]] static std::shared_ptr<Installers::GameSettingsInstaller> LoadSettings();
     [[nodiscard]] static std::shared_ptr<Sounds::SoundsConfig> LoadSoundsConfig();
     [[nodiscard]] static std::shared_ptr<Play::Location::Data::LocationConfig> LoadLocationConfig();
+
+    // Fails through context when a producer of the authored location is null, has no upgrade
+    // items or starts outside them.
+    static void CheckProducers(const Play::Location::Data::LocationConfig& config,
+                               engine::assets::ReadContext& context);
 
     static constexpr const char* SOUNDS_CONFIG = "Config/SoundsConfig";
     static constexpr const char* LOCATION_CONFIG = "Config/LocationConfig";
