@@ -122,4 +122,22 @@ TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
     EXPECT_EQ(GuestObjects().size(), 1u) << "and its view with it: " << ::testing::PrintToString(GuestObjects());
 }
 
+TEST_F(GuestSystemsTest, AfterTheLevelsEndATrueSignalRestartsNoSpawning)
+{
+    Start(2); // five orders for three seats
+    ASSERT_TRUE(WaitForAnOrder());
+    Frames(240);
+    // The level ends as the timer ends it, with orders still queued.
+    SceneBus->TryFire(UpdateLevelSystemExecutionStateSignal(false));
+    SceneBus->TryFire(Core::Signals::LevelFinishSignal(false, 2));
+    Offer(IngredientType::Cup); // a seated guest may still be served and leaves
+    Frames(240);
+    ASSERT_EQ(FreeSeats(), 1);
+    ASSERT_EQ(Orders().OrdersToAssign.size(), 2u);
+    SceneBus->TryFire(UpdateLevelSystemExecutionStateSignal(true)); // a tutorial's end on the finish popup
+    Frames(120);
+    EXPECT_EQ(GuestEntities(), 2) << "no new guest although a seat is free and orders wait";
+    EXPECT_FALSE(Spawner().ExecuteSystem());
+}
+
 } // namespace
