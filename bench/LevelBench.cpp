@@ -49,7 +49,8 @@ void BM_ExecutorTickMidLevel(benchmark::State& state)
         Core::Game::GameEntry::Register(runtime);
         auto& project = Core::Game::GameEntry::CreateProjectContext(Core::Game::GameEntry::LoadSettings());
         project.Run();
-        project.Container().Resolve<Core::Profile::ProfileManager>().ProfileData()->SetLevelIndex(BENCH_LEVEL);
+        project.Container().Resolve<Core::Profile::ProfileManager>().ProfileData()->SetLevelIndex(
+            BENCH_LEVEL);
         engine::assets::AssetCatalog::Use(CAFE_SOURCE_DIR "/tests/fixtures/level");
 
         engine::Scene& scene = runtime.Scenes().LoadScene("Scenes/LevelFixture");
@@ -57,8 +58,9 @@ void BM_ExecutorTickMidLevel(benchmark::State& state)
         GameContext& world = container.Resolve<GameContext>();
         auto& orders = container.Resolve<Core::Game::Play::LevelOrdersManager>();
         // Six guests come, walk and sit down.
-        for (int frame = 0; frame < 600 && orders.ActiveSingleIngredientOrders.Count() +
-                                                   orders.ActiveMultipleIngredientOrders.Count() < 6;
+        for (int frame = 0;
+             frame < 600 &&
+             orders.ActiveSingleIngredientOrders.Count() + orders.ActiveMultipleIngredientOrders.Count() < 6;
              ++frame)
         {
             runtime.Step(1.0f / 60.0f);
@@ -67,16 +69,21 @@ void BM_ExecutorTickMidLevel(benchmark::State& state)
         world.GetGroup(GameMatcher::PlayECSIngredientProducerView()).GetEntities(producers);
         const int seated = static_cast<int>(orders.ActiveSingleIngredientOrders.Count() +
                                             orders.ActiveMultipleIngredientOrders.Count());
-        if (producers.size() != 8 || seated != 6 || world.GetGroup(GameMatcher::PlayECSIngredientContainerView()).Count() != 3)
+        if (producers.size() != 8 || seated != 6 ||
+            world.GetGroup(GameMatcher::PlayECSIngredientContainerView()).Count() != 3)
         {
-            state.SkipWithError("the level fixture scene did not reach 8 producers, 3 containers and 6 seated guests");
+            state.SkipWithError(
+                "the level fixture scene did not reach 8 producers, 3 containers and 6 seated guests");
             return;
         }
         // Cake starts no dish and no guest orders it alone: an offer that nobody takes.
-        GameEntity* cakes = *std::find_if(producers.begin(), producers.end(), [](GameEntity* p) {
-            return p->playECSIngredientProducerView().View->IngredientType() ==
-                   Core::Game::Play::Configs::IngredientType::Cake;
-        });
+        GameEntity* cakes =
+            *std::find_if(producers.begin(), producers.end(),
+                          [](GameEntity* p)
+                          {
+                              return p->playECSIngredientProducerView().View->IngredientType() ==
+                                     Core::Game::Play::Configs::IngredientType::Cake;
+                          });
         auto& executor = container.Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>();
         for (auto _ : state)
         {
@@ -108,6 +115,9 @@ void BM_ExecutorTickWithoutSystems(benchmark::State& state)
     }
     executor.Dispose();
 }
-BENCHMARK(BM_ExecutorTickWithoutSystems)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ExecutorTickWithoutSystems)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -72,8 +72,8 @@ TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanSeatsAreFree)
 {
     Start(2); // interval 0, eight orders, six seats
     Frames(120);
-    EXPECT_EQ(GuestObjects().size(), 6u) << "a guest for each free seat, none beyond: "
-                                          << ::testing::PrintToString(GuestObjects());
+    EXPECT_EQ(GuestObjects().size(), 6u)
+        << "a guest for each free seat, none beyond: " << ::testing::PrintToString(GuestObjects());
     EXPECT_EQ(FreeSeats(), 0);
     EXPECT_EQ(Orders().OrdersToAssign.size(), 2u);
     EXPECT_TRUE(Journal.Entries.size() == 1) << "no failure ended the level";
@@ -121,7 +121,8 @@ TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
     const int guests = GuestEntities();
     Frames(240);
     EXPECT_EQ(GuestEntities(), guests - 1) << "the guest's entity is gone at the spawn point";
-    EXPECT_EQ(GuestObjects().size(), 1u) << "and its view with it: " << ::testing::PrintToString(GuestObjects());
+    EXPECT_EQ(GuestObjects().size(), 1u)
+        << "and its view with it: " << ::testing::PrintToString(GuestObjects());
 }
 
 TEST_F(GuestSystemsTest, AfterTheLevelsEndATrueSignalRestartsNoSpawning)
