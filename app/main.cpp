@@ -54,8 +54,8 @@ int main(int argc, char** argv)
         }
     };
     hooks.Screenshot = [](const std::string& path) { return engine::sdl::WriteScreenshot(path); };
-    hooks.RunWindow = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& options,
-                                        const std::vector<engine::driver::ScriptStep>& steps)
-    { return window.Run(runtime, options, steps, hooks.Screenshot); };
+    hooks.RunWindow = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& /*options*/,
+                                        engine::driver::ScriptSession* script)
+    { return window.Run(runtime, script, hooks.Screenshot); };
     return engine::driver::Program::Main(argc, argv, hooks);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/TypeRegistrar.h"
+#include "engine/core/InjectionCheck.h"
 
 #include <functional>
 #include <map>
@@ -37,6 +38,7 @@ public:
     template <class T> static void Register(const std::string& name)
     {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered by name");
+        CheckInjectionDeclared<T>();
         ComponentType type;
         type.Name = name;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)

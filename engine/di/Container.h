@@ -84,6 +84,7 @@
 //     scene.Inject(*view);                      // ViewBase& -> the Inject methods of its class
 
 #include "engine/core/Forward.h"
+#include "engine/core/InjectionCheck.h"
 #include "engine/core/TypeName.h"
 #include "engine/di/Forward.h"
 #include "engine/di/IDisposable.h"
@@ -378,11 +379,13 @@ template <class T> std::vector<T*> Container::ResolveAll()
 
 template <class T> std::shared_ptr<T> Container::Instantiate()
 {
+    CheckInjectionDeclared<T>();
     return Construct<T>(*this);
 }
 
 template <class T> void Container::Inject(T& object)
 {
+    CheckInjectionDeclared<T>();
     if constexpr (std::is_base_of_v<IInjectable, T>)
     {
         InjectErased(object);

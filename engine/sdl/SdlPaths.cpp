@@ -10,7 +10,7 @@ std::string DefaultDataDirectory(const char* organisation, const char* applicati
     char* path = SDL_GetPrefPath(organisation, application);
     if (path == nullptr)
     {
-        return ".";
+        return {};
     }
     std::string result(path);
     SDL_free(path);

@@ -22,7 +22,16 @@ void JsonDataManager::ThrowReported(const std::string& path, const std::string& 
 {
     const std::string message = path + ": " + reason;
     engine::Console::WriteLine("[JsonDataManager] cannot load " + message);
-    throw engine::JsonError(message);
+    throw ReportedLoadError(message);
+}
+
+std::string JsonDataManager::UnreportedReason(const std::exception& error)
+{
+    if (dynamic_cast<const ReportedLoadError*>(&error) != nullptr)
+    {
+        return {};
+    }
+    return std::string(" (") + error.what() + ")";
 }
 
 void JsonDataManager::CreateFile(const std::string& path)

@@ -9,6 +9,14 @@
 namespace Common
 {
 
+// A file that could not be loaded, already written to the console with its path and reason; the
+// code that catches it says what it does about it without repeating the reason.
+class ReportedLoadError : public engine::JsonError
+{
+public:
+    using engine::JsonError::JsonError;
+};
+
 // Reads and writes the game's save files: one record as indented JSON in a file under the
 // persistent data directory. A save replaces the file atomically (see engine::AtomicFile), so
 // an interrupted save leaves the old file or the new one, never an empty or partial one.
@@ -21,7 +29,7 @@ public:
 
     // The record read from the file, or nullptr when the file is empty (a missing file is
     // created empty first). A file that cannot be read, or whose text is not a T, is reported
-    // on the console and the error is thrown on, naming the file and the JSON path.
+    // on the console and thrown on as a ReportedLoadError, naming the file and the JSON path.
     template <class T> [[nodiscard]] std::shared_ptr<T> LoadData(const std::string& relativePath)
     {
         const std::string path = FullPath(relativePath);
@@ -63,6 +71,8 @@ public:
 
     // The persistent data directory followed directly by relativePath.
     [[nodiscard]] static std::string FullPath(const std::string& relativePath);
+    // " (reason)" for a load error not yet on the console, nothing for a ReportedLoadError.
+    [[nodiscard]] static std::string UnreportedReason(const std::exception& error);
 
 private:
     // The file's JSON, or nullopt for an empty file (created when missing).

@@ -59,8 +59,8 @@ template <class T> void ProfileLoader::Load()
             const std::string path = Common::JsonDataManager::FullPath(relativePath);
             std::string moveError;
             const std::string aside = engine::AtomicFile::MoveAside(path, moveError);
-            engine::Log::Error("[ProfileLoader] The profile " + path + " cannot be read (" + error.what() +
-                               "); " + (aside.empty() ? moveError : "it is kept as " + aside) +
+            engine::Log::Error("[ProfileLoader] The profile " + path + " cannot be read" +
+                               Common::JsonDataManager::UnreportedReason(error) + "; " + (aside.empty() ? moveError : "it is kept as " + aside) +
                                "; starting with a new profile");
         }
     }

@@ -150,6 +150,12 @@ TEST_P(BrokenProfileTest, BrokenFileIsKeptAsideAndTheGameStartsWithANewProfile)
         << "the broken file must be kept aside, not overwritten";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, _dir.File("playerProfile.json")))
         << "the error should name the broken file";
+    // The reason is written once, on the console, and not repeated in the log.
+    const std::string prefix = "[JsonDataManager] cannot load " + _dir.File("playerProfile.json") + ": ";
+    ASSERT_EQ(console.Lines().size(), 1u);
+    ASSERT_EQ(console.Lines()[0].rfind(prefix, 0), 0u) << console.Lines()[0];
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, console.Lines()[0].substr(prefix.size())))
+        << "the reason is printed twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenProfileTest,

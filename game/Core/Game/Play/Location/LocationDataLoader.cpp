@@ -38,8 +38,8 @@ void LocationDataLoader::LoadLocationFileData()
             const std::string path = Common::JsonDataManager::FullPath(SAVINGS_FILE_PATH);
             std::string moveError;
             const std::string aside = engine::AtomicFile::MoveAside(path, moveError);
-            engine::Log::Error("[LocationDataLoader] The location data " + path + " cannot be read (" +
-                               error.what() + "); " + (aside.empty() ? moveError : "it is kept as " + aside) +
+            engine::Log::Error("[LocationDataLoader] The location data " + path + " cannot be read" +
+                               Common::JsonDataManager::UnreportedReason(error) + "; " + (aside.empty() ? moveError : "it is kept as " + aside) +
                                "; starting again from the location config");
             _locationFileData = nullptr;
         }

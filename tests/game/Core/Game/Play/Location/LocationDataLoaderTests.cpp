@@ -99,8 +99,10 @@ TEST_F(LocationDataLoaderTest, BrokenFileIsKeptAsideAndTheLocationRecreated)
     EXPECT_EQ(cafe::test::ReadFile(_dir.File("locationData.json.broken")), broken)
         << "the broken file is kept";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, _dir.File("locationData.json")));
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "ProducerDatas[0].Level"))
-        << "the error names the JSON path of the bad value";
+    ASSERT_EQ(console.Lines().size(), 1u);
+    EXPECT_NE(console.Lines()[0].find("ProducerDatas[0].Level"), std::string::npos)
+        << "the error names the JSON path of the bad value: " << console.Lines()[0];
+    EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "ProducerDatas[0].Level")) << "once is enough";
 }
 
 } // namespace
