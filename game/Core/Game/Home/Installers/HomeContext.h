@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/di/Injectable.h"
+#include "engine/tasks/Task.h"
+#include "game/Core/Context/IContext.h"
+
+#include <string>
+
+namespace engine::signals
+{
+class SignalBus;
+}
+namespace Core::UI
+{
+class UIManager;
+}
+
+namespace Core::Game::Home::Installers
+{
+
+// The scene context of Home, made anew for every visit: it names the Home scene and, once the
+// scene's container exists, builds the Home HUD and settles the ad bookkeeping of a finished
+// level.
+class HomeContext final : public Context::IContext, public engine::di::Injectable<HomeContext>
+{
+public:
+    static inline const std::string SCENE_ADDRESS = "Scenes/Home";
+
+    void Inject(engine::signals::SignalBus& signalBus, Core::UI::UIManager& uiManager);
+
+    [[nodiscard]] std::string Scene() const override { return SCENE_ADDRESS; }
+    // Creates the HUD and awaits it.
+    engine::Task<> Setup() override;
+
+    [[nodiscard]] engine::signals::SignalBus* SignalBus() const { return _signalBus; }
+    [[nodiscard]] Core::UI::UIManager* UIManager() const { return _uiManager; }
+
+private:
+    engine::signals::SignalBus* _signalBus = nullptr;
+    Core::UI::UIManager* _uiManager = nullptr;
+};
+
+} // namespace Core::Game::Home::Installers
