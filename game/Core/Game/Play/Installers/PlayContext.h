@@ -1,26 +1,16 @@
 #pragma once
 
 #include "engine/di/Injectable.h"
+#include "engine/signals/SignalBus.h"
 #include "game/Core/Context/IContext.h"
+#include "game/Core/Game/Play/Configs/LevelDataProvider.h"
+#include "game/Core/Game/Play/Location/LocationDataManager.h"
+#include "game/Core/UI/UIManager.h"
 
 #include <string>
 
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::UI
-{
-class UIManager;
-}
-namespace Core::Game::Play::Location
-{
-class LocationDataManager;
-}
-namespace Core::Game::Play::Configs
-{
-class LevelDataProvider;
-}
+// The injected services are complete types here: ContextManager::Load<PlayContext>() makes the
+// context, and with it the injection method's resolution, wherever a switch to Play starts.
 
 namespace Core::Game::Play::Installers
 {

@@ -1,12 +1,14 @@
 #include "game/Core/Game/Play/UI/Popup/LeaveGamePopupPresenter.h"
 
 #include "engine/core/Culture.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Context/ContextManager.h"
 #include "game/Core/Game/Home/Installers/HomeContext.h"
 #include "game/Core/Game/Play/LevelStateHandler.h"
 #include "game/Core/Game/Play/UI/Popup/LeaveGamePopupView.h"
+#include "game/Core/UI/UIManager.h"
 
 #include <stdexcept>
 

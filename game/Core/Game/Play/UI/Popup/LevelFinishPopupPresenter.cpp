@@ -15,6 +15,7 @@
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Game/Play/UI/Popup/LevelFinishPopupView.h"
 #include "game/Core/Signals/TransactionSignal.h"
+#include "game/Core/UI/UIManager.h"
 
 #include <stdexcept>
 
