@@ -9,8 +9,10 @@
 #include "engine/sdl/SdlVersion.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Core/Game/DirectSceneStart.h"
 #include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
+#include "game/Core/Game/Play/PlaySceneComponentTypes.h"
 #include "game/Core/UI/UIComponentTypes.h"
 #include "game/Fixtures/FixtureTypes.h"
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
         Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
+        Core::Game::Play::PlaySceneComponentTypes::Register();
         Fixtures::FixtureTypes::Register();
         Core::Game::GameEntry::Register(runtime);
         // A scene started directly (--scene) runs under the project's services too; they read
@@ -45,6 +48,7 @@ int main(int argc, char** argv)
         if (options.Scene && *options.Scene != Core::Game::GameEntry::START_SCENE)
         {
             Core::Game::GameEntry::CreateProjectContext(Core::Game::GameEntry::LoadSettings()).Run();
+            (void)Core::Game::DirectSceneStart::Watch(*options.Scene);
         }
         if (options.Assets)
         {
