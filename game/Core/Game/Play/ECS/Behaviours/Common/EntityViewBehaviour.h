@@ -20,6 +20,11 @@ public:
 protected:
     void OnDestroy() override {}
 
+    // For the views that the Play scene's context injects before they wake: false, with an error
+    // naming the object, when the view woke without its entity or its services (it was placed
+    // outside that context), so that it wires no taps it could not answer.
+    [[nodiscard]] bool WokeInjected(bool servicesSet) const;
+
 private:
     GameEntity* _entity = nullptr;
 };
