@@ -12,6 +12,7 @@
 #include "game/Core/Game/DirectSceneStart.h"
 #include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
+#include "game/Core/Game/Play/LevelComponentTypes.h"
 #include "game/Core/Game/Play/PlaySceneComponentTypes.h"
 #include "game/Core/UI/UIComponentTypes.h"
 #include "game/Fixtures/FixtureTypes.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
         Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
+        Core::Game::Play::LevelComponentTypes::Register();
         Core::Game::Play::PlaySceneComponentTypes::Register();
         Fixtures::FixtureTypes::Register();
         Core::Game::GameEntry::Register(runtime);

@@ -1,7 +1,6 @@
 #include "game/Core/Game/Play/PlaySceneComponentTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/Core/Game/Play/Installers/PlayEcsSystemsInstaller.h"
 #include "game/Core/Game/Play/Installers/PlaySceneInstaller.h"
 #include "game/Core/Game/Play/Installers/PlaySettingsInstaller.h"
 #include "game/Core/Game/Play/UI/HUD/PlayHUDView.h"
@@ -16,7 +15,6 @@ void PlaySceneComponentTypes::Register()
 {
     using engine::assets::ComponentRegistry;
     ComponentRegistry::Register<Installers::PlaySceneInstaller>("PlaySceneInstaller");
-    ComponentRegistry::Register<Installers::PlayEcsSystemsInstaller>("PlayEcsSystemsInstaller");
     ComponentRegistry::Register<UI::HUD::PlayHUDView>("PlayHUDView");
     ComponentRegistry::Register<UI::Popup::LevelIntroPopupView>("LevelIntroPopupView");
     ComponentRegistry::Register<UI::Popup::LeaveGamePopupView>("LeaveGamePopupView");

@@ -3,7 +3,7 @@
 namespace Core::Game::Play
 {
 
-// Makes the Play scene's own components (its two component installers, the HUD and the popups' views) known
+// Makes the Play scene's own components (its installer, the HUD and the popups' views) known
 // to scene and template files under their class names, and its settings installer known to
 // authored scene contexts.
 class PlaySceneComponentTypes
