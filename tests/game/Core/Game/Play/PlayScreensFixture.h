@@ -46,25 +46,43 @@ namespace playtest
 // view templates, and a Play scene of screens only (no level systems) whose levels the tests
 // choose through the saved level index. Made once per test run in a temporary folder, since a
 // catalog lists only files inside its own folder.
-inline const std::string& PlayAssetsRoot()
+class PlayAssets
 {
-    static const std::string root = [] {
+public:
+    PlayAssets()
+    {
         namespace fs = std::filesystem;
-        const fs::path dir = fs::temp_directory_path() / ("cafe-play-assets-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::copy(CAFE_SOURCE_ASSETS, dir, fs::copy_options::recursive);
+        _dir = fs::temp_directory_path() / ("cafe-play-assets-" + std::to_string(::getpid()));
+        fs::remove_all(_dir);
+        fs::copy(CAFE_SOURCE_ASSETS, _dir, fs::copy_options::recursive);
         const fs::path fixtures = fs::path(CAFE_TEST_FIXTURES) / "play";
-        nlohmann::json catalog = nlohmann::json::parse(cafe::test::ReadFile((dir / "catalog.json").string()));
+        nlohmann::json catalog = nlohmann::json::parse(cafe::test::ReadFile((_dir / "catalog.json").string()));
         const nlohmann::json extra = nlohmann::json::parse(cafe::test::ReadFile((fixtures / "catalog.json").string()));
         for (const auto& [address, file] : extra.items())
         {
             catalog[address] = "fixtures/" + file.get<std::string>();
         }
-        fs::copy(fixtures, dir / "fixtures", fs::copy_options::recursive);
-        std::ofstream(dir / "catalog.json") << catalog.dump(2);
-        return dir.string();
-    }();
-    return root;
+        fs::copy(fixtures, _dir / "fixtures", fs::copy_options::recursive);
+        std::ofstream(_dir / "catalog.json") << catalog.dump(2);
+    }
+    ~PlayAssets()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dir, ignored);
+    }
+    PlayAssets(const PlayAssets&) = delete;
+    PlayAssets& operator=(const PlayAssets&) = delete;
+
+    [[nodiscard]] std::string Root() const { return _dir.string(); }
+
+private:
+    std::filesystem::path _dir;
+};
+
+inline std::string PlayAssetsRoot()
+{
+    static const PlayAssets assets;
+    return assets.Root();
 }
 
 // Levels of tests/fixtures/play/config/TestLevels.json, chosen by the saved level index.
