@@ -19,6 +19,7 @@
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
+#include "game/Core/Game/Play/LevelComponentTypes.h"
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Core/Game/Play/LevelStateHandler.h"
 #include "game/Core/Game/Play/PlaySceneComponentTypes.h"
@@ -108,14 +109,16 @@ struct Recorder
     }
 };
 
-// A runtime with the project's services (the test location table, seconds-to-coins multiplier
-// 2) over the Play fixtures on a 1920 x 1080 screen. LoadScene(level) sets the saved level index
+// A runtime with the project's services (by default the test location table, seconds-to-coins
+// multiplier 2) over the Play fixtures on a 1920 x 1080 screen. LoadScene(level) sets the saved level index
 // and loads the scene of screens; Open<T>() opens a screen through the scene's UI manager and
 // runs frames until it is shown.
 class PlayScreensFixture : public ::testing::Test
 {
 protected:
-    PlayScreensFixture()
+    explicit PlayScreensFixture(std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> location =
+                                    cafe::test::FixtureLocationConfig())
+        : Game(std::move(location))
     {
         auto device = std::make_unique<engine::HeadlessAudioDevice>();
         Audio = device.get();
@@ -129,6 +132,7 @@ protected:
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
         Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
+        Core::Game::Play::LevelComponentTypes::Register();
         Core::Game::Play::PlaySceneComponentTypes::Register();
         Game.Bus().Subscribe(&Record, &Recorder::OnExecution);
         Game.Bus().Subscribe(&Record, &Recorder::OnAmount);
@@ -191,6 +195,7 @@ protected:
         Frame();
     }
 
+public:
     // Every active object whose path ends with path, in scene order.
     [[nodiscard]] static std::vector<engine::GameObject*> FindAll(const std::string& path)
     {
@@ -213,6 +218,7 @@ protected:
         }
         return *found.front();
     }
+protected:
     [[nodiscard]] static std::string TextOf(const std::string& path)
     {
         auto* text = Find(path).GetComponent<engine::ui::Text>();
