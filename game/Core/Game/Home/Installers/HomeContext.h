@@ -1,26 +1,20 @@
 #pragma once
 
 #include "engine/di/Injectable.h"
+#include "engine/signals/SignalBus.h"
 #include "engine/tasks/Task.h"
 #include "game/Core/Context/IContext.h"
+#include "game/Core/UI/UIManager.h"
 
 #include <string>
-
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::UI
-{
-class UIManager;
-}
 
 namespace Core::Game::Home::Installers
 {
 
 // The scene context of Home, made anew for every visit: it names the Home scene and, once the
 // scene's container exists, builds the Home HUD and settles the ad bookkeeping of a finished
-// level.
+// level. (The classes of Inject's parameters are complete here, so any code that loads the
+// context can instantiate its injection.)
 class HomeContext final : public Context::IContext, public engine::di::Injectable<HomeContext>
 {
 public:

@@ -17,6 +17,7 @@
 #include "game/Core/Signals/ConsumableAmountChangedSignal.h"
 #include "game/Core/Signals/ResetPlayerDataSignal.h"
 #include "game/Core/Signals/ShowPopupSignal.h"
+#include "game/Core/UI/UIManager.h"
 
 #include <stdexcept>
 
