@@ -18,9 +18,17 @@ namespace Core::Game::Play::Location::Data
 {
 class LocationConfig;
 }
+namespace Core::Game::Purchases
+{
+class ProductsConfig;
+}
 namespace Core::Sounds
 {
 class SoundsConfig;
+}
+namespace Core::UI::Ads
+{
+class AdsConfig;
 }
 
 namespace Core::Game
@@ -53,9 +61,13 @@ public:
     [[nodiscard]] static std::shared_ptr<Installers::GameSettingsInstaller> LoadSettings();
     [[nodiscard]] static std::shared_ptr<Sounds::SoundsConfig> LoadSoundsConfig();
     [[nodiscard]] static std::shared_ptr<Play::Location::Data::LocationConfig> LoadLocationConfig();
+    [[nodiscard]] static std::shared_ptr<Purchases::ProductsConfig> LoadProductsConfig();
+    [[nodiscard]] static std::shared_ptr<Core::UI::Ads::AdsConfig> LoadAdsConfig();
 
     static constexpr const char* SOUNDS_CONFIG = "Config/SoundsConfig";
     static constexpr const char* LOCATION_CONFIG = "Config/LocationConfig";
+    static constexpr const char* PRODUCTS_CONFIG = "Config/ProductsConfig";
+    static constexpr const char* ADS_CONFIG = "Config/AdsConfig";
 };
 
 } // namespace Core::Game

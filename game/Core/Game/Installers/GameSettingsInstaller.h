@@ -8,9 +8,17 @@ namespace Core::Game::Play::Location::Data
 {
 class LocationConfig;
 }
+namespace Core::Game::Purchases
+{
+class ProductsConfig;
+}
 namespace Core::Sounds
 {
 class SoundsConfig;
+}
+namespace Core::UI::Ads
+{
+class AdsConfig;
 }
 
 namespace Core::Game::Installers
@@ -22,15 +30,18 @@ class GameSettingsInstaller final : public engine::di::AssetInstaller
 {
 public:
     GameSettingsInstaller(std::shared_ptr<Sounds::SoundsConfig> soundsConfig,
-                          std::shared_ptr<Play::Location::Data::LocationConfig> locationConfig);
+                          std::shared_ptr<Play::Location::Data::LocationConfig> locationConfig,
+                          std::shared_ptr<Purchases::ProductsConfig> productsConfig,
+                          std::shared_ptr<Core::UI::Ads::AdsConfig> adsConfig);
 
     void InstallBindings(engine::di::Container& container) override;
 
 private:
-    // ProductsConfig, AdsConfig and IngredientUnlockingIconsConfig follow the location with
-    // their own subsystems.
+    // IngredientUnlockingIconsConfig follows the ads settings with the Home scene.
     std::shared_ptr<Sounds::SoundsConfig> _soundsConfig;
     std::shared_ptr<Play::Location::Data::LocationConfig> _locationConfig;
+    std::shared_ptr<Purchases::ProductsConfig> _productsConfig;
+    std::shared_ptr<Core::UI::Ads::AdsConfig> _adsConfig;
 };
 
 } // namespace Core::Game::Installers
