@@ -10,6 +10,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Game/GameEntry.h"
+#include "game/Core/Game/Home/HomeComponentTypes.h"
 #include "game/Core/UI/UIComponentTypes.h"
 #include "game/Fixtures/FixtureTypes.h"
 
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(runtime);
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
+        Core::Game::Home::HomeComponentTypes::Register();
         Fixtures::FixtureTypes::Register();
         Core::Game::GameEntry::Register(runtime);
         // A scene started directly (--scene) runs under the project's services too; they read

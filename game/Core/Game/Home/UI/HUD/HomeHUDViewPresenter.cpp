@@ -10,7 +10,10 @@
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Context/ContextManager.h"
 #include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
+#include "game/Core/Game/Home/UI/BankScreen/BankScreenViewPresenter.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
+#include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenViewPresenter.h"
+#include "game/Core/Game/UI/Screen/SettingsScreenViewPresenter.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Profile/ProfileManager.h"
@@ -160,17 +163,17 @@ engine::Task<> HomeHUDViewPresenter::EnterPlay()
 
 void HomeHUDViewPresenter::OpenSettingsScreen()
 {
-    // The settings screen joins here.
+    _signalBus.TryFire(Signals::ShowPopupSignal::Of<Game::UI::Screen::SettingsScreenViewPresenter>());
 }
 
 void HomeHUDViewPresenter::OpenBankScreen()
 {
-    // The bank joins here.
+    _signalBus.TryFire(Signals::ShowPopupSignal::Of<BankScreen::BankScreenViewPresenter>());
 }
 
 void HomeHUDViewPresenter::OpenLocationUpgradeScreen()
 {
-    // The location upgrade screen joins here.
+    _signalBus.TryFire(Signals::ShowPopupSignal::Of<LocationUpgradeScreen::LocationUpgradeScreenViewPresenter>());
 }
 
 void HomeHUDViewPresenter::OnConsumableAmountChanged(const Signals::ConsumableAmountChangedSignal& signal)
