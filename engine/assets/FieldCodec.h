@@ -282,7 +282,7 @@ struct FieldCodec<C*>
 };
 
 template <class C>
-    requires(detail::Referable<C> && !std::is_same_v<C, Transform>)
+    requires detail::Referable<C>
 struct FieldCodec<Handle<C>>
 {
     static void Read(const nlohmann::json& value, Handle<C>& out, ReadContext& context)

@@ -6,6 +6,7 @@
 #include "engine/ecs/IInitializeSystem.h"
 #include "engine/ecs/IReactiveSystem.h"
 #include "engine/ecs/ISystem.h"
+#include "game/Core/Signals/ISignalListener.h"
 
 #include <type_traits>
 
@@ -26,8 +27,9 @@ public:
     void InstallBindings(engine::di::Container& container) override;
 
     // The binding every system gets: one instance, resolvable as itself, as the common system
-    // interface (which the executor gathers), as each step interface it implements and, through
-    // the container, as the life-cycle steps it implements.
+    // interface (which the executor gathers), as each step interface it implements, as a signal
+    // listener when it is one and, through the container, as the life-cycle steps it implements
+    // (the timer's initialise and dispose steps, the guest spawner's dispose step).
     template <class TSystem> static void BindSystem(engine::di::Container& container);
 
 private:
@@ -58,6 +60,10 @@ template <class TSystem> void PlayEcsSystemsInstaller::BindSystem(engine::di::Co
     if constexpr (std::is_base_of_v<engine::ecs::ICleanupSystem, TSystem>)
     {
         binding.template WithInterfaces<engine::ecs::ICleanupSystem>();
+    }
+    if constexpr (std::is_base_of_v<Core::Signals::ISignalListener, TSystem>)
+    {
+        binding.template WithInterfaces<Core::Signals::ISignalListener>();
     }
 }
 

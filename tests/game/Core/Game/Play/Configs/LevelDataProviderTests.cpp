@@ -112,4 +112,22 @@ TEST(LevelConfigTest, BrokenLevelNamesTheFileAndPath)
     }
 }
 
+TEST(LevelConfigTest, ALevelWithoutGuestViewTemplatesIsRefusedWithItsIndex)
+{
+    try
+    {
+        (void)ReadLevels(R"({"_levelDatas": [{"_viewsData": {"GuestViewTemplates": [null]}},
+                                             {"_viewsData": {"GuestViewTemplates": []}}]})",
+                         "Levels.json");
+        FAIL() << "a level without guest view templates should be refused";
+    }
+    catch (const engine::assets::AssetError& error)
+    {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Levels.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("/_levelDatas/1/_viewsData/GuestViewTemplates"), std::string::npos) << message;
+        EXPECT_NE(message.find("level 1 has no guest view templates"), std::string::npos) << message;
+    }
+}
+
 } // namespace
