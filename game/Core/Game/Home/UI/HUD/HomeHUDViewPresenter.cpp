@@ -13,6 +13,8 @@
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenViewPresenter.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenViewPresenter.h"
+#include "game/Core/Game/Play/Configs/LevelDataProvider.h"
+#include "game/Core/Game/Play/Installers/PlayContext.h"
 #include "game/Core/Game/UI/Screen/SettingsScreenViewPresenter.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
@@ -158,7 +160,7 @@ engine::Task<> HomeHUDViewPresenter::EnterPlay()
     const auto self = shared_from_this();
     HomeHUDView().LoadingPopup()->SetActive(true);
     co_await engine::NextFrame();
-    // The Play context joins here with the Play scene.
+    _contextManager.Load<Play::Installers::PlayContext>().Forget();
 }
 
 void HomeHUDViewPresenter::OpenSettingsScreen()
