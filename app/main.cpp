@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Game/DirectSceneStart.h"
 #include "game/Core/Game/GameEntry.h"
+#include "game/Core/Game/Home/HomeComponentTypes.h"
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 #include "game/Core/Game/Play/LevelComponentTypes.h"
 #include "game/Core/Game/Play/PlaySceneComponentTypes.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(runtime);
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
+        Core::Game::Home::HomeComponentTypes::Register();
         Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
         Core::Game::Play::LevelComponentTypes::Register();
         Core::Game::Play::PlaySceneComponentTypes::Register();

@@ -32,7 +32,7 @@ GameSettings(std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> l
 {
     return std::make_shared<Core::Game::Installers::GameSettingsInstaller>(
         Core::Game::GameEntry::LoadSoundsConfig(), std::move(locationConfig), Core::Game::GameEntry::LoadProductsConfig(),
-        Core::Game::GameEntry::LoadAdsConfig());
+        Core::Game::GameEntry::LoadAdsConfig(), Core::Game::GameEntry::LoadIngredientUnlockingIconsConfig());
 }
 
 // The project-wide composition as the app makes it, in a fresh data directory: a runtime, a

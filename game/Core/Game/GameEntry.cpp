@@ -13,6 +13,7 @@
 #include "game/Core/Ads/AdsConfig.h"
 #include "game/Core/Game/GameStarter.h"
 #include "game/Core/Game/Installers/GameInstaller.h"
+#include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Purchases/ProductsConfig.h"
@@ -49,6 +50,11 @@ std::shared_ptr<Core::UI::Ads::AdsConfig> GameEntry::LoadAdsConfig()
     return LoadAuthoredConfig<Core::UI::Ads::AdsConfig>(ADS_CONFIG);
 }
 
+std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig> GameEntry::LoadIngredientUnlockingIconsConfig()
+{
+    return LoadAuthoredConfig<Home::Configs::IngredientUnlockingIconsConfig>(INGREDIENT_UNLOCKING_ICONS_CONFIG);
+}
+
 std::shared_ptr<Play::Location::Data::LocationConfig> GameEntry::LoadLocationConfig()
 {
     // The producer records are also saved, so they are read by the save files' JSON rules.
@@ -67,7 +73,8 @@ std::shared_ptr<Play::Location::Data::LocationConfig> GameEntry::LoadLocationCon
 std::shared_ptr<Installers::GameSettingsInstaller> GameEntry::LoadSettings()
 {
     return std::make_shared<Installers::GameSettingsInstaller>(LoadSoundsConfig(), LoadLocationConfig(),
-                                                               LoadProductsConfig(), LoadAdsConfig());
+                                                               LoadProductsConfig(), LoadAdsConfig(),
+                                                               LoadIngredientUnlockingIconsConfig());
 }
 
 engine::di::ProjectContext&

@@ -14,6 +14,10 @@ namespace Core::Game::Installers
 {
 class GameSettingsInstaller;
 }
+namespace Core::Game::Home::Configs
+{
+class IngredientUnlockingIconsConfig;
+}
 namespace Core::Game::Play::Location::Data
 {
 class LocationConfig;
@@ -63,11 +67,14 @@ public:
     [[nodiscard]] static std::shared_ptr<Play::Location::Data::LocationConfig> LoadLocationConfig();
     [[nodiscard]] static std::shared_ptr<Purchases::ProductsConfig> LoadProductsConfig();
     [[nodiscard]] static std::shared_ptr<Core::UI::Ads::AdsConfig> LoadAdsConfig();
+    [[nodiscard]] static std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig>
+    LoadIngredientUnlockingIconsConfig();
 
     static constexpr const char* SOUNDS_CONFIG = "Config/SoundsConfig";
     static constexpr const char* LOCATION_CONFIG = "Config/LocationConfig";
     static constexpr const char* PRODUCTS_CONFIG = "Config/ProductsConfig";
     static constexpr const char* ADS_CONFIG = "Config/AdsConfig";
+    static constexpr const char* INGREDIENT_UNLOCKING_ICONS_CONFIG = "Config/IngredientUnlockingIconsConfig";
 };
 
 } // namespace Core::Game

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace Core::Game::Home::Configs
+{
+class IngredientUnlockingIconsConfig;
+}
 namespace Core::Game::Play::Location::Data
 {
 class LocationConfig;
@@ -32,16 +36,17 @@ public:
     GameSettingsInstaller(std::shared_ptr<Sounds::SoundsConfig> soundsConfig,
                           std::shared_ptr<Play::Location::Data::LocationConfig> locationConfig,
                           std::shared_ptr<Purchases::ProductsConfig> productsConfig,
-                          std::shared_ptr<Core::UI::Ads::AdsConfig> adsConfig);
+                          std::shared_ptr<Core::UI::Ads::AdsConfig> adsConfig,
+                          std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig> ingredientUnlockingIconsConfig);
 
     void InstallBindings(engine::di::Container& container) override;
 
 private:
-    // IngredientUnlockingIconsConfig follows the ads settings with the Home scene.
     std::shared_ptr<Sounds::SoundsConfig> _soundsConfig;
     std::shared_ptr<Play::Location::Data::LocationConfig> _locationConfig;
     std::shared_ptr<Purchases::ProductsConfig> _productsConfig;
     std::shared_ptr<Core::UI::Ads::AdsConfig> _adsConfig;
+    std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig> _ingredientUnlockingIconsConfig;
 };
 
 } // namespace Core::Game::Installers

@@ -10,13 +10,19 @@
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Context/ContextManager.h"
 #include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
+#include "game/Core/Game/Home/UI/BankScreen/BankScreenViewPresenter.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
+#include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenViewPresenter.h"
+#include "game/Core/Game/Play/Configs/LevelDataProvider.h"
+#include "game/Core/Game/Play/Installers/PlayContext.h"
+#include "game/Core/Game/UI/Screen/SettingsScreenViewPresenter.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Profile/ProfileManager.h"
 #include "game/Core/Signals/ConsumableAmountChangedSignal.h"
 #include "game/Core/Signals/ResetPlayerDataSignal.h"
 #include "game/Core/Signals/ShowPopupSignal.h"
+#include "game/Core/UI/UIManager.h"
 
 #include <stdexcept>
 
@@ -154,22 +160,22 @@ engine::Task<> HomeHUDViewPresenter::EnterPlay()
     const auto self = shared_from_this();
     HomeHUDView().LoadingPopup()->SetActive(true);
     co_await engine::NextFrame();
-    // The Play context joins here with the Play scene.
+    _contextManager.Load<Play::Installers::PlayContext>().Forget();
 }
 
 void HomeHUDViewPresenter::OpenSettingsScreen()
 {
-    // The settings screen joins here.
+    _signalBus.TryFire(Signals::ShowPopupSignal::Of<Game::UI::Screen::SettingsScreenViewPresenter>());
 }
 
 void HomeHUDViewPresenter::OpenBankScreen()
 {
-    // The bank joins here.
+    _signalBus.TryFire(Signals::ShowPopupSignal::Of<BankScreen::BankScreenViewPresenter>());
 }
 
 void HomeHUDViewPresenter::OpenLocationUpgradeScreen()
 {
-    // The location upgrade screen joins here.
+    _signalBus.TryFire(Signals::ShowPopupSignal::Of<LocationUpgradeScreen::LocationUpgradeScreenViewPresenter>());
 }
 
 void HomeHUDViewPresenter::OnConsumableAmountChanged(const Signals::ConsumableAmountChangedSignal& signal)
