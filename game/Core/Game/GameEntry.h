@@ -14,13 +14,25 @@ namespace Core::Game::Installers
 {
 class GameSettingsInstaller;
 }
+namespace Core::Game::Home::Configs
+{
+class IngredientUnlockingIconsConfig;
+}
 namespace Core::Game::Play::Location::Data
 {
 class LocationConfig;
 }
+namespace Core::Game::Purchases
+{
+class ProductsConfig;
+}
 namespace Core::Sounds
 {
 class SoundsConfig;
+}
+namespace Core::UI::Ads
+{
+class AdsConfig;
 }
 
 namespace Core::Game
@@ -53,9 +65,16 @@ public:
     [[nodiscard]] static std::shared_ptr<Installers::GameSettingsInstaller> LoadSettings();
     [[nodiscard]] static std::shared_ptr<Sounds::SoundsConfig> LoadSoundsConfig();
     [[nodiscard]] static std::shared_ptr<Play::Location::Data::LocationConfig> LoadLocationConfig();
+    [[nodiscard]] static std::shared_ptr<Purchases::ProductsConfig> LoadProductsConfig();
+    [[nodiscard]] static std::shared_ptr<Core::UI::Ads::AdsConfig> LoadAdsConfig();
+    [[nodiscard]] static std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig>
+    LoadIngredientUnlockingIconsConfig();
 
     static constexpr const char* SOUNDS_CONFIG = "Config/SoundsConfig";
     static constexpr const char* LOCATION_CONFIG = "Config/LocationConfig";
+    static constexpr const char* PRODUCTS_CONFIG = "Config/ProductsConfig";
+    static constexpr const char* ADS_CONFIG = "Config/AdsConfig";
+    static constexpr const char* INGREDIENT_UNLOCKING_ICONS_CONFIG = "Config/IngredientUnlockingIconsConfig";
 };
 
 } // namespace Core::Game

@@ -4,6 +4,7 @@
 #include "engine/ecs/Group.h"
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 #include "game/Core/Game/Play/LevelComponentTypes.h"
+#include "game/Core/Game/Play/PlaySceneComponentTypes.h"
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Core/Game/Play/LevelStateHandler.h"
 #include "game/Core/Signals/DishCompletedSignal.h"
@@ -43,6 +44,7 @@ protected:
         engine::Screen::SetSize(1920, 1080);
         Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
         Core::Game::Play::LevelComponentTypes::Register();
+        Core::Game::Play::PlaySceneComponentTypes::Register();
         engine::Random::InitState(11);
     }
     ~LevelSceneFixture() override
