@@ -1,6 +1,7 @@
 // Guest spawning, seating and walking in the level fixture scene (tests/fixtures/level), whose
 // hall has six seats and two guest templates. Level 2 of the fixture spawns on every allowed
 // frame (interval 0) with eight orders; level 3 does so with two orders and one guest template.
+#include "game/Core/Game/Play/ECS/Behaviours/Views/GuestViewBehaviour.h"
 #include "game/Core/Game/Play/ECS/Systems/ExecuteSystems/SpawnGuestsSystem.h"
 #include "game/Core/Game/Play/LevelSceneFixture.h"
 #include "game/Core/Game/Play/UI/PlayUIRoot.h"
@@ -123,6 +124,39 @@ TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
     EXPECT_EQ(GuestEntities(), guests - 1) << "the guest's entity is gone at the spawn point";
     EXPECT_EQ(GuestObjects().size(), 1u)
         << "and its view with it: " << ::testing::PrintToString(GuestObjects());
+}
+
+TEST_F(GuestSystemsTest, ASeatedGuestsBubbleShowsItsOrdersIconsInListOrder)
+{
+    Start(0);
+    GameEntity* guest = nullptr;
+    for (int i = 0; i < 900 && guest == nullptr; ++i)
+    {
+        Frame();
+        for (const auto& [entity, order] : Orders().ActiveMultipleIngredientOrders.Entries())
+        {
+            if (order->Ingredients->size() == 3)
+            {
+                guest = entity;
+            }
+        }
+    }
+    ASSERT_NE(guest, nullptr) << "the guest of (Cup, Espresso, Cake) should come and sit";
+    auto* view = guest->playECSGuestView().View.Get();
+    ASSERT_NE(view, nullptr);
+    Frames(6); // one icon after the other, each once the previous one exists
+    std::vector<std::string> shown;
+    for (const auto& child : view->GameObject().Children())
+    {
+        if (child->Name() == "Bubble")
+        {
+            for (const auto& icon : child->Children().front()->Children())
+            {
+                shown.push_back(icon->Name());
+            }
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"IconCup", "IconEspresso", "IconCake"}));
 }
 
 TEST_F(GuestSystemsTest, AfterTheLevelsEndATrueSignalRestartsNoSpawning)
