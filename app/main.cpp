@@ -10,9 +10,12 @@
 #include "engine/sdl/SdlVersion.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Core/Game/DirectSceneStart.h"
 #include "game/Core/Game/GameEntry.h"
+#include "game/Core/Game/Home/HomeComponentTypes.h"
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 #include "game/Core/Game/Play/LevelComponentTypes.h"
+#include "game/Core/Game/Play/PlaySceneComponentTypes.h"
 #include "game/Core/UI/UIComponentTypes.h"
 
 int main(int argc, char** argv)
@@ -45,8 +48,10 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(runtime);
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
+        Core::Game::Home::HomeComponentTypes::Register();
         Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
         Core::Game::Play::LevelComponentTypes::Register();
+        Core::Game::Play::PlaySceneComponentTypes::Register();
         app::InstallExtras(runtime);
         Core::Game::GameEntry::Register(runtime);
         // A scene started directly (--scene) runs under the project's services too; they read
@@ -54,6 +59,7 @@ int main(int argc, char** argv)
         if (options.Scene && *options.Scene != Core::Game::GameEntry::START_SCENE)
         {
             Core::Game::GameEntry::CreateProjectContext(Core::Game::GameEntry::LoadSettings()).Run();
+            (void)Core::Game::DirectSceneStart::Watch(*options.Scene);
         }
         if (options.Assets)
         {

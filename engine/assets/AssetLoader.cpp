@@ -211,6 +211,30 @@ ConfigAsset AssetLoader::LoadConfig(const std::string& address)
 
 std::string AssetLoader::LoadTextResource(const std::string& name) { return AssetCatalog::Current().LoadText(name); }
 
+TextResourceHandle AssetLoader::LoadTextResourceAsync(const std::string& name)
+{
+    TextResourceHandle handle = TextResourceHandle::Start();
+    Enqueue([=]() {
+        if (handle.IsDone())
+        {
+            return; // released while it waited
+        }
+        std::shared_ptr<TextResource> loaded;
+        try
+        {
+            loaded = std::make_shared<TextResource>(name, AssetCatalog::Current().LoadText(name));
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error(std::string("text resource load failed: ") + e.what());
+            handle.Fail(e.what());
+            return;
+        }
+        handle.Complete(std::move(loaded));
+    });
+    return handle;
+}
+
 std::size_t AssetLoader::PendingCount()
 {
     if (!Runtime::HasCurrent())

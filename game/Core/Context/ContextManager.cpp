@@ -27,10 +27,14 @@ engine::Task<> ContextManager::LoadContext()
         }
     });
     engine::Scene* scene = co_await handle;
+    co_await SetupContext(*scene);
+}
 
+engine::Task<> ContextManager::SetupContext(engine::Scene& scene)
+{
     // The first active scene context in root order, depth-first; "SceneContext is not found"
     // when there is none. Nothing is restored on a failure: the new scene stays loaded.
-    engine::di::SceneContext& sceneContext = engine::di::SceneContext::Get(*scene);
+    engine::di::SceneContext& sceneContext = engine::di::SceneContext::Get(scene);
     _sceneContainer = &sceneContext.Container();
 
     // The steps below read the current context anew, as a second switch started meanwhile

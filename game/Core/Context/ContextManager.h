@@ -41,6 +41,17 @@ public:
         return LoadContext();
     }
 
+    // The switch for a scene that is already loaded, such as a scene the driver started
+    // directly (--scene): the same steps as Load from the loaded scene on, so the scene is set
+    // up as if it had been switched to.
+    template <class TContext>
+    requires std::derived_from<TContext, IContext> && std::default_initializable<TContext> engine::Task<>
+    Adopt(engine::Scene& scene)
+    {
+        _context = std::make_shared<TContext>();
+        return SetupContext(scene);
+    }
+
     // Releases the scene loads that are still running.
     void Dispose() override;
 
@@ -54,6 +65,9 @@ public:
 
 private:
     engine::Task<> LoadContext();
+    // Finds the scene's context, injects the current scene context from it, binds it there and
+    // awaits its set-up.
+    engine::Task<> SetupContext(engine::Scene& scene);
 
     std::shared_ptr<IContext> _context;
     engine::di::Container& _container;

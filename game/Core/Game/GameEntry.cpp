@@ -8,22 +8,49 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 #include "engine/ui/AudioSource.h"
+#include "game/Core/Ads/AdsConfig.h"
 #include "game/Core/Game/GameStarter.h"
 #include "game/Core/Game/Installers/GameInstaller.h"
+#include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
+#include "game/Core/Game/Purchases/ProductsConfig.h"
 #include "game/Core/Sounds/SoundsConfig.h"
 
 namespace Core::Game
 {
 
-std::shared_ptr<Sounds::SoundsConfig> GameEntry::LoadSoundsConfig()
+namespace
 {
-    const auto asset = engine::assets::AssetLoader::LoadConfig(SOUNDS_CONFIG);
-    auto config = std::make_shared<Sounds::SoundsConfig>();
+// An authored configuration asset read through its type's field registration.
+template <class T> std::shared_ptr<T> LoadAuthoredConfig(const char* address)
+{
+    const auto asset = engine::assets::AssetLoader::LoadConfig(address);
+    auto config = std::make_shared<T>();
     engine::assets::ReadContext context(asset.File);
     engine::assets::ReadValue(asset.Json, *config, context);
     return config;
+}
+} // namespace
+
+std::shared_ptr<Sounds::SoundsConfig> GameEntry::LoadSoundsConfig()
+{
+    return LoadAuthoredConfig<Sounds::SoundsConfig>(SOUNDS_CONFIG);
+}
+
+std::shared_ptr<Purchases::ProductsConfig> GameEntry::LoadProductsConfig()
+{
+    return LoadAuthoredConfig<Purchases::ProductsConfig>(PRODUCTS_CONFIG);
+}
+
+std::shared_ptr<Core::UI::Ads::AdsConfig> GameEntry::LoadAdsConfig()
+{
+    return LoadAuthoredConfig<Core::UI::Ads::AdsConfig>(ADS_CONFIG);
+}
+
+std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig> GameEntry::LoadIngredientUnlockingIconsConfig()
+{
+    return LoadAuthoredConfig<Home::Configs::IngredientUnlockingIconsConfig>(INGREDIENT_UNLOCKING_ICONS_CONFIG);
 }
 
 std::shared_ptr<Play::Location::Data::LocationConfig> GameEntry::LoadLocationConfig()
@@ -67,7 +94,9 @@ void GameEntry::CheckProducers(const Play::Location::Data::LocationConfig& confi
 
 std::shared_ptr<Installers::GameSettingsInstaller> GameEntry::LoadSettings()
 {
-    return std::make_shared<Installers::GameSettingsInstaller>(LoadSoundsConfig(), LoadLocationConfig());
+    return std::make_shared<Installers::GameSettingsInstaller>(LoadSoundsConfig(), LoadLocationConfig(),
+                                                               LoadProductsConfig(), LoadAdsConfig(),
+                                                               LoadIngredientUnlockingIconsConfig());
 }
 
 engine::di::ProjectContext&

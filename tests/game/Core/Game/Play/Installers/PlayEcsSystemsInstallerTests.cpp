@@ -4,7 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ReactiveSystem.h"
-#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupArrivedGuestSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupAssembledDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupClearedContainersSystem.h"
@@ -24,8 +23,7 @@
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/SpawnIngredientViewSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/StoreIngredientsIntoContainersSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/SystemsExecutor.h"
-#include "game/Core/Game/Play/LevelComponentTypes.h"
-#include "game/Core/UI/UIFrameworkFixture.h"
+#include "game/Core/Game/Play/LevelSceneFixture.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
 
 #include <gtest/gtest.h>
@@ -107,23 +105,15 @@ TEST(PlayEcsSystemsInstallerBindSystemTest, ASystemIsBoundAsItsStepsItsListenerA
 }
 
 // The installer inside the level fixture scene, whose other installer binds the level's services.
-class PlayEcsSystemsInstallerTest : public uitest::UIFrameworkFixture
+class PlayEcsSystemsInstallerTest : public leveltest::LevelSceneFixture
 {
 protected:
-    PlayEcsSystemsInstallerTest()
-    {
-        engine::assets::AssetCatalog::Use(CAFE_TEST_FIXTURES "/level");
-        engine::Screen::SetSize(1920, 1080);
-        Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
-        Core::Game::Play::LevelComponentTypes::Register();
-    }
-
     ContextsReset _contextsReset;
 };
 
 TEST_F(PlayEcsSystemsInstallerTest, BindsTheSharedWorldsAndThe18SystemsInTheTablesOrder)
 {
-    LoadScene("Scenes/LevelFixture");
+    Start(0);
     const auto& contexts = Contexts::sharedInstance();
     EXPECT_EQ(Scene->ResolveShared<Contexts>(), contexts);
     EXPECT_EQ(&Scene->Resolve<GameContext>(), contexts->game.get());
@@ -156,14 +146,15 @@ TEST_F(PlayEcsSystemsInstallerTest, BindsTheSharedWorldsAndThe18SystemsInTheTabl
     EXPECT_EQ(bound, expected);
     const auto listeners = Scene->ResolveAll<Core::Signals::ISignalListener>();
     EXPECT_NE(std::find(listeners.begin(), listeners.end(),
-                        static_cast<Core::Signals::ISignalListener*>(&Scene->Resolve<ExecuteSystems::SpawnGuestsSystem>())),
+                        static_cast<Core::Signals::ISignalListener*>(
+                            &Scene->Resolve<ExecuteSystems::SpawnGuestsSystem>())),
               listeners.end())
         << "the guest spawner is bound as the signal listener it is";
 }
 
 TEST_F(PlayEcsSystemsInstallerTest, ALaterPlaySceneGetsTheSameWorldsEmptyAndNumberingOn)
 {
-    LoadScene("Scenes/LevelFixture");
+    Start(0);
     Frame();
     GameContext* first = &Scene->Resolve<GameContext>();
     const int next = first->CreationIndex();
