@@ -26,7 +26,7 @@ SCRIPT
 
 run() { # seed, name
     sed "s/DUMP/$2/g" "$work/script.txt" > "$work/$2.txt"
-    "$cafe" --headless --assets "$fixtures/level" --scene Scenes/LevelFixture --seed "$1" \
+    "$cafe_fixtures" --headless --assets "$fixtures/level" --scene Scenes/LevelFixture --seed "$1" \
         --data-dir "$work/data-$2" --script "$work/$2.txt" 2> "$work/$2.err" || fail "run $2 exited $?: $(cat "$work/$2.err")"
     if grep -q "\[error\]" "$work/$2.err"; then fail "run $2 logged errors: $(cat "$work/$2.err")"; fi
 }

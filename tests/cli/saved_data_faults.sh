@@ -5,7 +5,9 @@
 # save cut short is removed.
 source "$(dirname "$0")/../support/cli.sh"
 
-printf 'frames 3\nquit\n' > "$work/script.txt"
+# One frame: the profile is written as the project starts, before the Home scene records its
+# first tutorial.
+printf 'frames 1\nquit\n' > "$work/script.txt"
 data="$work/data"
 profile="$data/playerProfile.json"
 mkdir -p "$data"

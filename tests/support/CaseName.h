@@ -84,6 +84,8 @@ struct StepName
             return "Rename";
         case engine::AtomicFile::Step::DirectorySync:
             return "DirectorySync";
+        case engine::AtomicFile::Step::MoveAside:
+            return "MoveAside";
         }
         return "Step" + std::to_string(static_cast<int>(info.param));
     }

@@ -74,13 +74,17 @@ public:
     static inline int Collected = 0;
 };
 
-// Binds the Play fixture's systems before PlayEcsSystemsInstaller binds the executor over them.
+// Binds the Play fixture's entity world as the level's installer does, with the fixture's own
+// system in place of the level's, which need the level's services.
 class VisitSystemsInstaller final : public engine::di::ComponentInstaller
 {
 public:
     void InstallBindings(engine::di::Container& container) override
     {
-        Core::Game::Play::Installers::PlayEcsSystemsInstaller::BindSystem<OfferCollectingSystem>(container);
+        using Core::Game::Play::Installers::PlayEcsSystemsInstaller;
+        PlayEcsSystemsInstaller::BindWorlds(container);
+        PlayEcsSystemsInstaller::BindSystem<OfferCollectingSystem>(container);
+        PlayEcsSystemsInstaller::BindExecutor(container);
     }
 };
 
@@ -155,8 +159,6 @@ protected:
         Fixtures::FixtureTypes::Register();
         engine::assets::ComponentRegistry::Register<VisitView>("VisitView");
         engine::assets::ComponentRegistry::Register<VisitSystemsInstaller>("VisitSystemsInstaller");
-        engine::assets::ComponentRegistry::Register<Core::Game::Play::Installers::PlayEcsSystemsInstaller>(
-            "PlayEcsSystemsInstaller");
     }
     ~SceneVisitsTest() override { engine::AudioDevice::Install(nullptr); }
 

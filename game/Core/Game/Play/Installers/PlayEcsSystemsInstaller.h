@@ -32,6 +32,12 @@ public:
     // (the timer's initialise and dispose steps, the guest spawner's dispose step).
     template <class TSystem> static void BindSystem(engine::di::Container& container);
 
+    // The two halves around the level's systems, for a scene that brings systems of its own:
+    // the run's worlds (left-overs of a Play scene that never ended are destroyed first), and
+    // the Contexts instance with the executor over every system bound so far.
+    static void BindWorlds(engine::di::Container& container);
+    static void BindExecutor(engine::di::Container& container);
+
 private:
     static void BindContexts(engine::di::Container& container, const engine::ecs::IContexts& contexts);
     static void BindSystems(engine::di::Container& container);

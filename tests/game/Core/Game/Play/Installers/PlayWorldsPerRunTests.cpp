@@ -30,12 +30,13 @@ protected:
     void Execute(std::vector<GameEntity*>&) override {}
 };
 
-// A Play scene's container as its installers fill it: the worlds first, then the systems.
+// A Play scene's container as its installers fill it: the worlds first, then the systems (here
+// one that holds what it collects, in place of the level's), then the executor.
 void InstallPlay(engine::di::Container& container)
 {
-    auto& holder = engine::GameObject::Create("Installers");
-    holder.AddComponent<PlayEcsSystemsInstaller>().InstallBindings(container);
+    PlayEcsSystemsInstaller::BindWorlds(container);
     PlayEcsSystemsInstaller::BindSystem<HoldingSystem>(container);
+    PlayEcsSystemsInstaller::BindExecutor(container);
     container.Initialize();
 }
 
