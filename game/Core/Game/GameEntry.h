@@ -68,6 +68,8 @@ public:
     static constexpr const char* LOCATION_CONFIG = "Config/LocationConfig";
     static constexpr const char* PRODUCTS_CONFIG = "Config/ProductsConfig";
     static constexpr const char* ADS_CONFIG = "Config/AdsConfig";
+    // The analytics SDK's settings: its key and the name of its events file.
+    static constexpr const char* ANALYTICS_SETTINGS = "Config/Analytics";
 };
 
 } // namespace Core::Game
