@@ -31,9 +31,10 @@ std::string AnalyticsReporter::EventLine(const std::string& name, const EventPar
     Json line = Json::object();
     line["name"] = name;
     Json values = Json::object();
-    for (const auto& [key, value] : parameters.Entries())
+    for (const auto& entry : parameters.Entries())
     {
-        std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+        const std::string& key = entry.first;
+        std::visit([&values, &key](const auto& v) { values[key] = v; }, entry.second);
     }
     line["parameters"] = std::move(values);
     return line.dump();
