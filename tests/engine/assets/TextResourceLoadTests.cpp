@@ -56,14 +56,16 @@ TEST_F(TextResourceLoadTests, AnUnknownNameFailsWithTheReason)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchCatalog"));
 }
 
-TEST_F(TextResourceLoadTests, AReleasedLoadNeverCompletes)
+TEST_F(TextResourceLoadTests, AReleasedLoadEndsCancelledAndReadsNothing)
 {
     auto handle = AssetLoader::LoadTextResourceAsync("ProductCatalog");
-    bool notified = false;
-    handle.AddCompletionCallback([&] { notified = true; });
+    int notified = 0;
+    handle.AddCompletionCallback([&] { ++notified; });
     handle.Release();
+    EXPECT_EQ(notified, 1) << "a released load ends at once, so that its waiters do not wait forever";
+    EXPECT_EQ(handle.Status(), OperationStatus::Canceled);
     Frame();
-    EXPECT_FALSE(notified);
+    EXPECT_EQ(notified, 1) << "and the read that was under way ends nothing a second time";
     EXPECT_EQ(handle.Status(), OperationStatus::Canceled);
 }
 
