@@ -15,6 +15,7 @@
 #include "game/Core/Game/Installers/GameInstaller.h"
 #include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
+#include "game/Core/Game/SessionCounts.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Purchases/ProductsConfig.h"
 #include "game/Core/Sounds/SoundsConfig.h"
@@ -87,6 +88,7 @@ GameEntry::CreateProjectContext(std::shared_ptr<Installers::GameSettingsInstalle
     sources.AudioSourceSounds =
         &engine::GameObject::Create("Sounds", &project.Transform()).AddComponent<engine::ui::AudioSource>();
     auto& installer = project.AddComponent<Installers::GameInstaller>(sources);
+    project.AddComponent<SessionCounts>();
     auto& context = project.AddComponent<engine::di::ProjectContext>();
     context.AddInstaller(installer);
     context.AddInstaller(std::move(settings));
