@@ -9,8 +9,10 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 #include "engine/json/JsonRecord.h"
+#include "engine/sdk/analytics/AnalyticsActivator.h"
 #include "engine/ui/AudioSource.h"
 #include "game/Core/Ads/AdsConfig.h"
+#include "game/Core/Analythics/AppMetrica/AppMetricaMonoController.h"
 #include "game/Core/Game/GameStarter.h"
 #include "game/Core/Game/Installers/GameInstaller.h"
 #include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
@@ -87,6 +89,16 @@ GameEntry::CreateProjectContext(std::shared_ptr<Installers::GameSettingsInstalle
                                               .AddComponent<engine::ui::AudioSource>();
     sources.AudioSourceSounds =
         &engine::GameObject::Create("Sounds", &project.Transform()).AddComponent<engine::ui::AudioSource>();
+    // The analytics SDK's component and the session component exist before the services
+    // initialise and live across scenes with the project context.
+    engine::GameObject& analytics = engine::GameObject::Create("Analytics", &project.Transform());
+    auto& activator = analytics.AddComponent<engine::sdk::analytics::AnalyticsActivator>();
+    const auto activatorSettings = engine::assets::AssetLoader::LoadConfig(ANALYTICS_SETTINGS);
+    engine::assets::ReadContext activatorContext(activatorSettings.File);
+    engine::assets::TypeRegistrar<engine::sdk::analytics::AnalyticsActivator> activatorFields;
+    engine::sdk::analytics::AnalyticsActivator::RegisterType(activatorFields);
+    engine::assets::ReadFields(activatorFields.Fields(), &activator, activatorSettings.Json, activatorContext);
+    analytics.AddComponent<Analythics::AppMetricaMonoController>();
     auto& installer = project.AddComponent<Installers::GameInstaller>(sources);
     project.AddComponent<SessionCounts>();
     auto& context = project.AddComponent<engine::di::ProjectContext>();

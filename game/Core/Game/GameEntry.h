@@ -75,6 +75,8 @@ public:
     static constexpr const char* PRODUCTS_CONFIG = "Config/ProductsConfig";
     static constexpr const char* ADS_CONFIG = "Config/AdsConfig";
     static constexpr const char* INGREDIENT_UNLOCKING_ICONS_CONFIG = "Config/IngredientUnlockingIconsConfig";
+    // The analytics SDK's settings: its key and the name of its events file.
+    static constexpr const char* ANALYTICS_SETTINGS = "Config/Analytics";
 };
 
 } // namespace Core::Game
