@@ -11,6 +11,7 @@
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Profile/ProfileManager.h"
 #include "game/Core/Game/Play/Configs/LevelDataProvider.h"
+#include "game/Core/Game/Play/Installers/PlaySceneInstaller.h"
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Core/Game/Play/LevelStateHandler.h"
 #include "game/Core/Game/Play/UI/IngredientViewSpawner.h"
@@ -44,6 +45,8 @@ void FixtureLevelInstaller::InstallBindings(engine::di::Container& container)
     container.Bind<LevelOrdersManager>();
     container.Bind<UI::IngredientViewSpawner>();
     container.BindInstance(*playUIRoot);
+    // The level's end opens the level finish popup by signal, as in the Play scene.
+    Installers::PlaySceneInstaller::RegisterPresenterTypes();
 }
 
 void FixtureLevelInstaller::RegisterType(engine::assets::TypeRegistrar<FixtureLevelInstaller>& type)

@@ -76,6 +76,9 @@ TEST_F(LevelStateHandlerTest, RecordsTheFirstEndOfAVisitOnly)
         void On(const Core::Signals::ShowPopupSignal& s) { Seen->push_back(s.PresenterType()); }
     } listener{&popups};
     SceneBus->Subscribe(&listener, &Popups::On);
+    // This fixture scene has no level finish popup to open: its UI manager leaves the signal
+    // to the listener.
+    UI().SignalsUnsubscribe();
     EXPECT_FALSE(Handler->LevelFinished());
     SceneBus->TryFire(Core::Signals::LevelFinishSignal(false, 0));
     EXPECT_TRUE(Handler->LevelFinished());

@@ -19,6 +19,7 @@
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
+#include "game/Core/Game/Play/LevelComponentTypes.h"
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Core/Game/Play/LevelStateHandler.h"
 #include "game/Core/Game/Play/PlaySceneComponentTypes.h"
@@ -46,25 +47,43 @@ namespace playtest
 // view templates, and a Play scene of screens only (no level systems) whose levels the tests
 // choose through the saved level index. Made once per test run in a temporary folder, since a
 // catalog lists only files inside its own folder.
-inline const std::string& PlayAssetsRoot()
+class PlayAssets
 {
-    static const std::string root = [] {
+public:
+    PlayAssets()
+    {
         namespace fs = std::filesystem;
-        const fs::path dir = fs::temp_directory_path() / ("cafe-play-assets-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::copy(CAFE_SOURCE_ASSETS, dir, fs::copy_options::recursive);
+        _dir = fs::temp_directory_path() / ("cafe-play-assets-" + std::to_string(::getpid()));
+        fs::remove_all(_dir);
+        fs::copy(CAFE_SOURCE_ASSETS, _dir, fs::copy_options::recursive);
         const fs::path fixtures = fs::path(CAFE_TEST_FIXTURES) / "play";
-        nlohmann::json catalog = nlohmann::json::parse(cafe::test::ReadFile((dir / "catalog.json").string()));
+        nlohmann::json catalog = nlohmann::json::parse(cafe::test::ReadFile((_dir / "catalog.json").string()));
         const nlohmann::json extra = nlohmann::json::parse(cafe::test::ReadFile((fixtures / "catalog.json").string()));
         for (const auto& [address, file] : extra.items())
         {
             catalog[address] = "fixtures/" + file.get<std::string>();
         }
-        fs::copy(fixtures, dir / "fixtures", fs::copy_options::recursive);
-        std::ofstream(dir / "catalog.json") << catalog.dump(2);
-        return dir.string();
-    }();
-    return root;
+        fs::copy(fixtures, _dir / "fixtures", fs::copy_options::recursive);
+        std::ofstream(_dir / "catalog.json") << catalog.dump(2);
+    }
+    ~PlayAssets()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_dir, ignored);
+    }
+    PlayAssets(const PlayAssets&) = delete;
+    PlayAssets& operator=(const PlayAssets&) = delete;
+
+    [[nodiscard]] std::string Root() const { return _dir.string(); }
+
+private:
+    std::filesystem::path _dir;
+};
+
+inline std::string PlayAssetsRoot()
+{
+    static const PlayAssets assets;
+    return assets.Root();
 }
 
 // Levels of tests/fixtures/play/config/TestLevels.json, chosen by the saved level index.
@@ -90,14 +109,16 @@ struct Recorder
     }
 };
 
-// A runtime with the project's services (the test location table, seconds-to-coins multiplier
-// 2) over the Play fixtures on a 1920 x 1080 screen. LoadScene(level) sets the saved level index
+// A runtime with the project's services (by default the test location table, seconds-to-coins
+// multiplier 2) over the Play fixtures on a 1920 x 1080 screen. LoadScene(level) sets the saved level index
 // and loads the scene of screens; Open<T>() opens a screen through the scene's UI manager and
 // runs frames until it is shown.
 class PlayScreensFixture : public ::testing::Test
 {
 protected:
-    PlayScreensFixture()
+    explicit PlayScreensFixture(std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> location =
+                                    cafe::test::FixtureLocationConfig())
+        : Game(std::move(location))
     {
         auto device = std::make_unique<engine::HeadlessAudioDevice>();
         Audio = device.get();
@@ -111,6 +132,7 @@ protected:
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
         Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
+        Core::Game::Play::LevelComponentTypes::Register();
         Core::Game::Play::PlaySceneComponentTypes::Register();
         Game.Bus().Subscribe(&Record, &Recorder::OnExecution);
         Game.Bus().Subscribe(&Record, &Recorder::OnAmount);
@@ -173,6 +195,7 @@ protected:
         Frame();
     }
 
+public:
     // Every active object whose path ends with path, in scene order.
     [[nodiscard]] static std::vector<engine::GameObject*> FindAll(const std::string& path)
     {
@@ -195,6 +218,7 @@ protected:
         }
         return *found.front();
     }
+protected:
     [[nodiscard]] static std::string TextOf(const std::string& path)
     {
         auto* text = Find(path).GetComponent<engine::ui::Text>();
