@@ -16,6 +16,7 @@
 #include "game/Core/Game/Installers/GameInstaller.h"
 #include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
+#include "game/Core/Game/SessionCounts.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Purchases/ProductsConfig.h"
 #include "game/Core/Sounds/SoundsConfig.h"
@@ -122,6 +123,7 @@ GameEntry::CreateProjectContext(std::shared_ptr<Installers::GameSettingsInstalle
     engine::assets::ReadFields(activatorFields.Fields(), &activator, activatorSettings.Json, activatorContext);
     analytics.AddComponent<Analythics::AppMetricaMonoController>();
     auto& installer = project.AddComponent<Installers::GameInstaller>(sources);
+    project.AddComponent<SessionCounts>();
     auto& context = project.AddComponent<engine::di::ProjectContext>();
     context.AddInstaller(installer);
     context.AddInstaller(std::move(settings));
