@@ -78,7 +78,8 @@ TEST_F(LevelIntroPopupPresenterTests, LeavingTheSceneWithinTheWaitStartsNothingO
     // Another visit replaces the scene while the first intro still waits.
     LoadScene(playtest::EIGHT_ORDERS_45_5);
     Wait(3.0f);
-    EXPECT_EQ(Starts(), 0) << "the ended scene's level must not start, nor the new one's without its own intro";
+    EXPECT_EQ(Starts(), 0)
+        << "the ended scene's level must not start, nor the new one's without its own intro";
 }
 
 TEST_F(LevelIntroPopupPresenterTests, ItsButtonSoundIsRouted)
