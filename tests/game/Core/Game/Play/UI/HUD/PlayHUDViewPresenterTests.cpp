@@ -110,7 +110,6 @@ TEST_F(PlayHUDViewPresenterTests, AfterRunningOutATrueSignalOnlyForgetsTheCountd
 
     Execute(true);
     EXPECT_FALSE(HUD->IsCountdownHeld()) << "the run-out countdown is forgotten and nothing starts";
-    Timer(); // still readable
     Execute(true);
     Frame();
     EXPECT_TRUE(HUD->IsCountdownHeld());

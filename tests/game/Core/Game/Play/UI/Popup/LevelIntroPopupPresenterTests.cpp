@@ -43,7 +43,6 @@ TEST_F(LevelIntroPopupPresenterTests, StartsTheLevelOnce2Point5SecondsLaterAndDe
     auto presenter = Open<LevelIntroPopupPresenter>();
     bool closed = false;
     presenter->View->OnClose.Add([&closed] { closed = true; });
-    engine::GameObject* view = &Find("LevelIntroPopup");
 
     Wait(2.4f);
     EXPECT_EQ(Starts(), 0) << "the level waits 2.5 s of game time";
@@ -54,7 +53,6 @@ TEST_F(LevelIntroPopupPresenterTests, StartsTheLevelOnce2Point5SecondsLaterAndDe
     EXPECT_TRUE(FindAll("LevelIntroPopup").empty()) << "the view is destroyed after the start";
     EXPECT_FALSE(presenter->View) << "the view has gone";
     EXPECT_FALSE(closed) << "destroyed, not closed: OnClose is not raised";
-    (void)view;
 
     Wait(5.0f);
     EXPECT_EQ(Starts(), 1) << "StartLevel runs once per visit";
