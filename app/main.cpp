@@ -1,5 +1,6 @@
 // The game's executable: the runtime's program driver with the game, the UI and the SDL2
 // backend plugged in.
+#include "app/Extras.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/Context.h"
 #include "engine/di/ProjectContext.h"
@@ -16,13 +17,19 @@
 #include "game/Core/Game/Play/LevelComponentTypes.h"
 #include "game/Core/Game/Play/PlaySceneComponentTypes.h"
 #include "game/Core/UI/UIComponentTypes.h"
-#include "game/Fixtures/FixtureTypes.h"
 
 int main(int argc, char** argv)
 {
     // Declared before the program runs so that it outlives the runtime: components that stop
     // their sounds while the runtime shuts down still find the window's audio device.
     engine::sdl::Window window;
+
+    // The game's own assets sit beside the executable: installed, in the data folder next to
+    // its bin folder; in the build tree, in the assets link beside it.
+    if (const auto assets = engine::sdl::FindBesideExecutable({CAFE_ASSETS_FROM_BIN, "assets"}))
+    {
+        engine::assets::AssetCatalog::SetProgramRoot(*assets);
+    }
 
     engine::driver::ProgramHooks hooks;
     hooks.Name = "cafe";
@@ -45,7 +52,7 @@ int main(int argc, char** argv)
         Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
         Core::Game::Play::LevelComponentTypes::Register();
         Core::Game::Play::PlaySceneComponentTypes::Register();
-        Fixtures::FixtureTypes::Register();
+        app::InstallExtras(runtime);
         Core::Game::GameEntry::Register(runtime);
         // A scene started directly (--scene) runs under the project's services too; they read
         // the game's own assets, whatever folder the scene comes from.
@@ -60,8 +67,8 @@ int main(int argc, char** argv)
         }
     };
     hooks.Screenshot = [](const std::string& path) { return engine::sdl::WriteScreenshot(path); };
-    hooks.RunWindow = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& options,
-                                        const std::vector<engine::driver::ScriptStep>& steps)
-    { return window.Run(runtime, options, steps, hooks.Screenshot); };
+    hooks.RunWindow = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& /*options*/,
+                                        engine::driver::ScriptSession* script)
+    { return window.Run(runtime, script, hooks.Screenshot); };
     return engine::driver::Program::Main(argc, argv, hooks);
 }

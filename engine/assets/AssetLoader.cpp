@@ -19,19 +19,14 @@ struct Job
     std::function<void()> Run;
 };
 
-// The operations of the current runtime waiting for a later frame. The runtime's Tasks hook
-// owns the queue, so a new runtime starts with an empty one.
+// The operations of the current runtime waiting for a later frame: a local of the runtime, so
+// a new runtime starts with an empty queue.
 struct Queue
 {
     std::vector<Job> Jobs;
     unsigned long SceneGeneration = 0;
+    bool Installed = false;
 };
-
-std::weak_ptr<Queue>& CurrentQueue()
-{
-    static std::weak_ptr<Queue> queue;
-    return queue;
-}
 
 void RunDue(Queue& queue)
 {
@@ -51,21 +46,16 @@ void RunDue(Queue& queue)
 
 Queue& EnsureQueue()
 {
-    if (auto queue = CurrentQueue().lock())
-    {
-        return *queue;
-    }
     Runtime& runtime = Runtime::Current();
-    auto queue = std::make_shared<Queue>();
-    runtime.AddHook(FramePhase::Tasks, [queue]() { RunDue(*queue); });
-    runtime.Scenes().SceneBuilt.Add([weak = std::weak_ptr<Queue>(queue)](Scene&) {
-        if (auto q = weak.lock())
-        {
-            ++q->SceneGeneration;
-        }
-    });
-    CurrentQueue() = queue;
-    return *queue;
+    Queue& queue = runtime.Local<Queue>();
+    if (!queue.Installed)
+    {
+        queue.Installed = true;
+        // The runtime's hooks and scene events end before its locals, so both may hold the queue.
+        runtime.AddHook(TasksStep::AssetCompletions, [&queue]() { RunDue(queue); });
+        runtime.Scenes().SceneBuilt.Add([&queue](Scene&) { ++queue.SceneGeneration; });
+    }
+    return queue;
 }
 
 void Enqueue(std::function<void()> run)
@@ -247,8 +237,12 @@ TextResourceHandle AssetLoader::LoadTextResourceAsync(const std::string& name)
 
 std::size_t AssetLoader::PendingCount()
 {
-    auto queue = CurrentQueue().lock();
-    return queue ? queue->Jobs.size() : 0;
+    if (!Runtime::HasCurrent())
+    {
+        return 0;
+    }
+    const Queue* queue = Runtime::Current().FindLocal<Queue>();
+    return queue == nullptr ? 0 : queue->Jobs.size();
 }
 
 void InstallAssets(Runtime& runtime)

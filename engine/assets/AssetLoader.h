@@ -66,7 +66,8 @@ public:
     [[nodiscard]] static std::string LoadTextResource(const std::string& name);
     // The same, asynchronously: the file is read in the Tasks step of the next frame, and the
     // handle then succeeds with the text or fails with the reason (an unknown name, a file that
-    // cannot be read).
+    // cannot be read). The text belongs to the handle: it lives as long as a copy of the handle
+    // does, so keep one while using Result().
     static TextResourceHandle LoadTextResourceAsync(const std::string& name);
 
     // Pending operations still waiting for their frame (tests and tools).

@@ -89,8 +89,9 @@ public:
         _state->Callbacks.push_back(std::move(callback));
     }
 
-    // Lets go of the operation: a pending one is canceled and its callbacks never run; a
-    // completed instantiation destroys the object it made.
+    // Lets go of the operation: a pending one ends Canceled at once, its callbacks run (so that
+    // whoever waits hears of it; a task awaiting it ends cancelled) and it never builds
+    // anything; a completed instantiation destroys the object it made.
     void Release() const
     {
         if (!_state || _state->Released)
@@ -100,9 +101,7 @@ public:
         _state->Released = true;
         if (!IsDone())
         {
-            _state->Callbacks.clear();
-            _state->Status = OperationStatus::Canceled;
-            _state->Error = "released before it completed";
+            Finish(OperationStatus::Canceled, "released before it completed");
             return;
         }
         if constexpr (std::is_base_of_v<Object, T>)
@@ -114,6 +113,12 @@ public:
         }
     }
     [[nodiscard]] bool Released() const { return _state && _state->Released; }
+    // Ended by Release before it completed: nobody wants the result, so a task that awaits the
+    // handle ends cancelled rather than failed.
+    [[nodiscard]] bool IsCancelled() const
+    {
+        return Released() && _state->Status == OperationStatus::Canceled;
+    }
 
     // The side of the asset loader.
     void Complete(T* result) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/TypeRegistrar.h"
+#include "engine/core/InjectionCheck.h"
 
 #include <functional>
 #include <map>
@@ -31,12 +32,17 @@ struct ComponentType
 // The fields come from the type's static RegisterType(TypeRegistrar<T>&), when it has one; a
 // type without it is a component without authored fields. Registering a name again replaces
 // the earlier entry, so an installer may run more than once.
+//
+// Types registered before any runtime exists are known to every runtime; types registered while
+// a runtime runs are known to that runtime only (see RunRegistry), so a test's own types never
+// reach the next test.
 class ComponentRegistry
 {
 public:
     template <class T> static void Register(const std::string& name)
     {
         static_assert(std::is_base_of_v<Component, T>, "only components can be registered by name");
+        CheckInjectionDeclared<T>();
         ComponentType type;
         type.Name = name;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)

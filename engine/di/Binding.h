@@ -99,6 +99,7 @@ private:
 
 template <class T> Binding<T> Container::Bind()
 {
+    CheckInjectionDeclared<T>();
     Record record;
     record.Concrete = &typeid(T);
     record.Exposed.push_back({typeid(T), &CastTo<T>});
@@ -108,6 +109,7 @@ template <class T> Binding<T> Container::Bind()
 
 template <class T> Binding<T> Container::BindInstance(std::shared_ptr<T> instance)
 {
+    CheckInjectionDeclared<T>();
     if (!instance)
     {
         throw std::logic_error("BindInstance of " + TypeName<T>() + " was given no object");

@@ -12,6 +12,8 @@ template <class Self, class Base = void> class Injectable : public Base
 {
 public:
     using Base::Base;
+    // The mark by which the container sees that Self's own Inject is reached.
+    using InjectableSelf = Self;
 
     void InjectDependencies(Container& container) override
     {
@@ -23,6 +25,7 @@ public:
 template <class Self> class Injectable<Self, void> : public IInjectable
 {
 public:
+    using InjectableSelf = Self;
     void InjectDependencies(Container& container) override
     {
         container.CallInject(static_cast<Self&>(*this), &Self::Inject);

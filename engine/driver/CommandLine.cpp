@@ -38,7 +38,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
         {"--data-dir", "a directory", &o.DataDir},
         {"--assets", "a directory", &o.Assets},
         {"--scene", "a scene address", &o.Scene},
-        {"--script", "a script file", &o.Script},
+        {"--script", "a script file (or - for standard input)", &o.Script},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i)
     {
@@ -119,7 +119,8 @@ std::string CommandLine::HelpText(const std::string& program)
 Runs the game in a window, or headless for tests and tools.
 
 Flags:
-  --data-dir DIR     folder for saved files (default: the per-user data folder of the game)
+  --data-dir DIR     folder for saved files, made when missing, which must be writable
+                     (default: the per-user data folder of the game)
   --assets DIR       the folder of the assets catalog (default: the game's own assets)
   --headless         no window and no audio device; frames run with a fixed time step
   --dt SECONDS       the fixed time step of a headless run (default 1/60)
@@ -137,6 +138,12 @@ Flags:
                        dump FILE        write the object tree of the loaded scenes as JSON
                        quit             end the run
                      in a window, the game goes on after the last step until it quits
+  --script -         read the steps from standard input as they arrive, each run when it comes;
+                     after each step one line on standard output: 'ok N', 'failed N: REASON'
+                     (the run ends, exit status 1) or 'bad N: REASON' (a line that does not
+                     parse, exit status 2), N being the line number; 'dump -' writes the dump
+                     there as one line of JSON before its answer; everything else the game
+                     prints goes to standard error; the end of the input ends the run
   --help             this text
   --version          the game's version
 
@@ -144,7 +151,7 @@ Without --headless the game opens a window; where no display is found it stops w
 exit status 1 and says so (run it with --headless there).
 
 Exit status: 0 on success, 1 when a script step fails or no display is found,
-2 for a bad flag or script line.
+2 for a bad flag, script line or data folder.
 )",
                        program);
 }

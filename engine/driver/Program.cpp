@@ -5,10 +5,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StartupError.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
+#include <iostream>
+#include <unistd.h>
 
 namespace engine::driver
 {
@@ -17,6 +23,8 @@ namespace
 {
 constexpr int EXIT_STEP_FAILED = 1;
 constexpr int EXIT_USAGE = 2;
+// The --script name that reads the steps from standard input.
+constexpr const char* STDIN_SCRIPT = "-";
 
 int Usage(const std::string& program, const std::string& error)
 {
@@ -49,24 +57,46 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
         return 0;
     }
 
-    std::vector<ScriptStep> steps;
-    if (options.Script)
+    std::unique_ptr<ScriptSession> script;
+    if (options.Script && *options.Script == STDIN_SCRIPT)
     {
-        ScriptParseResult script = Script::Load(*options.Script);
-        if (!script.Error.empty())
+        // Standard output carries only the answers to the steps: whatever else the program
+        // writes there goes to standard error from now on.
+        std::FILE* answers = nullptr;
+        if (const int copy = ::dup(STDOUT_FILENO); copy >= 0)
         {
-            return Usage(hooks.Name, script.Error);
+            answers = ::fdopen(copy, "w");
         }
-        steps = std::move(script.Steps);
+        if (answers == nullptr || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
+        {
+            return Usage(hooks.Name, fmt::format("--script -: cannot set standard output aside for the answers: {}",
+                                                 std::strerror(errno)));
+        }
+        script = ScriptSession::FromStream(std::cin, answers, hooks.Name);
+    }
+    else if (options.Script)
+    {
+        ScriptParseResult loaded = Script::Load(*options.Script);
+        if (!loaded.Error.empty())
+        {
+            return Usage(hooks.Name, loaded.Error);
+        }
+        script = ScriptSession::FromSteps(std::move(loaded.Steps), hooks.Name);
     }
 
-    std::string dataDir = options.DataDir ? *options.DataDir : (hooks.DefaultDataDir ? hooks.DefaultDataDir() : ".");
-    std::error_code error;
-    std::filesystem::create_directories(dataDir, error);
-    if (error || !std::filesystem::is_directory(dataDir))
+    std::string dataDir = options.DataDir ? *options.DataDir : (hooks.DefaultDataDir ? hooks.DefaultDataDir() : "");
+    if (dataDir.empty())
     {
-        return Usage(hooks.Name, fmt::format("cannot use '{}' as the data directory: {}", dataDir,
-                                             error ? error.message() : "not a directory"));
+        std::error_code ignored;
+        dataDir = std::filesystem::current_path(ignored).string();
+        std::fprintf(stderr,
+                     "%s: neither XDG_DATA_HOME nor HOME is set, so saved files go to the current folder %s "
+                     "(choose another with --data-dir)\n",
+                     hooks.Name.c_str(), dataDir.c_str());
+    }
+    if (const std::string error = PrepareDataDir(dataDir); !error.empty())
+    {
+        return Usage(hooks.Name, error);
     }
     Application::SetPersistentDataPath(dataDir);
     Application::ResetQuitRequest();
@@ -104,13 +134,17 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
             {
                 std::fprintf(stderr, "%s: this build has no window; running headless\n", hooks.Name.c_str());
             }
-            status = RunHeadless(runtime, options, steps, hooks);
+            status = RunHeadless(runtime, options, script.get(), hooks);
         }
         else
         {
-            status = hooks.RunWindow(runtime, options, steps);
+            status = hooks.RunWindow(runtime, options, script.get());
         }
         runtime.Shutdown();
+    }
+    catch (const StartupError& e)
+    {
+        return Usage(hooks.Name, e.what());
     }
     catch (const std::exception& e)
     {
@@ -120,25 +154,46 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
     return status;
 }
 
-int Program::RunHeadless(Runtime& runtime, const Options& options, const std::vector<ScriptStep>& steps,
-                         const ProgramHooks& hooks)
+int Program::RunHeadless(Runtime& runtime, const Options& options, ScriptSession* script, const ProgramHooks& hooks)
 {
     ScriptRunner runner([&runtime, dt = options.Dt]() { runtime.Step(dt); }, hooks.Screenshot);
-    if (options.Script)
+    if (script != nullptr)
     {
-        const auto outcome = runner.Run(steps);
-        if (outcome.Failed)
+        while (true)
         {
-            std::fprintf(stderr, "%s: %s\n", hooks.Name.c_str(), outcome.Error.c_str());
-            return EXIT_STEP_FAILED;
+            if (const std::optional<ScriptEnd> end = script->Advance(runner, true))
+            {
+                return end->Status;
+            }
         }
-        return 0;
     }
     while (!Application::IsQuitRequested())
     {
         runtime.Step(options.Dt);
     }
     return 0;
+}
+
+std::string Program::PrepareDataDir(const std::string& dataDir)
+{
+    constexpr const char* CHOOSE = "choose another with --data-dir";
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error || !std::filesystem::is_directory(dataDir, error))
+    {
+        return fmt::format("cannot use '{}' as the data folder: {}; {}", dataDir,
+                           error ? error.message() : "it is not a folder", CHOOSE);
+    }
+    // Every save would fail later, each only with a line on the console: try a file now.
+    const std::string probe = (std::filesystem::path(dataDir) / fmt::format(".write-check-{}", ::getpid())).string();
+    const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (file < 0)
+    {
+        return fmt::format("cannot write to the data folder '{}': {}; {}", dataDir, std::strerror(errno), CHOOSE);
+    }
+    ::close(file);
+    ::unlink(probe.c_str());
+    return {};
 }
 
 } // namespace engine::driver

@@ -7,6 +7,7 @@
 #include "engine/driver/SceneDump.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fmt/format.h>
 
 namespace engine::driver
@@ -33,6 +34,11 @@ void ScriptRunner::Frames(int count)
     }
 }
 
+ScriptRunner::Outcome ScriptRunner::Failure(const ScriptStep& step, const std::string& reason)
+{
+    return {true, false, step.Located(fmt::format("'{}' failed: {}", step.Text, reason)), reason};
+}
+
 ScriptRunner::Outcome ScriptRunner::RunStep(const ScriptStep& step)
 {
     try
@@ -41,7 +47,7 @@ ScriptRunner::Outcome ScriptRunner::RunStep(const ScriptStep& step)
     }
     catch (const std::exception& e)
     {
-        return {true, false, fmt::format("line {}: '{}' failed: {}", step.LineNumber, step.Text, e.what())};
+        return Failure(step, e.what());
     }
 }
 
@@ -64,9 +70,7 @@ ScriptRunner::Outcome ScriptRunner::Run(const std::vector<ScriptStep>& steps)
 
 ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
 {
-    auto fail = [&](const std::string& why) {
-        return Outcome{true, false, fmt::format("line {}: '{}' failed: {}", step.LineNumber, step.Text, why)};
-    };
+    auto fail = [&](const std::string& why) { return Failure(step, why); };
     GameClock& clock = Runtime::Current().Clock();
     switch (step.What)
     {
@@ -110,6 +114,13 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
         return {};
     }
     case ScriptStep::Kind::Click:
+        if (step.X < 0.0f || step.X >= REFERENCE_WIDTH || step.Y < 0.0f || step.Y >= REFERENCE_HEIGHT)
+        {
+            return fail(fmt::format("({}, {}) is outside the screen: clicks are given on the {} x {} reference "
+                                    "screen, from (0, 0) at the top left (the screen is {} x {} pixels)",
+                                    step.X, step.Y, REFERENCE_WIDTH, REFERENCE_HEIGHT, Screen::Width(),
+                                    Screen::Height()));
+        }
         PointerInput::QueueClick({step.X * static_cast<float>(Screen::Width()) / REFERENCE_WIDTH,
                                   step.Y * static_cast<float>(Screen::Height()) / REFERENCE_HEIGHT});
         Frames(1);
@@ -129,6 +140,21 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
         return error.empty() ? Outcome{} : fail(error);
     }
     case ScriptStep::Kind::Dump: {
+        if (step.Argument == "-")
+        {
+            const std::string line =
+                SceneDump::Capture().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+            if (_output)
+            {
+                _output(line);
+            }
+            else
+            {
+                std::fprintf(stdout, "%s\n", line.c_str());
+                std::fflush(stdout);
+            }
+            return {};
+        }
         const std::string error = SceneDump::Write(step.Argument);
         return error.empty() ? Outcome{} : fail(error);
     }

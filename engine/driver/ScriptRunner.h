@@ -18,14 +18,20 @@ public:
     // Writes a PNG of what the screen shows; answers an error text, empty on success.
     using Screenshotter = std::function<std::string(const std::string& path)>;
 
+    // Where `dump -` writes its one line of JSON (standard output unless set).
+    using OutputWriter = std::function<void(const std::string& line)>;
+
     struct Outcome
     {
         bool Failed = false;
         bool Quit = false;
-        std::string Error;
+        std::string Error;  // "file:line: 'step' failed: reason"
+        std::string Reason; // the reason alone
     };
 
     ScriptRunner(FrameStepper stepFrame, Screenshotter screenshot);
+
+    void SetOutput(OutputWriter output) { _output = std::move(output); }
 
     // Runs one step; an exception thrown by a frame fails the step.
     [[nodiscard]] Outcome RunStep(const ScriptStep& step);
@@ -34,10 +40,12 @@ public:
 
 private:
     [[nodiscard]] Outcome Execute(const ScriptStep& step);
+    [[nodiscard]] static Outcome Failure(const ScriptStep& step, const std::string& reason);
     void Frames(int count);
 
     FrameStepper _stepFrame;
     Screenshotter _screenshot;
+    OutputWriter _output;
 };
 
 } // namespace engine::driver

@@ -60,12 +60,25 @@ Entity& Context::CreateEntity()
 
 void Context::DestroyAllEntities()
 {
-    const std::vector<Entity*> entities = _entities;
-    for (Entity* entity : entities)
+    // A listener of a removed event may create entities while this runs; they are destroyed in
+    // the next round. Listeners that keep creating entities round after round would never let
+    // the world empty, and are refused instead of looped over for ever.
+    for (int round = 0; !_entities.empty(); ++round)
     {
-        if (entity->IsEnabled())
+        if (round == MAX_DESTROY_ROUNDS)
         {
-            entity->Destroy();
+            throw EcsError("World '" + Name() + "': destroying all entities did not empty it after " +
+                           std::to_string(MAX_DESTROY_ROUNDS) + " rounds; " + std::to_string(_entities.size()) +
+                           " entities were made by listeners meanwhile. A listener that creates an entity "
+                           "for each one removed must stop while the world is being emptied.");
+        }
+        const std::vector<Entity*> entities = _entities;
+        for (Entity* entity : entities)
+        {
+            if (entity->IsEnabled())
+            {
+                entity->Destroy();
+            }
         }
     }
     if (_retainedCount == 0)

@@ -29,9 +29,12 @@ public:
     Context& operator=(const Context&) = delete;
 
     Entity& CreateEntity();
-    // Destroys every entity; then fails when some destroyed entity is still held, since its holder
-    // would otherwise keep it out of reuse unnoticed.
+    // Destroys every entity, also those that listeners create meanwhile, so that the world ends
+    // empty; then fails when some destroyed entity is still held, since its holder would
+    // otherwise keep it out of reuse unnoticed. Fails, too, when listeners keep creating
+    // entities for MAX_DESTROY_ROUNDS rounds.
     void DestroyAllEntities();
+    static constexpr int MAX_DESTROY_ROUNDS = 100;
     void ResetCreationIndex();
     // Destroys every entity and restarts the creation counter.
     void Reset();

@@ -169,23 +169,30 @@ void Window::Draw()
 int Window::Run(Runtime& runtime, const driver::Options& options, const std::vector<driver::ScriptStep>& steps,
                 const driver::ScriptRunner::Screenshotter& screenshot)
 {
+    const auto script = options.Script ? driver::ScriptSession::FromSteps(steps, _title) : nullptr;
+    return Run(runtime, script.get(), screenshot);
+}
+
+int Window::Run(Runtime& runtime, driver::ScriptSession* script, const driver::ScriptRunner::Screenshotter& screenshot)
+{
     int status = 0;
-    if (options.Script)
-    {
-        driver::ScriptRunner runner([this, &runtime] { RunFrame(runtime); }, screenshot);
-        const auto outcome = runner.Run(steps);
-        if (outcome.Failed)
-        {
-            std::fprintf(stderr, "%s: %s\n", _title.c_str(), outcome.Error.c_str());
-            status = 1;
-        }
-        if (outcome.Failed || outcome.Quit)
-        {
-            Application::Quit();
-        }
-    }
+    driver::ScriptRunner runner([this, &runtime] { RunFrame(runtime); }, screenshot);
     while (!Application::IsQuitRequested())
     {
+        if (script != nullptr)
+        {
+            if (const std::optional<driver::ScriptEnd> end = script->Advance(runner, false))
+            {
+                status = end->Status;
+                script = nullptr;
+                if (end->Quit)
+                {
+                    Application::Quit();
+                    break;
+                }
+                continue;
+            }
+        }
         RunFrame(runtime);
     }
     if (!_frameWorkSeconds.empty())

@@ -19,6 +19,10 @@ namespace engine
 //   AddCompletionCallback(std::function<void()> callback) runs the callback on completion, in the
 //                                                         order attached (at once, or soon, when
 //                                                         already done)
+// optionally
+//   bool IsCancelled() const              true when it ended because nobody wants it any more
+//                                         (a released handle): an awaiting task then ends
+//                                         cancelled, without resuming
 // and, for what `co_await handle` evaluates to, the first of these that it has:
 //   await_resume()                        its own result step, which may throw for a failure
 //   std::exception_ptr Failure() const    a failed completion, rethrown in the awaiting task;
@@ -41,6 +45,14 @@ concept CompletionHandleWithFailure = requires(const H& handle)
     {
         handle.Failure()
         } -> std::convertible_to<std::exception_ptr>;
+};
+
+template <class H>
+concept CompletionHandleWithCancellation = std::copy_constructible<H> && requires(const H& handle)
+{
+    {
+        handle.IsCancelled()
+        } -> std::convertible_to<bool>;
 };
 
 template <class H>
@@ -69,7 +81,16 @@ public:
     {
         auto wait = TaskScheduler::Begin<CompletionWait>(_slot, TaskPromiseOf(handle));
         wait->BeginAttach();
-        _handle.AddCompletionCallback([wait] { wait->Complete(); });
+        if constexpr (CompletionHandleWithCancellation<Stored>)
+        {
+            // A copy: the callback may run after this awaiter's frame has gone.
+            _handle.AddCompletionCallback(
+                [wait, handle = Stored(_handle)] { wait->Complete(static_cast<bool>(handle.IsCancelled())); });
+        }
+        else
+        {
+            _handle.AddCompletionCallback([wait] { wait->Complete(); });
+        }
         return wait->EndAttach();
     }
 

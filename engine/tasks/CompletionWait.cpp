@@ -16,19 +16,34 @@ bool CompletionWait::EndAttach()
     return true;
 }
 
-void CompletionWait::Complete()
+void CompletionWait::Complete(bool cancelled)
 {
     if (!_queue.IsMainThread())
     {
-        _queue.Post([self = shared_from_this()] { self->Finish(); });
+        _queue.Post([self = std::static_pointer_cast<CompletionWait>(shared_from_this()), cancelled] {
+            self->End(cancelled);
+        });
         return;
     }
     if (_attaching)
     {
+        // The task goes on at once and reads the handle's own outcome.
         _completedWhileAttaching = true;
         return;
     }
-    Finish();
+    End(cancelled);
+}
+
+void CompletionWait::End(bool cancelled)
+{
+    if (cancelled)
+    {
+        Cancel();
+    }
+    else
+    {
+        Finish();
+    }
 }
 
 } // namespace engine

@@ -20,13 +20,15 @@ public:
     // True when the task has to suspend; false when the handle completed during the attach.
     [[nodiscard]] bool EndAttach();
 
-    // The handle's completion callback.
-    void Complete();
+    // The handle's completion callback; a cancelled completion ends the task without resuming it.
+    void Complete(bool cancelled = false);
 
 private:
     MainThreadQueue _queue;
     bool _attaching = false;
     bool _completedWhileAttaching = false;
+
+    void End(bool cancelled);
 };
 
 } // namespace engine

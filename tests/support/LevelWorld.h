@@ -52,8 +52,8 @@ public:
         _uiRoot = &ui.AddComponent<Core::UI::UIRoot>();
         TutorialData = &ui.AddComponent<Core::Game::Play::Tutorial::TutorialSceneData>();
         _finder = &ui.AddComponent<Core::Game::Play::Tutorial::TutorialTagObjectFinder>();
-        Tutorials = std::make_unique<Core::Game::Play::Tutorial::TutorialManager>(Profiles(), *TutorialData, Bus(),
-                                                                                 *_uiRoot, *_finder);
+        Tutorials = std::make_unique<Core::Game::Play::Tutorial::TutorialManager>(Profiles(), *TutorialData,
+                                                                                  Bus(), *_uiRoot, *_finder);
         State = std::make_unique<Core::Game::Play::LevelStateHandler>(Bus(), *Tutorials);
         State->Initialize();
     }
@@ -70,7 +70,8 @@ public:
     {
         if (_orders == nullptr)
         {
-            _orders = std::make_unique<Core::Game::Play::LevelOrdersManager>(*Provider, Bus(), Locations(), *State);
+            _orders =
+                std::make_unique<Core::Game::Play::LevelOrdersManager>(*Provider, Bus(), Locations(), *State);
         }
         return *_orders;
     }
@@ -147,10 +148,11 @@ inline std::string LevelJson(const std::vector<std::vector<std::string>>& orders
     {
         list.push_back({{"Ingredients", order}, {"RewardAmount", 0}});
     }
-    nlohmann::json level = {{"_viewsData", {{"GuestViewTemplates", {nullptr}}, {"IngredientViews", nlohmann::json::array()}}},
-                            {"_guestSpawnRateData", {{"SpawnRateFrom", spawnFrom}, {"SpawnRateTo", spawnTo}}},
-                            {"_ordersData", {{"Orders", list}}},
-                            {"_levelTimer", levelTime}};
+    nlohmann::json level = {
+        {"_viewsData", {{"GuestViewTemplates", {nullptr}}, {"IngredientViews", nlohmann::json::array()}}},
+        {"_guestSpawnRateData", {{"SpawnRateFrom", spawnFrom}, {"SpawnRateTo", spawnTo}}},
+        {"_ordersData", {{"Orders", list}}},
+        {"_levelTimer", levelTime}};
     return nlohmann::json({{"_levelDatas", {level}}}).dump();
 }
 

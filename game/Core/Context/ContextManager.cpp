@@ -3,6 +3,8 @@
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 
+#include <vector>
+
 namespace Core::Context
 {
 
@@ -16,6 +18,14 @@ engine::Task<> ContextManager::LoadContext()
     // Single mode: the loaded scene replaces every scene loaded so far.
     engine::assets::SceneLoadHandle handle = engine::assets::AssetLoader::LoadSceneAsync(_context->Scene());
     _handles.push_back(handle);
+    // A finished load is let go of at once, whatever its outcome, so that a long session of
+    // switches keeps no handle but those still loading.
+    handle.AddCompletionCallback([this, life = std::weak_ptr<char>(_life)] {
+        if (!life.expired())
+        {
+            std::erase_if(_handles, [](const engine::assets::SceneLoadHandle& h) { return h.IsDone(); });
+        }
+    });
     engine::Scene* scene = co_await handle;
     co_await SetupContext(*scene);
 }
@@ -33,6 +43,8 @@ engine::Task<> ContextManager::SetupContext(engine::Scene& scene)
     _sceneContainer->BindInstance<IContext>(_context);
     co_await _context->Setup();
 }
+
+ContextManager::~ContextManager() = default;
 
 void ContextManager::Dispose()
 {

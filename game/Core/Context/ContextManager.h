@@ -30,6 +30,7 @@ public:
     ContextManager(engine::di::Container& container, engine::signals::SignalBus& signalBus);
     ContextManager(const ContextManager&) = delete;
     ContextManager& operator=(const ContextManager&) = delete;
+    ~ContextManager() override;
 
     template <class TContext>
     requires std::derived_from<TContext, IContext> && std::default_initializable<TContext> engine::Task<>
@@ -59,6 +60,7 @@ public:
     [[nodiscard]] engine::di::Container& Container() const { return _container; }
     // The container of the scene loaded last; nullptr before the first switch finds one.
     [[nodiscard]] engine::di::Container* SceneContainer() const { return _sceneContainer; }
+    // The scene loads still running; a load leaves the list when it completes, in any way.
     [[nodiscard]] const std::vector<engine::assets::SceneLoadHandle>& Handles() const { return _handles; }
 
 private:
@@ -72,6 +74,8 @@ private:
     engine::di::Container* _sceneContainer = nullptr;
     engine::signals::SignalBus& _signalBus;
     std::vector<engine::assets::SceneLoadHandle> _handles;
+    // Expires with the manager: a load that completes later touches nothing of it.
+    std::shared_ptr<char> _life = std::make_shared<char>(0);
 };
 
 } // namespace Core::Context

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/RunLocal.h"
 #include "game/Core/UI/UIRoot.h"
 
 #include <map>
@@ -19,6 +20,8 @@ namespace
 
 using ShowPopupHandler = void (UIManager::*)(const Signals::ShowPopupSignal&);
 constexpr ShowPopupHandler SHOW_POPUP_HANDLER = &UIManager::CreateUIViewPresenter;
+
+struct PresenterTypesTag;
 
 } // namespace
 
@@ -44,14 +47,16 @@ void UIManager::SignalsUnsubscribe() { _signalBus.Unsubscribe(this, SHOW_POPUP_H
 
 void UIManager::CreateUIViewPresenter(const Signals::ShowPopupSignal& signal)
 {
-    const auto found = Factories().find(signal.PresenterType());
-    if (found == Factories().end())
+    const Factory* found = FindFactory(signal.PresenterType());
+    if (found == nullptr)
     {
         throw std::logic_error(std::string("ShowPopupSignal names the unregistered presenter type ") +
                                signal.PresenterType().name() +
                                "; register it with UIManager::RegisterPresenterType<T>() in its scene installer");
     }
-    Created created = found->second(_container);
+    // A copy: building the presenter may register further presenter types.
+    const Factory factory = *found;
+    Created created = factory(_container);
     (void)CreateUIView(std::move(created.Presenter));
 }
 
@@ -63,55 +68,95 @@ engine::assets::InstantiationHandle UIManager::CreateUIView(std::shared_ptr<View
                                "ViewPresenterBase");
     }
     engine::Transform& parent = _uiRoot.Transform();
-    engine::assets::InstantiationHandle handle = engine::assets::AssetLoader::InstantiateAsync(
+    const engine::assets::InstantiationHandle instantiation = engine::assets::AssetLoader::InstantiateAsync(
         viewPresenter->TemplateAddress(), parent.Position(), engine::Quaternion::Identity(), &parent);
     _presenters.push_back(viewPresenter);
 
+    // The caller's handle completes only after the set-up steps, so that a screen that could
+    // not be set up reaches an awaiting caller as a failure.
+    const engine::assets::InstantiationHandle screen = engine::assets::InstantiationHandle::Start();
     const std::weak_ptr<char> scene = _life;
     const std::weak_ptr<ViewPresenterBase> presenter = viewPresenter;
-    handle.AddCompletionCallback([this, scene, presenter, handle] {
+    instantiation.AddCompletionCallback([this, scene, presenter, instantiation, screen] {
         const std::shared_ptr<ViewPresenterBase> live = presenter.lock();
-        if (scene.expired() || !live || handle.Status() == engine::assets::OperationStatus::Canceled)
+        if (scene.expired() || !live || screen.Released() ||
+            instantiation.Status() == engine::assets::OperationStatus::Canceled)
         {
-            // The scene ended first: what was made is not left behind, and nothing of the
-            // ended scene is touched.
-            handle.Release();
+            // The scene ended first, or nobody wants the screen any more: what was made is not
+            // left behind, and nothing of the ended scene is touched.
+            instantiation.Release();
+            screen.Fail("the screen was not opened: its scene ended, or its handle was released, first",
+                        engine::assets::OperationStatus::Canceled);
             return;
         }
-        CompleteView(handle, *live);
+        try
+        {
+            CompleteView(instantiation, live);
+        }
+        catch (const std::exception& error)
+        {
+            engine::Log::Error(error.what());
+            Forget(live.get());
+            // No screen is shown: the template's root does not stay under the UI root.
+            instantiation.Release();
+            screen.Fail(error.what());
+            return;
+        }
+        screen.Complete(instantiation.Result());
     });
-    return handle;
+    return screen;
 }
 
-void UIManager::CompleteView(const engine::assets::InstantiationHandle& handle, ViewPresenterBase& viewPresenter) const
+void UIManager::CompleteView(const engine::assets::InstantiationHandle& handle,
+                             const std::shared_ptr<ViewPresenterBase>& viewPresenter)
 {
     if (!handle.Succeeded())
     {
-        throw std::runtime_error("the view template '" + viewPresenter.TemplateAddress() +
+        throw std::runtime_error("the view template '" + viewPresenter->TemplateAddress() +
                                  "' was not instantiated: " + handle.Error());
     }
     // 1. The view at the template's root; children are not searched.
     ViewBase* view = handle.Result()->GetComponent<ViewBase>();
     if (view == nullptr)
     {
-        throw std::runtime_error("the view template '" + viewPresenter.TemplateAddress() +
+        throw std::runtime_error("the view template '" + viewPresenter->TemplateAddress() +
                                  "' has no ViewBase component on its root object");
     }
     // 2. Only the root view is injected.
     _container.Inject(*view);
     // 3. and 4.
-    viewPresenter.View = view;
-    viewPresenter.InitializeView();
+    viewPresenter->View = view;
+    viewPresenter->InitializeView();
+    // A closed screen's presenter lives on only as long as its view: its listeners are the
+    // view's, and closing has ended whatever else it was attached to.
+    view->KeepPresenter(viewPresenter);
+    const std::weak_ptr<char> scene = _life;
+    const ViewPresenterBase* closed = viewPresenter.get();
+    view->OnClose.Add([this, scene, closed] {
+        if (!scene.expired())
+        {
+            Forget(closed);
+        }
+    });
     // 5.
     view->Show();
+}
+
+void UIManager::Forget(const ViewPresenterBase* viewPresenter)
+{
+    std::erase_if(_presenters, [viewPresenter](const auto& kept) { return kept.get() == viewPresenter; });
 }
 
 void UIManager::RegisterFactory(std::type_index type, Factory factory) { Factories()[type] = std::move(factory); }
 
 std::map<std::type_index, UIManager::Factory>& UIManager::Factories()
 {
-    static std::map<std::type_index, Factory> factories;
-    return factories;
+    return engine::RunRegistry<PresenterTypesTag, std::type_index, Factory>::Layer();
+}
+
+const UIManager::Factory* UIManager::FindFactory(std::type_index type)
+{
+    return engine::RunRegistry<PresenterTypesTag, std::type_index, Factory>::Find(type);
 }
 
 } // namespace Core::UI

@@ -45,15 +45,18 @@ public:
 
     // The handler of ShowPopupSignal: opens a screen of the signal's presenter type.
     void CreateUIViewPresenter(const Signals::ShowPopupSignal& signal);
-    // Opens a screen of presenter type T; the handle completes after the view is shown.
+    // Opens a screen of presenter type T; the handle completes after the view is shown, and
+    // fails (an awaiting caller receives the failure) when the screen could not be set up.
     template <class T> engine::assets::InstantiationHandle CreateUIViewPresenter()
     {
         static_assert(std::is_base_of_v<Elements::Base::ViewPresenterBase, T>,
                       "CreateUIViewPresenter<T> needs a presenter class derived from ViewPresenterBase");
         return CreateUIView(_container.Instantiate<T>());
     }
-    // Instantiates the presenter's view template under the UI root and attaches the set-up
-    // steps to the instantiation's completion.
+    // Instantiates the presenter's view template under the UI root and runs the set-up steps
+    // when the instantiation completes. The handle answered completes after those steps: with
+    // the view's object, or failed (the template's root then destroyed) when the instantiation
+    // failed or a step ended with an error.
     engine::assets::InstantiationHandle CreateUIView(std::shared_ptr<Elements::Base::ViewPresenterBase> viewPresenter);
 
     [[nodiscard]] engine::di::Container& Container() const { return _container; }
@@ -84,17 +87,27 @@ private:
     };
     using Factory = std::function<Created(engine::di::Container&)>;
     static void RegisterFactory(std::type_index type, Factory factory);
-    // The registered presenter types, for the whole program, like the classes they build.
+    // The presenter types registered now go to: the running runtime's own, which serve that
+    // runtime only, or, before any runtime, those that serve every runtime.
     static std::map<std::type_index, Factory>& Factories();
+    // The factory of a presenter type, the runtime's own first; nullptr when it is not registered.
+    [[nodiscard]] static const Factory* FindFactory(std::type_index type);
 
-    // The completion steps, run when the instantiation completes while the scene still runs.
+    // The completion steps, run when the instantiation completes while the scene still runs;
+    // they throw when the screen cannot be set up.
     void CompleteView(const engine::assets::InstantiationHandle& handle,
-                      Elements::Base::ViewPresenterBase& viewPresenter) const;
+                      const std::shared_ptr<Elements::Base::ViewPresenterBase>& viewPresenter);
+    // Lets go of a presenter whose screen failed or was closed.
+    void Forget(const Elements::Base::ViewPresenterBase* viewPresenter);
 
     engine::di::Container& _container;
     UI::UIRoot& _uiRoot;
     engine::signals::SignalBus& _signalBus;
-    // Keeps the presenters alive while their views' listeners may call them.
+    // Every presenter until its screen fails or is closed, or until the scene's services are
+    // disposed. A shown view keeps its own presenter too, so a closed screen's presenter goes
+    // with its view. A view destroyed without Close (a popup that destroys itself, a HUD at the
+    // scene's end) may leave its presenter's subscriptions behind, so such a presenter stays
+    // here for the scene's life.
     std::vector<std::shared_ptr<Elements::Base::ViewPresenterBase>> _presenters;
     // Expires when the scene's services are disposed: a completion arriving later touches
     // nothing of this scene.

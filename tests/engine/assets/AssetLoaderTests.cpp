@@ -96,15 +96,17 @@ TEST_F(AssetLoaderTests, ACompletionAfterItsParentOrSceneEndedBuildsNothing)
     EXPECT_TRUE(Runtime.Scenes().ActiveScene().RootObjects().empty()) << "nothing is built in the new scene";
 }
 
-TEST_F(AssetLoaderTests, ReleasingAPendingHandleDropsItsCallbacksAndADoneOneDestroysTheObject)
+TEST_F(AssetLoaderTests, ReleasingAPendingHandleCancelsItAndADoneOneDestroysTheObject)
 {
-    bool ran = false;
+    std::vector<OperationStatus> heard;
     auto pending = AssetLoader::InstantiateAsync("Templates/Coin");
-    pending.AddCompletionCallback([&] { ran = true; });
+    pending.AddCompletionCallback([&] { heard.push_back(pending.Status()); });
     pending.Release();
+    EXPECT_EQ(heard, std::vector<OperationStatus>{OperationStatus::Canceled}) << "whoever waits hears of it at once";
+    EXPECT_TRUE(pending.IsCancelled());
     auto done = AssetLoader::InstantiateAsync("Templates/Coin");
     Frame();
-    EXPECT_FALSE(ran);
+    EXPECT_EQ(heard.size(), 1u) << "the callbacks run once";
     ASSERT_TRUE(done.Succeeded());
     EXPECT_EQ(Runtime.Scenes().ActiveScene().RootObjects().size(), 1u) << "only the second coin is built";
     done.Release();
@@ -137,6 +139,18 @@ TEST_F(AssetLoaderTests, AHandleCanBeAwaited)
     Frame();
     ASSERT_TRUE(task.IsDone());
     EXPECT_EQ(task.Result(), "Coin");
+}
+
+TEST_F(AssetLoaderTests, ATaskAwaitingAHandleReleasedWhilePendingEndsCancelled)
+{
+    auto handle = AssetLoader::InstantiateAsync("Templates/Coin");
+    auto task = NameOfInstance(handle);
+    ASSERT_FALSE(task.IsDone());
+    handle.Release();
+    ASSERT_TRUE(task.IsDone()) << "the task does not wait for the end of the runtime";
+    EXPECT_TRUE(task.IsCancelled());
+    Frame();
+    EXPECT_TRUE(Runtime.Scenes().ActiveScene().RootObjects().empty()) << "nothing is built";
 }
 
 TEST_F(AssetLoaderTests, AnAuthoredSceneLoadsByAddressOnALaterFrame)

@@ -150,6 +150,22 @@ public:
     ISoundPlayer* Sound = nullptr;
 };
 
+// Adds an Inject of its own but names no Injectable<Self, Base>: the container would only ever
+// call ViewBase's. Registering, binding or injecting it is refused at compile time
+// (tests/cli/inject_check.sh shows the error); the checks behind that refusal:
+class ForgetfulView final : public ViewBase
+{
+public:
+    void Inject(ISoundPlayer& /*sound*/) {}
+};
+
+static_assert(engine::DeclaresOwnInject<ForgetfulView> && !engine::NamesItsOwnInjectable<ForgetfulView>,
+              "a forgotten Injectable<Self, Base> is seen");
+static_assert(engine::DeclaresOwnInject<SoundView> && engine::NamesItsOwnInjectable<SoundView>,
+              "a derived view that names itself passes");
+static_assert(!engine::DeclaresOwnInject<PlainView>, "a derived view without an Inject of its own passes");
+static_assert(engine::DeclaresOwnInject<ViewBase> && engine::NamesItsOwnInjectable<ViewBase>);
+
 class IScreen
 {
 public:

@@ -68,7 +68,9 @@ TEST_F(ScriptRunnerTests, FailedStepNamesTheStep)
     auto runner = MakeRunner();
     const auto outcome = runner.Run(Script::Parse("frames 1\ntap Missing\nframes 5\n", "s").Steps);
     EXPECT_TRUE(outcome.Failed);
-    EXPECT_EQ(outcome.Error, "line 2: 'tap Missing' failed: no active object at 'Missing'");
+    EXPECT_EQ(outcome.Error, "s:2: 'tap Missing' failed: no active object at 'Missing'")
+        << "a failing step is named with its file and line, like a line that does not parse";
+    EXPECT_EQ(outcome.Reason, "no active object at 'Missing'");
     EXPECT_EQ(Runtime.Clock().FrameCount(), 1) << "steps after a failure do not run";
 }
 

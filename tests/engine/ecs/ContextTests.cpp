@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,49 @@ TEST(ContextTests, DestroyingAllEntitiesReportsEveryEntityStillHeld)
     held.Release(&holder);
     EXPECT_NO_THROW(context.DestroyAllEntities());
     EXPECT_EQ(context.ReusableEntitiesCount(), 2);
+}
+
+TEST(ContextTests, DestroyingAllEntitiesAlsoDestroysThoseListenersCreateMeanwhile)
+{
+    TestContext context;
+    // Each removed position leaves a marker entity behind, which has a label of its own.
+    auto leaveMarker = [&context](engine::ecs::Entity&, int index, engine::ecs::IComponent&) {
+        if (index == ecstest::POSITION)
+        {
+            context.CreateEntity().AddLabel("marker");
+        }
+    };
+    for (int i = 0; i < 3; ++i)
+    {
+        TestEntity& entity = context.CreateEntity();
+        entity.AddPosition(i, i);
+        entity.OnComponentRemoved.Add(leaveMarker);
+    }
+    context.DestroyAllEntities();
+    EXPECT_EQ(context.Count(), 0) << "destroy-all ends with an empty world";
+}
+
+TEST(ContextTests, ListenersThatNeverLetTheWorldEmptyAreRefused)
+{
+    TestContext context;
+    std::function<void(engine::ecs::Entity&, int, engine::ecs::IComponent&)> replace;
+    replace = [&](engine::ecs::Entity&, int, engine::ecs::IComponent&) {
+        TestEntity& next = context.CreateEntity();
+        next.AddPosition(0, 0);
+        next.OnComponentRemoved.Add(replace);
+    };
+    TestEntity& first = context.CreateEntity();
+    first.AddPosition(0, 0);
+    first.OnComponentRemoved.Add(replace);
+    try
+    {
+        context.DestroyAllEntities();
+        FAIL() << "a world that never empties must be refused";
+    }
+    catch (const EcsError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("did not empty it"), std::string::npos) << error.what();
+    }
 }
 
 TEST(ContextTests, ResetDestroysEverythingAndRestartsTheCounter)

@@ -4,9 +4,12 @@
 #include "engine/signals/SignalBus.h"
 #include "game/Common/JsonDataManager.h"
 #include "game/Common/SoundManager.h"
+#include "game/Core/Analythics/FaceBookInitializer.h"
+#include "game/Core/Analythics/FirebaseInitializer.h"
 #include "game/Core/Ads/AdsConfig.h"
 #include "game/Core/Ads/AdsManager.h"
 #include "game/Core/Ads/Providers/AdMob/AdsProviderAdMob.h"
+#include "game/Core/Analythics/AppMetrica/AppMetricaController.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendProducerUpgradedSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsAvailableSignal.h"
@@ -98,10 +101,11 @@ void GameInstaller::InstallAds(engine::di::Container& container)
     container.Bind<Core::UI::Ads::AdsManager>().WithInterfaces<Signals::ISignalListener>();
 }
 
-void GameInstaller::InstallAnalytics(engine::di::Container& /*container*/)
+void GameInstaller::InstallAnalytics(engine::di::Container& container)
 {
-    // FirebaseInitializer, FaceBookInitializer and AppMetricaController join here with the
-    // analytics.
+    container.Bind<FirebaseInitializer>().WithInterfaces();
+    container.Bind<Analythics::FaceBookInitializer>().WithInterfaces();
+    container.Bind<Analythics::AppMetricaController>().WithInterfaces();
 }
 
 } // namespace Core::Game::Installers

@@ -8,7 +8,8 @@ namespace Core::Game::Play
 
 void LevelComponentTypes::Register()
 {
-    engine::assets::ComponentRegistry::Register<Installers::PlayEcsSystemsInstaller>("PlayEcsSystemsInstaller");
+    engine::assets::ComponentRegistry::Register<Installers::PlayEcsSystemsInstaller>(
+        "PlayEcsSystemsInstaller");
 }
 
 } // namespace Core::Game::Play

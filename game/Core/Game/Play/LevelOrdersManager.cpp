@@ -42,9 +42,7 @@ LevelOrdersManager::LevelOrdersManager(Configs::LevelDataProvider& levelDataProv
                                        engine::signals::SignalBus& signalBus,
                                        Location::LocationDataManager& locationDataManager,
                                        LevelStateHandler& levelStateHandler)
-    : _signalBus(signalBus),
-      _locationDataManager(locationDataManager),
-      _levelDataProvider(levelDataProvider),
+    : _signalBus(signalBus), _locationDataManager(locationDataManager), _levelDataProvider(levelDataProvider),
       _levelStateHandler(levelStateHandler)
 {
     const auto& orders = _levelDataProvider.LevelData().Orders();

@@ -47,7 +47,8 @@ public:
     // producer of the saved location, locked ones included. A second producer of one
     // ingredient type is refused (std::invalid_argument naming the type).
     LevelOrdersManager(Configs::LevelDataProvider& levelDataProvider, engine::signals::SignalBus& signalBus,
-                       Location::LocationDataManager& locationDataManager, LevelStateHandler& levelStateHandler);
+                       Location::LocationDataManager& locationDataManager,
+                       LevelStateHandler& levelStateHandler);
     LevelOrdersManager(const LevelOrdersManager&) = delete;
     LevelOrdersManager& operator=(const LevelOrdersManager&) = delete;
 

@@ -3,14 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
+#include "game/Core/Game/Play/UI/Popup/LevelFinishPopupPresenter.h"
 #include "game/Core/Signals/LevelFinishSignal.h"
 #include "game/Core/Signals/ShowPopupSignal.h"
 #include "game/Core/Signals/UpdateLevelSystemExecutionStateSignal.h"
 
-#if __has_include("game/Core/Game/Play/UI/Popup/LevelFinishPopupPresenter.h")
-#include "game/Core/Game/Play/UI/Popup/LevelFinishPopupPresenter.h"
-#define CAFE_HAS_LEVEL_FINISH_POPUP 1
-#endif
 
 #include <array>
 
@@ -74,11 +71,7 @@ void LevelStateHandler::OnLevelFinished(const Signals::LevelFinishSignal& signal
     }
     _levelFinished = true;
     _resultWin = signal.IsWin;
-#ifdef CAFE_HAS_LEVEL_FINISH_POPUP
     _signalBus.TryFire(Signals::ShowPopupSignal::Of<UI::Popup::LevelFinishPopupPresenter>());
-#else
-    engine::Log::Error("LevelStateHandler: this build has no level finish popup to open");
-#endif
 }
 
 } // namespace Core::Game::Play

@@ -200,10 +200,6 @@ store::PurchaseProcessingResult IAPManager::ProcessPurchase(const store::Purchas
                    "' is not in ProductsConfig; the purchase stays unconfirmed");
         return store::PurchaseProcessingResult::Pending;
     }
-    if (!product.TransactionId.empty() && !_creditedTransactions.insert(product.TransactionId).second)
-    {
-        return store::PurchaseProcessingResult::Complete;
-    }
     if (_onPurchaseCompleted && _heldProductId == productId)
     {
         auto onPurchaseCompleted = std::move(_onPurchaseCompleted);

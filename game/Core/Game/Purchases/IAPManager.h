@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 
 namespace engine::sdk::services
@@ -114,8 +113,6 @@ private:
     std::function<void()> _onPurchaseFailed;
     // The store product of the attempt whose callbacks are held.
     std::string _heldProductId;
-    // Transactions already credited in this run: a purchase handed in twice is credited once.
-    std::set<std::string> _creditedTransactions;
     std::unique_ptr<engine::sdk::store::SandboxStore> _store;
 };
 

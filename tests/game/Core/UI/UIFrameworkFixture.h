@@ -57,7 +57,23 @@ public:
         Steps().push_back(GameObject().ActiveSelf() ? "show (already active)" : "show");
         ViewBase::Show();
     }
+    void Clear() override
+    {
+        Steps().push_back("clear");
+        ViewBase::Clear();
+    }
     static void RegisterType(engine::assets::TypeRegistrar<FixtureView>& type) { type.Base<ViewBase>(); }
+
+    // The listeners the three callbacks still held right after the destroy callback ran, summed
+    // over the views destroyed since it was last set to 0.
+    static inline std::size_t ListenersLeftAtDestroy = 0;
+
+protected:
+    void OnDestroy() override
+    {
+        ViewBase::OnDestroy();
+        ListenersLeftAtDestroy += OnShow.Count() + OnClose.Count() + OnButtonPressPlaySound.Count();
+    }
 };
 
 // Counts what the scene's bus carries.

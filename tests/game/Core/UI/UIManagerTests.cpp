@@ -68,6 +68,19 @@ public:
     explicit MisplacedScreenPresenter(Common::SoundManager& sound) : ScreenViewPresenter("Templates/FixtureHUD", sound) {}
 };
 
+// Counts its live instances, so that a test sees when the presenters are released.
+class CountedPresenter : public ScreenViewPresenter
+{
+public:
+    using Dependencies = engine::di::Deps<Common::SoundManager&>;
+    explicit CountedPresenter(Common::SoundManager& sound) : ScreenViewPresenter("Templates/FixtureScreen", sound)
+    {
+        ++Live;
+    }
+    ~CountedPresenter() override { --Live; }
+    static inline int Live = 0;
+};
+
 // Not a presenter at all.
 class NotAPresenter
 {
@@ -174,9 +187,15 @@ TEST_F(UIManagerTests, OnCloseIsRaisedOnlyByClose)
     ViewBase& view = *Views()[0];
     int closes = 0;
     view.OnClose.Add([&] { ++closes; });
+    view.OnShow.Add([] {});
+    uitest::FixtureView::ListenersLeftAtDestroy = 0;
+    Steps().clear();
     engine::Object::Destroy(&view.GameObject());
     Frame();
     EXPECT_EQ(closes, 0) << "a view destroyed without Close does not raise OnClose";
+    EXPECT_EQ(Steps(), (std::vector<std::string>{"clear", "clear"}))
+        << "the destroy callback runs the view class's Clear, for the root view and the nested one";
+    EXPECT_EQ(uitest::FixtureView::ListenersLeftAtDestroy, 0u) << "and the callbacks are emptied";
 }
 
 TEST_F(UIManagerTests, AnInstantiationCompletingAfterTheSceneEndedTouchesNothing)
@@ -193,9 +212,12 @@ TEST_F(UIManagerTests, AnInstantiationCompletingAfterTheSceneEndedTouchesNothing
 
 TEST_F(UIManagerTests, ASignalAfterDisposeOpensNothing)
 {
-    engine::signals::SignalBus& bus = Game.Bus();
+    Core::UI::UIManager::RegisterPresenterType<CountedPresenter>();
     EndScene();
-    bus.TryFire(Core::Signals::ShowPopupSignal::Of<NotingPresenter>());
+    // The scene's own bus: the one UIManager listens on.
+    SceneBus->TryFire(Core::Signals::ShowPopupSignal::Of<CountedPresenter>());
+    EXPECT_EQ(CountedPresenter::Live, 0) << "no presenter is even built: the subscription has ended";
+    EXPECT_EQ(engine::assets::AssetLoader::PendingCount(), 0u) << "no template starts loading";
     Frame();
     EXPECT_TRUE(Views().empty());
 }
@@ -208,15 +230,64 @@ TEST_F(UIManagerTests, AnUnregisteredOrNonPresenterTypeFailsLoudly)
     EXPECT_TRUE(Views().empty()) << "nothing is instantiated";
 }
 
-TEST_F(UIManagerTests, ATemplateWithoutARootViewLeavesThePresenterWithoutAView)
+engine::Task<> AwaitNoView(Core::UI::UIManager& ui)
+{
+    co_await ui.CreateUIViewPresenter<NoViewPresenter>();
+    Steps().push_back("caller resumes as succeeded");
+}
+
+TEST_F(UIManagerTests, ATemplateWithoutARootViewFailsTheAwaitingCallerAndLeavesNothing)
 {
     auto presenter = Project().Instantiate<NoViewPresenter>();
     (void)UI().CreateUIView(presenter);
+    engine::Task<> caller = AwaitNoView(UI());
     engine::LogCapture log;
     Frame();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no ViewBase")) << "the error names the missing view";
-    EXPECT_TRUE(Steps().empty()) << "the root is the only place searched";
+    EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "inject"), 0) << "the root is the only place searched";
+    EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "caller resumes as succeeded"), 0);
     EXPECT_FALSE(presenter->View);
+    ASSERT_TRUE(caller.IsDone());
+    EXPECT_TRUE(caller.IsFailed()) << "the awaiting caller receives the failure";
+    try
+    {
+        caller.Result();
+    }
+    catch (const std::exception& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("no ViewBase"), std::string::npos) << error.what();
+    }
+    Frame();
+    for (const auto& child : Scene->Resolve<Core::UI::UIRoot>().GameObject().Children())
+    {
+        EXPECT_NE(child->Name(), "NoView") << "the orphan root is destroyed";
+    }
+}
+
+TEST_F(UIManagerTests, AClosedScreensPresenterIsReleasedWithItsView)
+{
+    Core::UI::UIManager::RegisterPresenterType<CountedPresenter>();
+    for (int cycle = 0; cycle < 50; ++cycle)
+    {
+        Open<CountedPresenter>();
+        Frame();
+        ASSERT_EQ(Game.Runtime().Scenes().FindComponents<ScreenView>().size(), 1u) << "cycle " << cycle;
+        EXPECT_EQ(CountedPresenter::Live, 1) << "an open screen keeps its presenter";
+        Game.Runtime().Scenes().FindComponent<ScreenView>()->Close();
+        Frame();
+    }
+    EXPECT_EQ(CountedPresenter::Live, 0) << "50 open/close cycles keep no presenter";
+
+    // A view destroyed without Close may leave its presenter's subscriptions behind: that
+    // presenter stays until the scene's services are disposed.
+    (void)UI().CreateUIViewPresenter<CountedPresenter>();
+    Frame();
+    ASSERT_EQ(CountedPresenter::Live, 1);
+    engine::Object::Destroy(&Game.Runtime().Scenes().FindComponent<ScreenView>()->GameObject());
+    Frame();
+    EXPECT_EQ(CountedPresenter::Live, 1);
+    EndScene();
+    EXPECT_EQ(CountedPresenter::Live, 0);
 }
 
 TEST_F(UIManagerTests, AScreenPresenterWhoseViewIsNotAScreenViewReportsIt)

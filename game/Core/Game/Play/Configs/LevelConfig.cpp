@@ -29,7 +29,8 @@ void LevelConfig::Validate(engine::assets::ReadContext& context) const
 void engine::assets::FieldCodec<Core::Game::Play::Configs::LevelConfig>::Read(
     const nlohmann::json& value, Core::Game::Play::Configs::LevelConfig& out, ReadContext& context)
 {
-    static const TypeRegistrar<Core::Game::Play::Configs::LevelConfig> registrar = [] {
+    static const TypeRegistrar<Core::Game::Play::Configs::LevelConfig> registrar = []
+    {
         TypeRegistrar<Core::Game::Play::Configs::LevelConfig> r;
         Core::Game::Play::Configs::LevelConfig::RegisterType(r);
         return r;

@@ -33,5 +33,6 @@ private:
 // A level table is validated whenever it is read.
 template <> struct engine::assets::FieldCodec<Core::Game::Play::Configs::LevelConfig>
 {
-    static void Read(const nlohmann::json& value, Core::Game::Play::Configs::LevelConfig& out, ReadContext& context);
+    static void Read(const nlohmann::json& value, Core::Game::Play::Configs::LevelConfig& out,
+                     ReadContext& context);
 };

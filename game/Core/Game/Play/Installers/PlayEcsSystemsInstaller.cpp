@@ -37,11 +37,22 @@ namespace Core::Game::Play::Installers
 
 void PlayEcsSystemsInstaller::InstallBindings(engine::di::Container& container)
 {
+    BindWorlds(container);
+    BindSystems(container);
+    BindExecutor(container);
+}
+
+void PlayEcsSystemsInstaller::BindWorlds(engine::di::Container& container)
+{
     // The first Play scene of the run makes the instance; every later one gets the same worlds.
     const std::shared_ptr<::Contexts>& contexts = ::Contexts::sharedInstance();
+    contexts->DestroyEntitiesLeftBehind();
     BindContexts(container, *contexts);
-    BindSystems(container);
-    container.BindInstance(contexts);
+}
+
+void PlayEcsSystemsInstaller::BindExecutor(engine::di::Container& container)
+{
+    container.BindInstance(::Contexts::sharedInstance());
     container.Bind<ECS::Systems::SystemsExecutor>().WithInterfaces();
 }
 

@@ -108,6 +108,14 @@ engine::Task<> TutorialManager::ShowTutorialAsync(TutorialItem tutorialItem)
         engine::ui::Button& button = *step.Tag->Button;
         co_await engine::NextRaise(button.OnClick, button);
         Restore(step);
+        if (!step.Tag)
+        {
+            // The tagged object went while its button stayed: the step cannot be completed,
+            // and the tutorial ends as it does at a missing tag.
+            engine::Log::Error("tutorial '" + tutorialItem.ID + "' stops at step " + std::to_string(i) +
+                               ": the object tagged '" + *tutorialStep.TagID + "' was destroyed during the step");
+            break;
+        }
         _signalBus.TryFire(Core::UI::Ads::Signals::SendTutorialSignal(tutorialItem.ID + "_" + std::to_string(i)));
     }
     running.Release();
@@ -123,6 +131,8 @@ void TutorialManager::Highlight(const std::string& tagID, HighlightedStep& step)
     }
     step.Tag = &tag;
     engine::GameObject& object = tag.GameObject();
+    step.Object = &object;
+    step.Bubble = tag.TutorialBubble;
     _tutorialObjectParent = object.Parent();
 
     if (auto* canvas = object.GetComponent<engine::ui::Canvas>())
@@ -143,7 +153,7 @@ void TutorialManager::Highlight(const std::string& tagID, HighlightedStep& step)
     object.Transform().SetParent(&overlay, true);
     object.Transform().SetLocalScale(step.Scale);
     step.ObjectMoved = true;
-    if (engine::GameObject* bubble = tag.TutorialBubble.Get())
+    if (engine::GameObject* bubble = step.Bubble.Get())
     {
         bubble->Transform().SetParent(&overlay, true);
         bubble->SetActive(true);
@@ -158,19 +168,19 @@ void TutorialManager::Restore(const HighlightedStep& step)
         step.Canvas->SetOverrideSorting(step.RememberedSorting);
     }
     engine::GameObject* parent = _tutorialObjectParent.Get();
-    if (step.ObjectMoved && parent != nullptr)
+    if (parent == nullptr)
     {
-        engine::Transform& object = step.Tag->Transform();
-        object.SetParent(&parent->Transform(), true);
-        object.SetLocalScale(step.Scale);
+        return;
     }
-    if (step.BubbleMoved && parent != nullptr)
+    if (engine::GameObject* object = step.Object.Get(); step.ObjectMoved && object != nullptr)
     {
-        if (engine::GameObject* bubble = step.Tag->TutorialBubble.Get())
-        {
-            bubble->Transform().SetParent(&parent->Transform(), true);
-            bubble->SetActive(false);
-        }
+        object->Transform().SetParent(&parent->Transform(), true);
+        object->Transform().SetLocalScale(step.Scale);
+    }
+    if (engine::GameObject* bubble = step.Bubble.Get(); step.BubbleMoved && bubble != nullptr)
+    {
+        bubble->Transform().SetParent(&parent->Transform(), true);
+        bubble->SetActive(false);
     }
 }
 

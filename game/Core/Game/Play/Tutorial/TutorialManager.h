@@ -30,7 +30,8 @@ class TutorialObjectTag;
 //
 // Tutorials of one scene run one at a time: a tutorial that becomes due while another runs
 // waits until that one has ended. A step whose tag names no active object ends its tutorial as
-// if it had finished, after putting back what the step had moved.
+// if it had finished, after putting back what the step had moved; so does a tagged object that
+// is destroyed while its step waits for the tap (its button living on another object).
 class TutorialManager final : public engine::di::IInitializable
 {
 public:
@@ -69,7 +70,10 @@ private:
     // What one step has moved, so that it can be put back after the tap or after a failure.
     struct HighlightedStep
     {
-        TutorialObjectTag* Tag = nullptr;
+        // Held through handles: any of them may be destroyed while the step waits for its tap.
+        engine::Handle<TutorialObjectTag> Tag;
+        engine::Handle<engine::GameObject> Object;
+        engine::Handle<engine::GameObject> Bubble;
         engine::Handle<engine::ui::Canvas> Canvas;
         bool RememberedSorting = false;
         bool SortingChanged = false;

@@ -3,29 +3,13 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/core/Exceptions.h"
 #include "engine/core/GameObject.h"
+#include "game/Core/Game/Play/Configs/IngredientTypeNames.h"
 #include "game/Core/Game/Play/Configs/LevelDataProvider.h"
 
 #include <string>
 
 namespace Core::Game::Play::UI
 {
-
-namespace
-{
-
-std::string NameOf(Configs::IngredientType type)
-{
-    for (const auto& [name, value] : engine::assets::EnumNames<Configs::IngredientType>::Values)
-    {
-        if (value == type)
-        {
-            return std::string(name);
-        }
-    }
-    return std::to_string(static_cast<int>(type));
-}
-
-} // namespace
 
 engine::Task<> IngredientViewSpawner::SpawnIngredient(Configs::IngredientType type,
                                                       engine::Handle<engine::Transform> root)
@@ -42,14 +26,14 @@ engine::Task<> IngredientViewSpawner::SpawnIngredient(Configs::IngredientType ty
     if (iconTemplate == nullptr)
     {
         throw engine::InvalidOperationError("level " + std::to_string(_levelDataProvider.LevelIndex()) +
-                                            " has no icon template for the ingredient " + NameOf(type) +
+                                            " has no icon template for the ingredient " + Configs::ToString(type) +
                                             "; add one to its IngredientViews");
     }
     // Without its parent the icon would land at the scene's root, far from any guest or container.
     engine::Transform* parent = root.Get();
     if (parent == nullptr)
     {
-        throw engine::InvalidOperationError("the parent of the " + NameOf(type) + " icon is gone");
+        throw engine::InvalidOperationError("the parent of the " + Configs::ToString(type) + " icon is gone");
     }
     co_await engine::assets::AssetLoader::InstantiateAsync(*iconTemplate, parent);
 }

@@ -32,6 +32,11 @@ void ViewBase::RegisterType(engine::assets::TypeRegistrar<ViewBase>& type)
     type.Method("PlayButtonSound", &ViewBase::PlayButtonSound);
 }
 
-void ViewBase::OnDestroy() { Clear(); }
+void ViewBase::OnDestroy()
+{
+    Clear();
+    // Last: the presenter may hold the only references to what its listeners used.
+    _presenter.reset();
+}
 
 } // namespace Core::UI::Elements::Base

@@ -3,6 +3,8 @@
 #include "engine/core/Event.h"
 #include "game/Core/UI/Elements/UIElement.h"
 
+#include <memory>
+
 namespace engine::assets
 {
 template <class T> class TypeRegistrar;
@@ -31,6 +33,10 @@ public:
     // For buttons of the view template, which bind their click to it.
     void PlayButtonSound();
 
+    // Keeps the view's presenter alive as long as the view lives (UIManager hands it over when
+    // the screen is set up), so that a closed screen's presenter goes with its view.
+    void KeepPresenter(std::shared_ptr<void> presenter) { _presenter = std::move(presenter); }
+
     static void RegisterType(engine::assets::TypeRegistrar<ViewBase>& type);
 
 protected:
@@ -39,6 +45,9 @@ protected:
     // However the view's object is destroyed, its callbacks are emptied; OnClose is raised only
     // by Close.
     void OnDestroy() override;
+
+private:
+    std::shared_ptr<void> _presenter;
 };
 
 } // namespace Core::UI::Elements::Base

@@ -18,8 +18,9 @@ namespace Core::UI::Elements::Base
 // screen's view template; UIManager builds it through the scene container, instantiates the
 // template, assigns View and calls InitializeView once, before the view is shown.
 //
-// UIManager keeps every presenter it made until its scene ends. A presenter whose own tasks
-// may outlive its scene holds itself through shared_from_this() for their duration.
+// UIManager keeps every presenter it made until its screen is closed (the closed view then keeps
+// it until the view is destroyed) or until its scene ends. A presenter whose own tasks may
+// outlive that holds itself through shared_from_this() for their duration.
 class ViewPresenterBase : public std::enable_shared_from_this<ViewPresenterBase>
 {
 public:

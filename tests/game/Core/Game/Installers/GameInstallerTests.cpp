@@ -65,7 +65,7 @@ TEST_F(GameInstallerTest, ListenersSubscribeInBindingOrderAndOthersTakeNoLifeCyc
 
     auto& bus = _project.Bus();
     EXPECT_EQ(bus.SubscriberCount<Signals::TransactionSignal>(), 1u);
-    EXPECT_EQ(bus.SubscriberCount<Signals::LevelFinishSignal>(), 2u) << "ProfileManager and AdsManager";
+    EXPECT_EQ(bus.SubscriberCount<Signals::LevelFinishSignal>(), 3u) << "ProfileManager, AdsManager, AppMetricaController";
     EXPECT_EQ(bus.SubscriberCount<Signals::ResetPlayerDataSignal>(), 1u);
 }
 

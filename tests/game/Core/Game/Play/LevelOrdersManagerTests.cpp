@@ -14,15 +14,16 @@
 namespace
 {
 
+using cafe::test::LevelJson;
+using cafe::test::LevelWorld;
 using Core::Game::Play::Configs::IngredientType;
 using Core::Game::Play::Configs::OrderDataItem;
 using Core::Signals::DishCompletedSignal;
 using Core::Signals::LevelFinishSignal;
 using Core::Signals::UpdateLevelSystemExecutionStateSignal;
-using cafe::test::LevelJson;
-using cafe::test::LevelWorld;
 
-const std::vector<std::vector<std::string>> THREE_ORDERS = {{"Espresso"}, {"Cup", "Espresso"}, {"Cup", "Espresso", "MilkCow"}};
+const std::vector<std::vector<std::string>> THREE_ORDERS = {
+    {"Espresso"}, {"Cup", "Espresso"}, {"Cup", "Espresso", "MilkCow"}};
 
 // The level's end signals in the order in which they were fired.
 class EndJournal
@@ -30,12 +31,11 @@ class EndJournal
 public:
     explicit EndJournal(engine::signals::SignalBus& bus)
         : _dishes(bus, [this](const DishCompletedSignal&) { Entries.push_back("dish"); }),
-          _states(bus, [this](const UpdateLevelSystemExecutionStateSignal& s) {
-              Entries.push_back(s.ExecuteSystems ? "run" : "stop");
-          }),
-          _finishes(bus, [this](const LevelFinishSignal& s) {
-              Entries.push_back(std::string(s.IsWin ? "win " : "loss ") + std::to_string(s.LevelNumber));
-          })
+          _states(bus, [this](const UpdateLevelSystemExecutionStateSignal& s)
+                  { Entries.push_back(s.ExecuteSystems ? "run" : "stop"); }),
+          _finishes(
+              bus, [this](const LevelFinishSignal& s)
+              { Entries.push_back(std::string(s.IsWin ? "win " : "loss ") + std::to_string(s.LevelNumber)); })
     {
     }
     std::vector<std::string> Entries;
@@ -65,9 +65,11 @@ TEST(LevelOrdersManagerTest, StartsWithEveryAuthoredOrderQueuedAndCounted)
 
 TEST(LevelOrdersManagerTest, EachLevelStartShufflesAnewAndASeedRepeatsIt)
 {
-    const std::vector<std::vector<std::string>> many = {{"Cup"}, {"Espresso"}, {"MilkCow"}, {"SyrupCaramel"},
-                                                        {"SyrupVanilla"}, {"Croissant"}, {"Cup", "MilkCow"}};
-    auto firstOf = [&](std::uint32_t seed) {
+    const std::vector<std::vector<std::string>> many = {{"Cup"},           {"Espresso"},     {"MilkCow"},
+                                                        {"SyrupCaramel"},  {"SyrupVanilla"}, {"Croissant"},
+                                                        {"Cup", "MilkCow"}};
+    auto firstOf = [&](std::uint32_t seed)
+    {
         LevelWorld level(LevelJson(many), seed);
         std::vector<IngredientType> order;
         for (const auto& item : level.Orders().OrdersToAssign)
@@ -170,11 +172,13 @@ TEST(ActiveOrdersMapTest, EnumeratesByPositionReusingTheLastVacatedFirst)
         guests.push_back(&level.World.CreateEntity());
     }
     auto order = std::make_shared<OrderDataItem>();
-    auto names = [&] {
+    auto names = [&]
+    {
         std::vector<int> result;
         for (const auto& [guest, o] : map.Entries())
         {
-            result.push_back(static_cast<int>(std::find(guests.begin(), guests.end(), guest) - guests.begin()));
+            result.push_back(
+                static_cast<int>(std::find(guests.begin(), guests.end(), guest) - guests.begin()));
         }
         return result;
     };

@@ -23,10 +23,14 @@ namespace leveltest
 using IngredientType = Core::Game::Play::Configs::IngredientType;
 
 inline const std::map<IngredientType, std::string> PRODUCERS = {
-    {IngredientType::Cup, "CupStack"},           {IngredientType::Espresso, "EspressoMachine"},
-    {IngredientType::MilkCow, "MilkFridge"},     {IngredientType::MilkPlant, "PlantMilkFridge"},
-    {IngredientType::SyrupCaramel, "CaramelSyrup"}, {IngredientType::SyrupVanilla, "VanillaSyrup"},
-    {IngredientType::Croissant, "CroissantOven"}, {IngredientType::Cake, "CakeStand"}};
+    {IngredientType::Cup, "CupStack"},
+    {IngredientType::Espresso, "EspressoMachine"},
+    {IngredientType::MilkCow, "MilkFridge"},
+    {IngredientType::MilkPlant, "PlantMilkFridge"},
+    {IngredientType::SyrupCaramel, "CaramelSyrup"},
+    {IngredientType::SyrupVanilla, "VanillaSyrup"},
+    {IngredientType::Croissant, "CroissantOven"},
+    {IngredientType::Cake, "CakeStand"}};
 
 // The level fixture scene (tests/fixtures/level) over the UI framework's fixture: the level's
 // services and systems composed by the scene's installers, the level chosen by its index in the
@@ -59,8 +63,14 @@ protected:
         SceneBus->Subscribe(&Journal, &EndJournal::OnState);
         SceneBus->Subscribe(&Journal, &EndJournal::OnFinish);
     }
-    Core::Game::Play::LevelOrdersManager& Orders() { return Scene->Resolve<Core::Game::Play::LevelOrdersManager>(); }
-    Core::Game::Play::LevelStateHandler& State() { return Scene->Resolve<Core::Game::Play::LevelStateHandler>(); }
+    Core::Game::Play::LevelOrdersManager& Orders()
+    {
+        return Scene->Resolve<Core::Game::Play::LevelOrdersManager>();
+    }
+    Core::Game::Play::LevelStateHandler& State()
+    {
+        return Scene->Resolve<Core::Game::Play::LevelStateHandler>();
+    }
     GameContext& World() { return Scene->Resolve<GameContext>(); }
 
     // Taps a producer's ready ingredient, first preparing it when the producer is empty.
@@ -82,7 +92,8 @@ protected:
     {
         for (int i = 0; i < frames; ++i)
         {
-            if (!Orders().ActiveSingleIngredientOrders.Empty() || !Orders().ActiveMultipleIngredientOrders.Empty())
+            if (!Orders().ActiveSingleIngredientOrders.Empty() ||
+                !Orders().ActiveMultipleIngredientOrders.Empty())
             {
                 return true;
             }
@@ -96,12 +107,19 @@ protected:
     {
         std::vector<std::string> Entries;
         int Dishes = 0;
-        void OnDish(const Core::Signals::DishCompletedSignal&) { ++Dishes; Entries.push_back("dish"); }
+        void OnDish(const Core::Signals::DishCompletedSignal&)
+        {
+            ++Dishes;
+            Entries.push_back("dish");
+        }
         void OnState(const Core::Signals::UpdateLevelSystemExecutionStateSignal& s)
         {
             Entries.push_back(s.ExecuteSystems ? "run" : "stop");
         }
-        void OnFinish(const Core::Signals::LevelFinishSignal& s) { Entries.push_back(s.IsWin ? "win" : "loss"); }
+        void OnFinish(const Core::Signals::LevelFinishSignal& s)
+        {
+            Entries.push_back(s.IsWin ? "win" : "loss");
+        }
     } Journal;
 };
 

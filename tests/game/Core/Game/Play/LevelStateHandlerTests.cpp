@@ -27,7 +27,8 @@ protected:
 
     void Due(std::vector<TutorialItem> items)
     {
-        Runtime.Scenes().FindComponent<Core::Game::Play::Tutorial::TutorialSceneData>()->TutorialItems = std::move(items);
+        Runtime.Scenes().FindComponent<Core::Game::Play::Tutorial::TutorialSceneData>()->TutorialItems =
+            std::move(items);
     }
 
     std::unique_ptr<LevelStateHandler> Handler;
@@ -45,7 +46,8 @@ TEST_F(LevelStateHandlerTest, WithNoLevelTutorialDueTheLevelRunsAtOnce)
 TEST_F(LevelStateHandlerTest, TheLevelTutorialsAreTriedInOrderAndOneIsShown)
 {
     // Steps-less tutorials end at once and fire the true signal themselves.
-    Due({{TutorialManager::UNLOCK_CAKE, 2, {}}, {TutorialManager::UNLOCK_PLANT_MILK, 2, {}},
+    Due({{TutorialManager::UNLOCK_CAKE, 2, {}},
+         {TutorialManager::UNLOCK_PLANT_MILK, 2, {}},
          {TutorialManager::ASSEMBLING_COFFEE_INTRO, 1, {}}});
     Player().SetLevelIndex(2);
     Handler->StartLevel();
@@ -53,7 +55,8 @@ TEST_F(LevelStateHandlerTest, TheLevelTutorialsAreTriedInOrderAndOneIsShown)
     EXPECT_EQ(Log.ExecutionStates, (std::vector<bool>{true})) << "one true signal, from the tutorial's end";
 
     Handler->StartLevel();
-    EXPECT_EQ(Player().ShownTutorials()->back(), TutorialManager::UNLOCK_CAKE) << "the next start tries the rest";
+    EXPECT_EQ(Player().ShownTutorials()->back(), TutorialManager::UNLOCK_CAKE)
+        << "the next start tries the rest";
 }
 
 TEST_F(LevelStateHandlerTest, ARunningTutorialHoldsTheLevelBackUntilItEnds)
@@ -61,7 +64,8 @@ TEST_F(LevelStateHandlerTest, ARunningTutorialHoldsTheLevelBackUntilItEnds)
     Due({{TutorialManager::ASSEMBLING_COFFEE_INTRO, 0, {TutorialStep{std::string("Espresso")}}}});
     Player().SetLevelIndex(0);
     Handler->StartLevel();
-    EXPECT_EQ(*Player().ShownTutorials(), (std::vector<std::string>{TutorialManager::ASSEMBLING_COFFEE_INTRO}));
+    EXPECT_EQ(*Player().ShownTutorials(),
+              (std::vector<std::string>{TutorialManager::ASSEMBLING_COFFEE_INTRO}));
     EXPECT_TRUE(Log.ExecutionStates.empty()) << "no true signal while the tutorial waits";
     Tap(Find("EspressoButton"));
     EXPECT_EQ(Log.ExecutionStates, (std::vector<bool>{true}));

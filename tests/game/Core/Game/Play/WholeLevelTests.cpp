@@ -20,7 +20,8 @@ TEST_F(WholeLevelTest, ALevelIsPlayedToItsWinInTheTablesOrder)
 {
     Start(0);
     Frame();
-    EXPECT_EQ(Journal.Entries, (std::vector<std::string>{"run"})) << "no level tutorial is due: the level runs";
+    EXPECT_EQ(Journal.Entries, (std::vector<std::string>{"run"}))
+        << "no level tutorial is due: the level runs";
     Frame();
     EXPECT_EQ(GuestEntities(), 1) << "the first guest comes at once";
 
@@ -55,7 +56,8 @@ TEST_F(WholeLevelTest, ALevelIsPlayedToItsWinInTheTablesOrder)
         EXPECT_EQ(Journal.Dishes, served);
         EXPECT_EQ(Orders().OrdersLeft, 4 - served);
     }
-    EXPECT_EQ(Journal.Entries, (std::vector<std::string>{"run", "dish", "dish", "dish", "dish", "stop", "win"}));
+    EXPECT_EQ(Journal.Entries,
+              (std::vector<std::string>{"run", "dish", "dish", "dish", "dish", "stop", "win"}));
     EXPECT_TRUE(State().ResultWin());
     EXPECT_GT(State().CoinsReceivedAmount, 0);
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Camera.h"
 #include "game/Core/UI/Camera/UICamera.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +73,38 @@ TEST_P(ViewScalerTests, TheViewMatchesItsScalerToTheScreenWhenItStarts)
     EXPECT_EQ(recorded, std::make_pair(c.Height, c.Width)) << "the UI camera records the new size on the next frame";
 }
 
+TEST_F(UIElementTests, AViewWithoutAUICameraSkipsTheScalerStep)
+{
+    // On this tall screen the scaler step would match the height (1.0).
+    engine::Screen::SetSize(1080, 2400);
+    engine::LogCapture log;
+    ViewBase& root = Open("Templates/FixtureHUD");
+    ASSERT_EQ(root.CanvasScaler()->MatchWidthOrHeight(), 1.0f) << "the injected root view ran both steps";
+    auto* nested = Find("FixtureHUD/NestedView").GetComponent<ViewBase>();
+    ASSERT_NE(nested, nullptr);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NestedView")) << "the camera step reports the missing camera";
+    EXPECT_EQ(nested->CanvasScaler()->MatchWidthOrHeight(), 0.25f) << "the scaler step does not run after it";
+    EXPECT_NE(nested->Canvas()->PlaneDistance(), 100.0f) << "nor does the camera step change the canvas";
+}
+
+TEST_F(UIElementTests, TheUICameraRecordsAChangeOfHeightAlone)
+{
+    auto& camera = Scene->Resolve<Core::UI::Camera::UICamera>();
+    ASSERT_EQ(camera.Resolution(), std::make_pair(1080, 1920));
+    engine::Screen::SetSize(1080, 2400);
+    Frame();
+    EXPECT_EQ(camera.Resolution(), std::make_pair(1080, 2400));
+    engine::Screen::SetSize(1440, 2400);
+    Frame();
+    EXPECT_EQ(camera.Resolution(), std::make_pair(1440, 2400)) << "and of the width alone";
+}
+
 INSTANTIATE_TEST_SUITE_P(AgainstPortraitReference, ViewScalerTests,
                          ::testing::Values(ScreenCase{1080, 2400, 1.0f}, ScreenCase{1080, 1920, 0.0f},
-                                           ScreenCase{1440, 1920, 0.0f}));
+                                           ScreenCase{1440, 1920, 0.0f}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) {
+        return support::CaseName("%dx%d", info.param.Width, info.param.Height);
+    });
 
 TEST_F(UIElementTests, TheUICameraRecordsTheScreenAtTheScenesInitialiseStep)
 {

@@ -146,7 +146,8 @@ TEST_F(PlayEcsSystemsInstallerTest, BindsTheSharedWorldsAndThe18SystemsInTheTabl
     EXPECT_EQ(bound, expected);
     const auto listeners = Scene->ResolveAll<Core::Signals::ISignalListener>();
     EXPECT_NE(std::find(listeners.begin(), listeners.end(),
-                        static_cast<Core::Signals::ISignalListener*>(&Scene->Resolve<ExecuteSystems::SpawnGuestsSystem>())),
+                        static_cast<Core::Signals::ISignalListener*>(
+                            &Scene->Resolve<ExecuteSystems::SpawnGuestsSystem>())),
               listeners.end())
         << "the guest spawner is bound as the signal listener it is";
 }

@@ -1,8 +1,12 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Core/Game/Play/Tutorial/TutorialObjectTag.h"
 #include "game/Core/UI/UIRoot.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"FirstGameOpen", 1, {Tagged("Espresso")}}, {"FirstGameOpen", 3, {Tagged("Espresso")}}},
                                  3,
                                  false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    support::ByMember<&NotDueCase::Name>());
 
 TEST_F(TutorialManagerTests, AStepLessItemFiresItsEndSignalBeforeAnswering)
 {
@@ -103,6 +107,9 @@ TEST_F(TutorialManagerTests, TheFirstStepIsHighlightedBeforeTryShowTutorialRetur
     Player().SetLevelIndex(3);
     SetItems({{"FirstGameOpen", 3, {Tagged("Espresso"), Tagged("Serve")}}});
     engine::GameObject& formerParent = *Espresso().Parent();
+    // Distinct scales, so that the parent's cannot be mistaken for the object's own.
+    formerParent.Transform().SetLocalScale({1.5f, 1.25f, 1.0f});
+    Espresso().Transform().SetLocalScale({0.5f, 0.5f, 1.0f});
 
     ASSERT_TRUE(Tutorials().TryShowTutorial(TutorialManager::FIRST_GAME_OPEN));
     EXPECT_TRUE(Overlay().ActiveSelf());
@@ -111,7 +118,22 @@ TEST_F(TutorialManagerTests, TheFirstStepIsHighlightedBeforeTryShowTutorialRetur
     EXPECT_FALSE(Highlighted(Serve())) << "the second step waits for the first tap";
     EXPECT_EQ(*Player().ShownTutorials(), std::vector<std::string>{"FirstGameOpen"})
         << "the tutorial is recorded as soon as it starts";
-    EXPECT_EQ(Espresso().Transform().LocalScale(), formerParent.Transform().LocalScale());
+    EXPECT_EQ(Espresso().Transform().LocalScale(), (engine::Vector3{1.5f, 1.25f, 1.0f}))
+        << "the highlighted object takes its former parent's local scale";
+}
+
+TEST_F(TutorialManagerTests, TheHighlightedCanvasSortsWithTheOverlayUntilTheTap)
+{
+    // A tagged object with a canvas that sorts on its own, as a producer's might.
+    auto& canvas = Espresso().AddComponent<engine::ui::Canvas>();
+    Espresso().AddComponent<engine::ui::GraphicRaycaster>();
+    canvas.SetOverrideSorting(true);
+    SetItems({{"UnlockCake", 0, {Tagged("Espresso"), Tagged("Serve")}}});
+    ASSERT_TRUE(Tutorials().TryShowTutorial(TutorialManager::UNLOCK_CAKE));
+    EXPECT_FALSE(canvas.OverrideSorting()) << "switched off while the object is highlighted";
+    Tap(Espresso());
+    ASSERT_EQ(Log.TutorialSteps, std::vector<std::string>{"UnlockCake_0"}) << "the tap completed the step";
+    EXPECT_TRUE(canvas.OverrideSorting()) << "switched back after a normal tap";
 }
 
 TEST_F(TutorialManagerTests, TappingTheHighlightedButtonsRunsTheStepsInOrder)
@@ -199,6 +221,40 @@ TEST_F(TutorialManagerTests, ASecondDueTutorialWaitsForTheFirstToEnd)
               (std::vector<std::string>{"FirstGameOpen_0", "LocationUpgrade_Home_HomeHUD_0"}));
     EXPECT_EQ(Log.ExecutionStates, (std::vector<bool>{true, true}));
     EXPECT_FALSE(Overlay().ActiveSelf());
+}
+
+TEST_F(TutorialManagerTests, ATaggedObjectDestroyedDuringItsStepEndsTheTutorialLikeAMissingTag)
+{
+    // The tag's button lives on its bubble, so the button outlives the tagged object.
+    engine::Transform& counter = Find("Counter").Transform();
+    engine::GameObject& sign = engine::GameObject::Create("Sign");
+    sign.AddComponent<engine::ui::RectTransform>();
+    sign.Transform().SetParent(&counter, false);
+    engine::GameObject& bubble = engine::GameObject::Create("SignBubble");
+    bubble.AddComponent<engine::ui::RectTransform>().SetSizeDelta({200.0f, 100.0f});
+    bubble.Transform().SetParent(&counter, false);
+    bubble.AddComponent<engine::ui::Image>();
+    auto& tag = sign.AddComponent<Core::Game::Play::Tutorial::TutorialObjectTag>();
+    tag.TagID = "Sign";
+    tag.Button = &bubble.AddComponent<engine::ui::Button>();
+    tag.TutorialBubble = &bubble;
+    bubble.SetActive(false);
+    SetItems({{"UnlockCake", 0, {Tagged("Sign"), Tagged("Serve")}}});
+    ASSERT_TRUE(Tutorials().TryShowTutorial(TutorialManager::UNLOCK_CAKE));
+    ASSERT_TRUE(bubble.ActiveSelf());
+
+    engine::Object::Destroy(&sign);
+    Frame();
+    engine::LogCapture log;
+    Tap(bubble);
+
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "'Sign' was destroyed")) << "the gone tag is reported";
+    EXPECT_EQ(bubble.Transform().Parent(), &counter) << "what is left of the step is put back";
+    EXPECT_FALSE(bubble.ActiveSelf());
+    EXPECT_FALSE(Overlay().ActiveSelf()) << "the overlay is hidden";
+    EXPECT_EQ(Log.ExecutionStates, std::vector<bool>{true}) << "the end signal is fired";
+    EXPECT_TRUE(Log.TutorialSteps.empty()) << "the step was not completed";
+    EXPECT_FALSE(Highlighted(Serve())) << "the steps after it do not run";
 }
 
 TEST_F(TutorialManagerTests, ADestroyedButtonStopsTheTutorialQuietly)

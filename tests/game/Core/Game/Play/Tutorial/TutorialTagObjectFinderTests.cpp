@@ -31,6 +31,13 @@ TEST_F(TutorialTagObjectFinderTests, ALiveCachedTagIsReusedWithoutSearchingAgain
     EXPECT_EQ(first.GameObject().Name(), "EspressoButton");
     NewTag("Serve"); // comes after the scene's own tag; the cache answers before it is seen
     EXPECT_EQ(&Finder().GetObjectWithTag("Serve").GameObject(), &Find("Counter/ServeButton"));
+
+    // A search would no longer see the cached object once it is inactive; the cache still
+    // answers with it, because it lives.
+    engine::GameObject& espresso = first.GameObject();
+    espresso.SetActive(false);
+    EXPECT_EQ(&Finder().GetObjectWithTag("Espresso"), &first) << "the live cached tag is reused without a search";
+    espresso.SetActive(true);
 }
 
 TEST_F(TutorialTagObjectFinderTests, ADestroyedCachedTagMakesItSearchAgain)

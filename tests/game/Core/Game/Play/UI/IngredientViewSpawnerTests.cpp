@@ -22,7 +22,7 @@ LevelConfig Levels(const nlohmann::json& ingredientViews)
 {
     const nlohmann::json levels = {
         {"_levelDatas",
-         {{{"_viewsData", {{"GuestViewTemplates", nlohmann::json::array({nullptr})}, {"IngredientViews", ingredientViews}}},
+         {{{"_viewsData", {{"GuestViewTemplates", {"Play/Guests/Guest01"}}, {"IngredientViews", ingredientViews}}},
            {"_guestSpawnRateData", {{"SpawnRateFrom", 3.0}, {"SpawnRateTo", 3.0}}},
            {"_ordersData", {{"Orders", nlohmann::json::array()}}},
            {"_levelTimer", 60.0}}}}};

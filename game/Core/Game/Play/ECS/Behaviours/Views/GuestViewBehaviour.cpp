@@ -115,6 +115,12 @@ void GuestViewBehaviour::PlayRandomAnimation(const std::vector<std::string>& nam
     _animator->Play(names[static_cast<std::size_t>(index)]);
 }
 
+void GuestViewBehaviour::Describe(nlohmann::ordered_json& state) const
+{
+    static const char* LOOKS[] = {"WalkIn", "Ordered", "WalkOut"};
+    state["state"] = LOOKS[static_cast<int>(_state)];
+}
+
 void GuestViewBehaviour::RegisterType(engine::assets::TypeRegistrar<GuestViewBehaviour>& type)
 {
     type.Field("_animationNamesWalkIn", &GuestViewBehaviour::_animationNamesWalkIn)

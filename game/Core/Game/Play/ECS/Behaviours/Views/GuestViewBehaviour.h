@@ -40,6 +40,9 @@ public:
     // The look shown now; WalkIn until the first change, as the template shows it.
     [[nodiscard]] GuestState State() const { return _state; }
 
+    // The dump shows the look.
+    void Describe(nlohmann::ordered_json& state) const override;
+
     static void RegisterType(engine::assets::TypeRegistrar<GuestViewBehaviour>& type);
 
 protected:

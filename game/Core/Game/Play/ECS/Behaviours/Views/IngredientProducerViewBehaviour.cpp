@@ -61,6 +61,7 @@ void IngredientProducerViewBehaviour::OnDestroy()
     {
         entity->RemoveComponentListener(_collectedListener);
     }
+    EntityViewBehaviour::OnDestroy();
 }
 
 void IngredientProducerViewBehaviour::ResetView()
@@ -139,6 +140,16 @@ void IngredientProducerViewBehaviour::SetButtons(bool produceShown, bool collect
 }
 
 void IngredientProducerViewBehaviour::SetFill(float amount) { _timerFill->SetFillAmount(amount); }
+
+void IngredientProducerViewBehaviour::Describe(nlohmann::ordered_json& state) const
+{
+    state["id"] = ID;
+    if (const Game::UI::Common::StateViewContainer* container = _stateViewContainer.Get())
+    {
+        state["state"] = container->State();
+    }
+    state["prepareTime"] = _prepareTime;
+}
 
 void IngredientProducerViewBehaviour::RegisterType(engine::assets::TypeRegistrar<IngredientProducerViewBehaviour>& type)
 {

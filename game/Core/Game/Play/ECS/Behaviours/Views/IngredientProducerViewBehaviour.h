@@ -65,6 +65,9 @@ public:
         return _producerData;
     }
 
+    // The dump shows the producer's ID, its state and its preparing time.
+    void Describe(nlohmann::ordered_json& state) const override;
+
     static void RegisterType(engine::assets::TypeRegistrar<IngredientProducerViewBehaviour>& type);
 
 protected:

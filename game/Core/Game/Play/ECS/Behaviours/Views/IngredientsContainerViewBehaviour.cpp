@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "game/Common/SoundManager.h"
+#include "game/Core/Game/Play/Configs/IngredientTypeNames.h"
 
 #include <vector>
 
@@ -60,6 +61,7 @@ void IngredientsContainerViewBehaviour::OnDestroy()
     {
         button->PointerClicked.Remove(this, &IngredientsContainerViewBehaviour::OnPointerClicked);
     }
+    EntityViewBehaviour::OnDestroy();
 }
 
 void IngredientsContainerViewBehaviour::WatchCount()
@@ -129,6 +131,19 @@ void IngredientsContainerViewBehaviour::OnPointerClicked(const engine::ui::Point
 }
 
 void IngredientsContainerViewBehaviour::OnReset() { _ingredients()->clear(); }
+
+void IngredientsContainerViewBehaviour::Describe(nlohmann::ordered_json& state) const
+{
+    auto content = nlohmann::ordered_json::array();
+    if (Entity() != nullptr)
+    {
+        for (const Configs::IngredientType ingredient : *_ingredients())
+        {
+            content.push_back(Configs::ToString(ingredient));
+        }
+    }
+    state["content"] = std::move(content);
+}
 
 void IngredientsContainerViewBehaviour::RegisterType(
     engine::assets::TypeRegistrar<IngredientsContainerViewBehaviour>& type)

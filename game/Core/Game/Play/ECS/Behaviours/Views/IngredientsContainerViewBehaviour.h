@@ -41,6 +41,9 @@ public:
     // the empty content at once.
     void Initialize(GameContext& context) override;
 
+    // The dump shows the content, in the order the ingredients arrived.
+    void Describe(nlohmann::ordered_json& state) const override;
+
     static void RegisterType(engine::assets::TypeRegistrar<IngredientsContainerViewBehaviour>& type);
 
 protected:

@@ -5,6 +5,9 @@
 namespace Core::Game::Play::ECS::Systems::CleanupSystems
 {
 
-CleanupArrivedGuestSystem::CleanupArrivedGuestSystem(GameContext& context) : GroupCleanupSystem(context, GameComponentsLookup::PlayECSArrivedGuest) {}
+CleanupArrivedGuestSystem::CleanupArrivedGuestSystem(GameContext& context)
+    : GroupCleanupSystem(context, GameComponentsLookup::PlayECSArrivedGuest)
+{
+}
 
 } // namespace Core::Game::Play::ECS::Systems::CleanupSystems

@@ -5,6 +5,9 @@
 namespace Core::Game::Play::ECS::Systems::CleanupSystems
 {
 
-CleanupAssembledDishSystem::CleanupAssembledDishSystem(GameContext& context) : GroupCleanupSystem(context, GameComponentsLookup::PlayECSDishesAssembledDish) {}
+CleanupAssembledDishSystem::CleanupAssembledDishSystem(GameContext& context)
+    : GroupCleanupSystem(context, GameComponentsLookup::PlayECSDishesAssembledDish)
+{
+}
 
 } // namespace Core::Game::Play::ECS::Systems::CleanupSystems

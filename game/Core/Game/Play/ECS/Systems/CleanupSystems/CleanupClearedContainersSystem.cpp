@@ -7,7 +7,8 @@ namespace Core::Game::Play::ECS::Systems::CleanupSystems
 
 CleanupClearedContainersSystem::CleanupClearedContainersSystem(
     GameContext& context, ReactiveSystems::StoreIngredientsIntoContainersSystem& storingSystem)
-    : GroupCleanupSystem(context, GameComponentsLookup::PlayECSClearedContainer), _storingSystem(storingSystem)
+    : GroupCleanupSystem(context, GameComponentsLookup::PlayECSClearedContainer),
+      _storingSystem(storingSystem)
 {
 }
 

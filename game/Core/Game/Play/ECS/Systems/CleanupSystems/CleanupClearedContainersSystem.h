@@ -16,7 +16,8 @@ namespace Core::Game::Play::ECS::Systems::CleanupSystems
 class CleanupClearedContainersSystem final : public GroupCleanupSystem
 {
 public:
-    using Dependencies = engine::di::Deps<GameContext&, ReactiveSystems::StoreIngredientsIntoContainersSystem&>;
+    using Dependencies =
+        engine::di::Deps<GameContext&, ReactiveSystems::StoreIngredientsIntoContainersSystem&>;
     CleanupClearedContainersSystem(GameContext& context,
                                    ReactiveSystems::StoreIngredientsIntoContainersSystem& storingSystem);
 

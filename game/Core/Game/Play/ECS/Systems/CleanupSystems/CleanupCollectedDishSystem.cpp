@@ -5,9 +5,10 @@
 namespace Core::Game::Play::ECS::Systems::CleanupSystems
 {
 
-CleanupCollectedDishSystem::CleanupCollectedDishSystem(GameContext& context,
-                                                       ReactiveSystems::StoreIngredientsIntoContainersSystem& storingSystem)
-    : GroupCleanupSystem(context, GameComponentsLookup::PlayECSDishesCollectedDish), _storingSystem(storingSystem)
+CleanupCollectedDishSystem::CleanupCollectedDishSystem(
+    GameContext& context, ReactiveSystems::StoreIngredientsIntoContainersSystem& storingSystem)
+    : GroupCleanupSystem(context, GameComponentsLookup::PlayECSDishesCollectedDish),
+      _storingSystem(storingSystem)
 {
 }
 

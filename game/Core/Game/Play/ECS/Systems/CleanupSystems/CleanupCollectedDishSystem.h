@@ -16,8 +16,10 @@ namespace Core::Game::Play::ECS::Systems::CleanupSystems
 class CleanupCollectedDishSystem final : public GroupCleanupSystem
 {
 public:
-    using Dependencies = engine::di::Deps<GameContext&, ReactiveSystems::StoreIngredientsIntoContainersSystem&>;
-    CleanupCollectedDishSystem(GameContext& context, ReactiveSystems::StoreIngredientsIntoContainersSystem& storingSystem);
+    using Dependencies =
+        engine::di::Deps<GameContext&, ReactiveSystems::StoreIngredientsIntoContainersSystem&>;
+    CleanupCollectedDishSystem(GameContext& context,
+                               ReactiveSystems::StoreIngredientsIntoContainersSystem& storingSystem);
 
 protected:
     using GroupCleanupSystem::Cleanup;

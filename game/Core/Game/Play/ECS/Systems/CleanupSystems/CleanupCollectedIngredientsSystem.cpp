@@ -5,6 +5,9 @@
 namespace Core::Game::Play::ECS::Systems::CleanupSystems
 {
 
-CleanupCollectedIngredientsSystem::CleanupCollectedIngredientsSystem(GameContext& context) : GroupCleanupSystem(context, GameComponentsLookup::PlayECSCollectedIngredient) {}
+CleanupCollectedIngredientsSystem::CleanupCollectedIngredientsSystem(GameContext& context)
+    : GroupCleanupSystem(context, GameComponentsLookup::PlayECSCollectedIngredient)
+{
+}
 
 } // namespace Core::Game::Play::ECS::Systems::CleanupSystems

@@ -5,6 +5,9 @@
 namespace Core::Game::Play::ECS::Systems::CleanupSystems
 {
 
-CleanupProducedIngredientsSystem::CleanupProducedIngredientsSystem(GameContext& context) : GroupCleanupSystem(context, GameComponentsLookup::PlayECSIngredient) {}
+CleanupProducedIngredientsSystem::CleanupProducedIngredientsSystem(GameContext& context)
+    : GroupCleanupSystem(context, GameComponentsLookup::PlayECSIngredient)
+{
+}
 
 } // namespace Core::Game::Play::ECS::Systems::CleanupSystems

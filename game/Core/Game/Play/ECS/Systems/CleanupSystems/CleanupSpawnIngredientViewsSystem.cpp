@@ -5,6 +5,9 @@
 namespace Core::Game::Play::ECS::Systems::CleanupSystems
 {
 
-CleanupSpawnIngredientViewsSystem::CleanupSpawnIngredientViewsSystem(GameContext& context) : GroupCleanupSystem(context, GameComponentsLookup::PlayECSSpawnIngredientViews) {}
+CleanupSpawnIngredientViewsSystem::CleanupSpawnIngredientViewsSystem(GameContext& context)
+    : GroupCleanupSystem(context, GameComponentsLookup::PlayECSSpawnIngredientViews)
+{
+}
 
 } // namespace Core::Game::Play::ECS::Systems::CleanupSystems

@@ -7,7 +7,8 @@ namespace Core::Game::Play::ECS::Systems::CleanupSystems
 {
 
 GroupCleanupSystem::GroupCleanupSystem(GameContext& context, int componentIndex)
-    : _componentIndex(componentIndex), _context(context), _group(context.GetGroup(GameMatcher::AllOf({componentIndex})))
+    : _componentIndex(componentIndex), _context(context),
+      _group(context.GetGroup(GameMatcher::AllOf({componentIndex})))
 {
 }
 

@@ -18,11 +18,8 @@ namespace Core::Game::Play::ECS::Systems::ExecuteSystems
 LevelTimerRunSystem::LevelTimerRunSystem(GameContext& context, engine::signals::SignalBus& signalBus,
                                          const Configs::LevelDataProvider& levelDataProvider,
                                          Play::LevelStateHandler& levelStateHandler)
-    : _signalBus(signalBus),
-      _levelStateHandler(levelStateHandler),
-      _levelDataProvider(levelDataProvider),
-      _context(context),
-      _group(context.GetGroup(GameMatcher::PlayECSLevelTimer()))
+    : _signalBus(signalBus), _levelStateHandler(levelStateHandler), _levelDataProvider(levelDataProvider),
+      _context(context), _group(context.GetGroup(GameMatcher::PlayECSLevelTimer()))
 {
 }
 
@@ -58,8 +55,9 @@ void LevelTimerRunSystem::TryRunTimer(const Signals::UpdateLevelSystemExecutionS
     _group.GetEntities(_buffer);
     if (_buffer.empty())
     {
-        throw std::logic_error("LevelTimerRunSystem: the level's world has no PlayECSLevelTimer; the Play scene "
-                               "needs one level timer bar (TimerViewBehaviour)");
+        throw std::logic_error(
+            "LevelTimerRunSystem: the level's world has no PlayECSLevelTimer; the Play scene "
+            "needs one level timer bar (TimerViewBehaviour)");
     }
     auto& timer = _buffer.front()->playECSLevelTimer();
     const float levelTime = _levelDataProvider.LevelData().LevelTimer();

@@ -42,10 +42,11 @@ class LevelTimerRunSystem final : public engine::di::IInitializable,
                                   public engine::di::IDisposable
 {
 public:
-    using Dependencies = engine::di::Deps<GameContext&, engine::signals::SignalBus&, const Configs::LevelDataProvider&,
-                                          Play::LevelStateHandler&>;
+    using Dependencies = engine::di::Deps<GameContext&, engine::signals::SignalBus&,
+                                          const Configs::LevelDataProvider&, Play::LevelStateHandler&>;
     LevelTimerRunSystem(GameContext& context, engine::signals::SignalBus& signalBus,
-                        const Configs::LevelDataProvider& levelDataProvider, Play::LevelStateHandler& levelStateHandler);
+                        const Configs::LevelDataProvider& levelDataProvider,
+                        Play::LevelStateHandler& levelStateHandler);
     LevelTimerRunSystem(const LevelTimerRunSystem&) = delete;
     LevelTimerRunSystem& operator=(const LevelTimerRunSystem&) = delete;
     ~LevelTimerRunSystem() override = default;

@@ -21,18 +21,14 @@
 namespace Core::Game::Play::ECS::Systems::ExecuteSystems
 {
 
-SpawnGuestsSystem::SpawnGuestsSystem(GameContext& context, const Configs::LevelDataProvider& levelDataProvider,
+SpawnGuestsSystem::SpawnGuestsSystem(GameContext& context,
+                                     const Configs::LevelDataProvider& levelDataProvider,
                                      UI::PlayUIRoot& playUIRoot, Play::LevelOrdersManager& levelOrdersManager,
                                      engine::signals::SignalBus& signalBus,
                                      const Play::LevelStateHandler& levelStateHandler)
-    : _signalBus(signalBus),
-      _context(context),
-      _playUIRoot(playUIRoot),
-      _guestsRoot(playUIRoot.GuestsRoot),
-      _levelDataProvider(levelDataProvider),
-      _levelOrdersManager(levelOrdersManager),
-      _levelStateHandler(levelStateHandler),
-      _guests(context.GetGroup(GameMatcher::PlayECSGuestView()))
+    : _signalBus(signalBus), _context(context), _playUIRoot(playUIRoot), _guestsRoot(playUIRoot.GuestsRoot),
+      _levelDataProvider(levelDataProvider), _levelOrdersManager(levelOrdersManager),
+      _levelStateHandler(levelStateHandler), _guests(context.GetGroup(GameMatcher::PlayECSGuestView()))
 {
     SignalsSubscribe();
 }
@@ -57,7 +53,8 @@ void SpawnGuestsSystem::Dispose()
     SignalsUnsubscribe();
 }
 
-void SpawnGuestsSystem::OnLevelExecuteSystemStateChanged(const Signals::UpdateLevelSystemExecutionStateSignal& signal)
+void SpawnGuestsSystem::OnLevelExecuteSystemStateChanged(
+    const Signals::UpdateLevelSystemExecutionStateSignal& signal)
 {
     _executeSystem = signal.ExecuteSystems && !_levelStateHandler.LevelFinished();
 }
@@ -130,7 +127,8 @@ engine::Task<> SpawnGuestsSystem::SpawnGuest()
     int index = engine::Random::Range(0, count);
     while (count > 1 && index == _lastSpawnGuestViewIndex)
     {
-        index = engine::Random::Range(0, static_cast<int>(_levelDataProvider.LevelData().GuestViewTemplates().size()));
+        index = engine::Random::Range(
+            0, static_cast<int>(_levelDataProvider.LevelData().GuestViewTemplates().size()));
     }
     _lastSpawnGuestViewIndex = index;
 
@@ -144,7 +142,8 @@ engine::Task<> SpawnGuestsSystem::SpawnGuest()
     } pending{state};
 
     auto handle = engine::assets::AssetLoader::InstantiateAsync(
-        _levelDataProvider.LevelData().GuestViewTemplates()[static_cast<std::size_t>(index)], _guestsRoot.Get());
+        _levelDataProvider.LevelData().GuestViewTemplates()[static_cast<std::size_t>(index)],
+        _guestsRoot.Get());
     engine::GameObject* guest = nullptr;
     try
     {

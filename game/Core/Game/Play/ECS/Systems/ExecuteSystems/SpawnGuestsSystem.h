@@ -64,7 +64,8 @@ public:
     // Subscribes to UpdateLevelSystemExecutionStateSignal at once.
     SpawnGuestsSystem(GameContext& context, const Configs::LevelDataProvider& levelDataProvider,
                       UI::PlayUIRoot& playUIRoot, Play::LevelOrdersManager& levelOrdersManager,
-                      engine::signals::SignalBus& signalBus, const Play::LevelStateHandler& levelStateHandler);
+                      engine::signals::SignalBus& signalBus,
+                      const Play::LevelStateHandler& levelStateHandler);
     SpawnGuestsSystem(const SpawnGuestsSystem&) = delete;
     SpawnGuestsSystem& operator=(const SpawnGuestsSystem&) = delete;
     ~SpawnGuestsSystem() override;

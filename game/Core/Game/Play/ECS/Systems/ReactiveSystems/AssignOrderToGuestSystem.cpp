@@ -6,7 +6,8 @@
 namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {
 
-AssignOrderToGuestSystem::AssignOrderToGuestSystem(GameContext& context, LevelOrdersManager& levelOrdersManager)
+AssignOrderToGuestSystem::AssignOrderToGuestSystem(GameContext& context,
+                                                   LevelOrdersManager& levelOrdersManager)
     : ReactiveSystem(context, GetTrigger()), _levelOrdersManager(levelOrdersManager)
 {
 }

@@ -32,7 +32,8 @@ void CollectAssembledDishSystem::Execute(std::vector<GameEntity*>& entities)
     const auto offered = container.playECSDishesAssembledDish().OrderDataItem;
     const auto& dish = *offered->Ingredients;
     const auto* match = LevelOrdersManager().ActiveMultipleIngredientOrders.FindFirst(
-        [&dish](const GameEntity&, const ActiveOrdersMap::Order& order) { return *order->Ingredients == dish; });
+        [&dish](const GameEntity&, const ActiveOrdersMap::Order& order)
+        { return *order->Ingredients == dish; });
     if (match == nullptr)
     {
         return; // the container keeps its content
@@ -45,9 +46,9 @@ void CollectAssembledDishSystem::Execute(std::vector<GameEntity*>& entities)
     SoundManager().PlayOrderCompletedSound();
 }
 
-void CollectAssembledDishSystem::MarkOrderAsCompleted(GameEntity& container,
-                                                      const std::shared_ptr<Configs::OrderDataItem>& completedOrderDataItem,
-                                                      GameEntity& guestEntity)
+void CollectAssembledDishSystem::MarkOrderAsCompleted(
+    GameEntity& container, const std::shared_ptr<Configs::OrderDataItem>& completedOrderDataItem,
+    GameEntity& guestEntity)
 {
     container.AddPlayECSDishesCollectedDish(completedOrderDataItem);
     LevelOrdersManager().CompleteMultipleIngredientsOrder(guestEntity);

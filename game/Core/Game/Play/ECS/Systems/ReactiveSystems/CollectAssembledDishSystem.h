@@ -16,7 +16,8 @@ public:
     using Dependencies = engine::di::Deps<GameContext&, Play::LevelOrdersManager&, Common::SoundManager&,
                                           Play::LevelStateHandler&>;
     CollectAssembledDishSystem(GameContext& context, Play::LevelOrdersManager& levelOrdersManager,
-                               Common::SoundManager& soundManager, Play::LevelStateHandler& levelStateHandler);
+                               Common::SoundManager& soundManager,
+                               Play::LevelStateHandler& levelStateHandler);
 
 protected:
     bool Filter(GameEntity& entity) override;
@@ -26,7 +27,8 @@ private:
     [[nodiscard]] static const engine::ecs::Matcher& GetTrigger();
     // Marks the container's dish as served (it is emptied at the end of the frame), then
     // completes the guest's order.
-    void MarkOrderAsCompleted(GameEntity& container, const std::shared_ptr<Configs::OrderDataItem>& completedOrderDataItem,
+    void MarkOrderAsCompleted(GameEntity& container,
+                              const std::shared_ptr<Configs::OrderDataItem>& completedOrderDataItem,
                               GameEntity& guestEntity);
 };
 

@@ -7,10 +7,9 @@
 namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {
 
-CollectSingleIngredientDishSystem::CollectSingleIngredientDishSystem(GameContext& context,
-                                                                     Play::LevelOrdersManager& levelOrdersManager,
-                                                                     Common::SoundManager& soundManager,
-                                                                     Play::LevelStateHandler& levelStateHandler)
+CollectSingleIngredientDishSystem::CollectSingleIngredientDishSystem(
+    GameContext& context, Play::LevelOrdersManager& levelOrdersManager, Common::SoundManager& soundManager,
+    Play::LevelStateHandler& levelStateHandler)
     : OrderServingSystem(context, GetTrigger(), levelOrdersManager, soundManager, levelStateHandler)
 {
 }
@@ -31,9 +30,8 @@ void CollectSingleIngredientDishSystem::Execute(std::vector<GameEntity*>& entiti
     GameEntity& producer = *entities.front();
     const Configs::IngredientType ingredient = producer.playECSIngredient().IngredientType;
     const auto* match = LevelOrdersManager().ActiveSingleIngredientOrders.FindFirst(
-        [ingredient](const GameEntity&, const ActiveOrdersMap::Order& order) {
-            return !order->Ingredients->empty() && order->Ingredients->front() == ingredient;
-        });
+        [ingredient](const GameEntity&, const ActiveOrdersMap::Order& order)
+        { return !order->Ingredients->empty() && order->Ingredients->front() == ingredient; });
     if (match == nullptr)
     {
         return; // the offer goes on to the containers

@@ -15,7 +15,8 @@ public:
     using Dependencies = engine::di::Deps<GameContext&, Play::LevelOrdersManager&, Common::SoundManager&,
                                           Play::LevelStateHandler&>;
     CollectSingleIngredientDishSystem(GameContext& context, Play::LevelOrdersManager& levelOrdersManager,
-                                      Common::SoundManager& soundManager, Play::LevelStateHandler& levelStateHandler);
+                                      Common::SoundManager& soundManager,
+                                      Play::LevelStateHandler& levelStateHandler);
 
 protected:
     bool Filter(GameEntity& entity) override;

@@ -40,8 +40,8 @@ void GuestSeatingSystem::Execute(std::vector<GameEntity*>& entities)
         {
             AssignSeat(guest);
             auto view = guest.View;
-            entity->AddPlayECSStartHorizontalMovement(guest.Seat->Position().x,
-                                                      [entity, view] { entity->AddPlayECSArrivedGuest(view); });
+            entity->AddPlayECSStartHorizontalMovement(guest.Seat->Position().x, [entity, view]
+                                                      { entity->AddPlayECSArrivedGuest(view); });
             continue;
         }
         // Served in an earlier frame: the coin effect starts at the guest, the seat is free from
@@ -49,13 +49,15 @@ void GuestSeatingSystem::Execute(std::vector<GameEntity*>& entities)
         auto view = guest.View;
         _signalBus.TryFire(Signals::SpawnFlyingConsumableSignal(view ? &view->Transform() : nullptr));
         UnassignSeat(guest);
-        entity->AddPlayECSStartHorizontalMovement(_playUIRoot.GuestSpawnPoint().x, [entity, view] {
-            if (auto* guestView = view.Get())
-            {
-                guestView->DestroyView();
-            }
-            entity->Destroy();
-        });
+        entity->AddPlayECSStartHorizontalMovement(_playUIRoot.GuestSpawnPoint().x,
+                                                  [entity, view]
+                                                  {
+                                                      if (auto* guestView = view.Get())
+                                                      {
+                                                          guestView->DestroyView();
+                                                      }
+                                                      entity->Destroy();
+                                                  });
     }
 }
 
@@ -74,7 +76,8 @@ void GuestSeatingSystem::AssignSeat(::Play::ECS::GuestViewComponent& guestViewCo
         // Guests are spawned only while a seat is free for each guest under way.
         throw std::logic_error("GuestSeatingSystem: a new guest finds no free seat");
     }
-    const auto& seat = freeSeats[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(freeSeats.size())))];
+    const auto& seat =
+        freeSeats[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(freeSeats.size())))];
     guestViewComponent.Seat = seat;
     seat->Available = false;
 }

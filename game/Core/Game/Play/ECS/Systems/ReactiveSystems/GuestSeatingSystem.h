@@ -24,7 +24,8 @@ class GuestSeatingSystem final : public engine::ecs::ReactiveSystem<GameEntity>
 {
 public:
     using Dependencies = engine::di::Deps<GameContext&, UI::PlayUIRoot&, engine::signals::SignalBus&>;
-    GuestSeatingSystem(GameContext& context, UI::PlayUIRoot& playUIRoot, engine::signals::SignalBus& signalBus);
+    GuestSeatingSystem(GameContext& context, UI::PlayUIRoot& playUIRoot,
+                       engine::signals::SignalBus& signalBus);
 
     [[nodiscard]] UI::PlayUIRoot& PlayUIRoot() const { return _playUIRoot; }
     [[nodiscard]] engine::signals::SignalBus& SignalBus() const { return _signalBus; }

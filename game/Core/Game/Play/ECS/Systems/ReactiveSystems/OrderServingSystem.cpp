@@ -9,9 +9,7 @@ OrderServingSystem::OrderServingSystem(GameContext& context, const engine::ecs::
                                        Play::LevelOrdersManager& levelOrdersManager,
                                        Common::SoundManager& soundManager,
                                        Play::LevelStateHandler& levelStateHandler)
-    : ReactiveSystem(context, trigger),
-      _levelOrdersManager(levelOrdersManager),
-      _soundManager(soundManager),
+    : ReactiveSystem(context, trigger), _levelOrdersManager(levelOrdersManager), _soundManager(soundManager),
       _levelStateHandler(levelStateHandler)
 {
 }

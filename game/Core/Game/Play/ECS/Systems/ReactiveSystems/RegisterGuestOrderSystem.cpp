@@ -6,7 +6,8 @@
 namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {
 
-RegisterGuestOrderSystem::RegisterGuestOrderSystem(GameContext& context, LevelOrdersManager& levelOrdersManager)
+RegisterGuestOrderSystem::RegisterGuestOrderSystem(GameContext& context,
+                                                   LevelOrdersManager& levelOrdersManager)
     : ReactiveSystem(context, GetTrigger()), _levelOrdersManager(levelOrdersManager)
 {
 }

@@ -30,8 +30,9 @@ void SpawnIngredientViewSystem::Execute(std::vector<GameEntity*>& entities)
     }
 }
 
-engine::Task<> SpawnIngredientViewSystem::SpawnIngredients(
-    std::shared_ptr<std::vector<Configs::IngredientType>> ingredients, engine::Handle<engine::Transform> root)
+engine::Task<>
+SpawnIngredientViewSystem::SpawnIngredients(std::shared_ptr<std::vector<Configs::IngredientType>> ingredients,
+                                            engine::Handle<engine::Transform> root)
 {
     // The spawner lives with the Play scene's services; a request still running when the scene
     // ends stops at its next icon, whose root is gone with the scene.

@@ -1,7 +1,7 @@
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/StoreIngredientsIntoContainersSystem.h"
 
-#include "game/Core/Game/Play/Configs/LevelDataProvider.h"
 #include "engine/ecs/Group.h"
+#include "game/Core/Game/Play/Configs/LevelDataProvider.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
 
 #include <algorithm>
@@ -36,8 +36,8 @@ void StoreIngredientsIntoContainersSystem::Initialize()
     }
 }
 
-StoreIngredientsIntoContainersSystem::PossibleIngredients_* StoreIngredientsIntoContainersSystem::Find(
-    const IngredientContainerViewComponent& container)
+StoreIngredientsIntoContainersSystem::PossibleIngredients_*
+StoreIngredientsIntoContainersSystem::Find(const IngredientContainerViewComponent& container)
 {
     for (auto& [registered, possible] : _containerToPossibleIngredients)
     {
@@ -52,7 +52,8 @@ StoreIngredientsIntoContainersSystem::PossibleIngredients_* StoreIngredientsInto
 std::vector<Configs::IngredientType> StoreIngredientsIntoContainersSystem::PossibleIngredients(
     const IngredientContainerViewComponent& container) const
 {
-    const PossibleIngredients_* possible = const_cast<StoreIngredientsIntoContainersSystem*>(this)->Find(container);
+    const PossibleIngredients_* possible =
+        const_cast<StoreIngredientsIntoContainersSystem*>(this)->Find(container);
     return possible == nullptr ? PossibleIngredients_{} : *possible;
 }
 

@@ -31,7 +31,8 @@ class StoreIngredientsIntoContainersSystem final : public engine::ecs::ReactiveS
 {
 public:
     using Dependencies = engine::di::Deps<GameContext&, const Configs::LevelDataProvider&>;
-    StoreIngredientsIntoContainersSystem(GameContext& context, const Configs::LevelDataProvider& levelDataProvider);
+    StoreIngredientsIntoContainersSystem(GameContext& context,
+                                         const Configs::LevelDataProvider& levelDataProvider);
 
     // Registers every container present when the level starts, in the group's order.
     void Initialize() override;
@@ -41,8 +42,8 @@ public:
     void UpdatePossibleIngredientsForContainer(::Play::ECS::IngredientContainerViewComponent& container);
 
     // What the container accepts next; empty for a container never registered.
-    [[nodiscard]] std::vector<Configs::IngredientType> PossibleIngredients(
-        const ::Play::ECS::IngredientContainerViewComponent& container) const;
+    [[nodiscard]] std::vector<Configs::IngredientType>
+    PossibleIngredients(const ::Play::ECS::IngredientContainerViewComponent& container) const;
 
 protected:
     bool Filter(GameEntity& entity) override;

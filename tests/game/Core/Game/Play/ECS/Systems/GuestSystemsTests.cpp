@@ -1,6 +1,7 @@
 // Guest spawning, seating and walking in the level fixture scene (tests/fixtures/level), whose
-// hall has three seats and two guest templates. Level 2 of the fixture spawns on every allowed
-// frame (interval 0) with five orders; level 3 does so with two orders and one guest template.
+// hall has six seats and two guest templates. Level 2 of the fixture spawns on every allowed
+// frame (interval 0) with eight orders; level 3 does so with two orders and one guest template.
+#include "game/Core/Game/Play/ECS/Behaviours/Views/GuestViewBehaviour.h"
 #include "game/Core/Game/Play/ECS/Systems/ExecuteSystems/SpawnGuestsSystem.h"
 #include "game/Core/Game/Play/LevelSceneFixture.h"
 #include "game/Core/Game/Play/UI/PlayUIRoot.h"
@@ -70,10 +71,10 @@ TEST_F(GuestSystemsTest, AFalseSignalFreezesTheCountdownAndATrueOneResumesIt)
 
 TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanSeatsAreFree)
 {
-    Start(2); // interval 0, five orders, three seats
+    Start(2); // interval 0, eight orders, six seats
     Frames(120);
-    EXPECT_EQ(GuestObjects().size(), 3u) << "a guest for each free seat, none beyond: "
-                                          << ::testing::PrintToString(GuestObjects());
+    EXPECT_EQ(GuestObjects().size(), 6u)
+        << "a guest for each free seat, none beyond: " << ::testing::PrintToString(GuestObjects());
     EXPECT_EQ(FreeSeats(), 0);
     EXPECT_EQ(Orders().OrdersToAssign.size(), 2u);
     EXPECT_TRUE(Journal.Entries.size() == 1) << "no failure ended the level";
@@ -85,7 +86,7 @@ TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanOrdersWaitAndOneTemplateRepe
     Frames(120);
     EXPECT_EQ(GuestObjects(), (std::vector<std::string>{"GuestA", "GuestA"}))
         << "two guests for two orders, both from the one template";
-    EXPECT_EQ(FreeSeats(), 1);
+    EXPECT_EQ(FreeSeats(), 4);
     EXPECT_TRUE(Orders().OrdersToAssign.empty());
 }
 
@@ -94,9 +95,11 @@ TEST_F(GuestSystemsTest, WithTwoTemplatesTheGuestsAlternate)
     Start(2);
     Frames(120);
     const auto names = GuestObjects();
-    ASSERT_EQ(names.size(), 3u);
-    EXPECT_NE(names[0], names[1]);
-    EXPECT_NE(names[1], names[2]);
+    ASSERT_EQ(names.size(), 6u);
+    for (std::size_t i = 1; i < names.size(); ++i)
+    {
+        EXPECT_NE(names[i - 1], names[i]) << "guest " << i;
+    }
 }
 
 TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
@@ -119,12 +122,46 @@ TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
     const int guests = GuestEntities();
     Frames(240);
     EXPECT_EQ(GuestEntities(), guests - 1) << "the guest's entity is gone at the spawn point";
-    EXPECT_EQ(GuestObjects().size(), 1u) << "and its view with it: " << ::testing::PrintToString(GuestObjects());
+    EXPECT_EQ(GuestObjects().size(), 1u)
+        << "and its view with it: " << ::testing::PrintToString(GuestObjects());
+}
+
+TEST_F(GuestSystemsTest, ASeatedGuestsBubbleShowsItsOrdersIconsInListOrder)
+{
+    Start(0);
+    GameEntity* guest = nullptr;
+    for (int i = 0; i < 900 && guest == nullptr; ++i)
+    {
+        Frame();
+        for (const auto& [entity, order] : Orders().ActiveMultipleIngredientOrders.Entries())
+        {
+            if (order->Ingredients->size() == 3)
+            {
+                guest = entity;
+            }
+        }
+    }
+    ASSERT_NE(guest, nullptr) << "the guest of (Cup, Espresso, Cake) should come and sit";
+    auto* view = guest->playECSGuestView().View.Get();
+    ASSERT_NE(view, nullptr);
+    Frames(6); // one icon after the other, each once the previous one exists
+    std::vector<std::string> shown;
+    for (const auto& child : view->GameObject().Children())
+    {
+        if (child->Name() == "Bubble")
+        {
+            for (const auto& icon : child->Children().front()->Children())
+            {
+                shown.push_back(icon->Name());
+            }
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"IconCup", "IconEspresso", "IconCake"}));
 }
 
 TEST_F(GuestSystemsTest, AfterTheLevelsEndATrueSignalRestartsNoSpawning)
 {
-    Start(2); // five orders for three seats
+    Start(2); // eight orders for six seats
     ASSERT_TRUE(WaitForAnOrder());
     Frames(240);
     // The level ends as the timer ends it, with orders still queued.
@@ -136,7 +173,7 @@ TEST_F(GuestSystemsTest, AfterTheLevelsEndATrueSignalRestartsNoSpawning)
     ASSERT_EQ(Orders().OrdersToAssign.size(), 2u);
     SceneBus->TryFire(UpdateLevelSystemExecutionStateSignal(true)); // a tutorial's end on the finish popup
     Frames(120);
-    EXPECT_EQ(GuestEntities(), 2) << "no new guest although a seat is free and orders wait";
+    EXPECT_EQ(GuestEntities(), 5) << "no new guest although a seat is free and orders wait";
     EXPECT_FALSE(Spawner().ExecuteSystem());
 }
 

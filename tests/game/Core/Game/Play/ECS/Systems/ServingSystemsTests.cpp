@@ -1,9 +1,9 @@
 #include "engine/core/Time.h"
+#include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupAssembledDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupClearedContainersSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupCollectedDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupCollectedIngredientsSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupProducedIngredientsSystem.h"
-#include "game/Core/Game/Play/ECS/Systems/CleanupSystems/CleanupAssembledDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/CollectAssembledDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/CollectSingleIngredientDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/StoreIngredientsIntoContainersSystem.h"
@@ -19,10 +19,10 @@ namespace
 {
 
 using namespace Core::Game::Play::ECS::Systems;
-using Core::Game::Play::Configs::IngredientType;
-using Core::Game::Play::Configs::OrderDataItem;
 using cafe::test::LevelJson;
 using cafe::test::LevelWorld;
+using Core::Game::Play::Configs::IngredientType;
+using Core::Game::Play::Configs::OrderDataItem;
 using IT = IngredientType;
 
 std::shared_ptr<OrderDataItem> Order(std::vector<IngredientType> ingredients, int reward = 0)
@@ -40,7 +40,8 @@ class ServingSystemsTest : public ::testing::Test
 {
 protected:
     ServingSystemsTest()
-        : Level(LevelJson({{"Cup", "Espresso"}, {"Cup", "Espresso", "MilkCow"}, {"Cup", "MilkPlant"}, {"Croissant"}}))
+        : Level(LevelJson(
+              {{"Cup", "Espresso"}, {"Cup", "Espresso", "MilkCow"}, {"Cup", "MilkPlant"}, {"Croissant"}}))
     {
     }
 
@@ -48,9 +49,12 @@ protected:
     void Build()
     {
         auto& orders = Level.Orders();
-        auto single = std::make_shared<ReactiveSystems::CollectSingleIngredientDishSystem>(Level.World, orders, Level.Sounds(), *Level.State);
-        Storing = std::make_shared<ReactiveSystems::StoreIngredientsIntoContainersSystem>(Level.World, *Level.Provider);
-        auto assembled = std::make_shared<ReactiveSystems::CollectAssembledDishSystem>(Level.World, orders, Level.Sounds(), *Level.State);
+        auto single = std::make_shared<ReactiveSystems::CollectSingleIngredientDishSystem>(
+            Level.World, orders, Level.Sounds(), *Level.State);
+        Storing = std::make_shared<ReactiveSystems::StoreIngredientsIntoContainersSystem>(Level.World,
+                                                                                          *Level.Provider);
+        auto assembled = std::make_shared<ReactiveSystems::CollectAssembledDishSystem>(
+            Level.World, orders, Level.Sounds(), *Level.State);
         Systems.Add(single).Add(Storing).Add(assembled);
         Systems.Add(std::make_shared<CleanupSystems::CleanupProducedIngredientsSystem>(Level.World));
         Systems.Add(std::make_shared<CleanupSystems::CleanupCollectedIngredientsSystem>(Level.World));
@@ -64,7 +68,10 @@ protected:
         Systems.Execute();
         Systems.Cleanup();
     }
-    std::vector<IT>& Content(GameEntity& container) { return *container.playECSIngredientContainerView().Ingredients; }
+    std::vector<IT>& Content(GameEntity& container)
+    {
+        return *container.playECSIngredientContainerView().Ingredients;
+    }
     // Only membership counts: an ingredient that continues two dishes is listed twice.
     std::set<IT> Accepts(GameEntity& container)
     {
@@ -81,7 +88,8 @@ TEST_F(ServingSystemsTest, ContainersAcceptWhatContinuesALevelDish)
 {
     GameEntity& container = Level.Container();
     Build();
-    EXPECT_EQ(Storing->PossibleIngredients(container.playECSIngredientContainerView()), (std::vector<IT>{IT::Cup}))
+    EXPECT_EQ(Storing->PossibleIngredients(container.playECSIngredientContainerView()),
+              (std::vector<IT>{IT::Cup}))
         << "a container's first registration lists each first ingredient once";
     const std::pair<std::vector<IT>, std::set<IT>> cases[] = {
         {{}, {IT::Cup}},
@@ -108,7 +116,8 @@ TEST_F(ServingSystemsTest, AnOfferGoesIntoTheFirstContainerThatAcceptsIt)
     Storing->UpdatePossibleIngredientsForContainer(first.playECSIngredientContainerView());
     producer.AddPlayECSIngredient(IT::Cup);
     Systems.Execute();
-    EXPECT_TRUE(Content(first) == (std::vector<IT>{IT::Cup, IT::MilkPlant})) << "the full container accepts nothing";
+    EXPECT_TRUE(Content(first) == (std::vector<IT>{IT::Cup, IT::MilkPlant}))
+        << "the full container accepts nothing";
     EXPECT_EQ(Content(second), (std::vector<IT>{IT::Cup}));
     EXPECT_EQ(Accepts(second), (std::set<IT>{IT::Espresso, IT::MilkPlant})) << "recomputed at once";
     EXPECT_TRUE(producer.hasPlayECSCollectedIngredient());
@@ -220,10 +229,13 @@ TEST_F(ServingSystemsTest, TheLastOrderEndsTheLevelBeforeTheGuestIsMarkedServed)
     GameEntity& producer = Level.Producer();
     GameEntity& guest = Level.SeatedGuest(Order({IT::Croissant}, 6));
     std::vector<std::string> seen;
-    cafe::test::SignalRecorder<Core::Signals::LevelFinishSignal> finish(Level.Bus(), [&](const auto&) {
-        seen.push_back(guest.hasPlayECSServedGuest() ? "served" : "not served");
-        seen.push_back("coins " + std::to_string(Level.State->CoinsReceivedAmount));
-    });
+    cafe::test::SignalRecorder<Core::Signals::LevelFinishSignal> finish(
+        Level.Bus(),
+        [&](const auto&)
+        {
+            seen.push_back(guest.hasPlayECSServedGuest() ? "served" : "not served");
+            seen.push_back("coins " + std::to_string(Level.State->CoinsReceivedAmount));
+        });
     producer.AddPlayECSIngredient(IT::Croissant);
     Tick();
     EXPECT_EQ(seen, (std::vector<std::string>{"not served", "coins 6"}));

@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ecs/Group.h"
 #include "game/Core/Game/Play/ECS/Systems/ExecuteSystems/HorizontalMoveSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ExecuteSystems/LevelTimerRunSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/ApplyHorizontalMovementSystem.h"
-#include "engine/ecs/Group.h"
 #include "game/Sources/Generated/Feature.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
 #include "support/LevelWorld.h"
@@ -15,10 +15,10 @@ namespace
 {
 
 using namespace Core::Game::Play::ECS::Systems;
-using Core::Signals::LevelFinishSignal;
-using Core::Signals::UpdateLevelSystemExecutionStateSignal;
 using cafe::test::LevelJson;
 using cafe::test::LevelWorld;
+using Core::Signals::LevelFinishSignal;
+using Core::Signals::UpdateLevelSystemExecutionStateSignal;
 
 constexpr float DT = 0.25f;
 
@@ -28,7 +28,8 @@ protected:
     explicit LevelTimerRunSystemTest(float levelTime = 1.0f) : Level(LevelJson({{"Cup"}}, levelTime))
     {
         Level.Timer();
-        Timer = std::make_unique<ExecuteSystems::LevelTimerRunSystem>(Level.World, Level.Bus(), *Level.Provider, *Level.State);
+        Timer = std::make_unique<ExecuteSystems::LevelTimerRunSystem>(Level.World, Level.Bus(),
+                                                                      *Level.Provider, *Level.State);
         Timer->Initialize();
     }
     ~LevelTimerRunSystemTest() override { Timer->Dispose(); }
@@ -57,7 +58,8 @@ TEST_F(LevelTimerRunSystemTest, LosesOnTheFirstFrameBelowZeroAfterTheStopSignal)
     std::vector<std::string> order;
     cafe::test::SignalRecorder<UpdateLevelSystemExecutionStateSignal> states(
         Level.Bus(), [&](const auto& s) { order.push_back(s.ExecuteSystems ? "run" : "stop"); });
-    cafe::test::SignalRecorder<LevelFinishSignal> finish(Level.Bus(), [&](const auto&) { order.push_back("finish"); });
+    cafe::test::SignalRecorder<LevelFinishSignal> finish(Level.Bus(),
+                                                         [&](const auto&) { order.push_back("finish"); });
     Frame();
     EXPECT_FLOAT_EQ(TimeLeft(), 0.0f) << "stopped until the level starts";
     Run(true);

@@ -90,6 +90,8 @@ struct WalkCase
     GuestState Look;
 };
 
+void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name; }
+
 class GuestWalkTest : public GuestViewTest, public ::testing::WithParamInterface<WalkCase>
 {
 };

@@ -3,8 +3,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/Core/Game/Play/Location/Data/IngredientProducerData.h"
+#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/UI/Common/StateViewContainer.h"
 #include "tests/game/Core/Game/Play/ECS/Behaviours/PlayViewsFixture.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -196,6 +199,34 @@ TEST_F(IngredientProducerViewTest, AppliedRecordIsKeptAndItsLevelGivesTheTime)
     EXPECT_EQ(view.ProducerData(), record);
     EXPECT_FLOAT_EQ(view.PrepareTime(), 1.5f);
     ExpectEmpty(view, "applying a record does not change the state shown");
+}
+
+// Every authored producer stands for one producer of the game's location, offers that producer's
+// ingredient, and starts ready exactly when that producer is instant.
+TEST_F(IngredientProducerViewTest, EveryAuthoredProducerMatchesTheLocationsProducer)
+{
+    const auto location = engine::RecordFromJson<Core::Game::Play::Location::Data::LocationConfig>(
+        engine::ParseJson(cafe::test::ReadFile(CAFE_SOURCE_ASSETS "/config/LocationConfig.json")));
+    std::size_t producers = 0;
+    for (const auto& [address, file] : engine::assets::AssetCatalog::Current().Addresses())
+    {
+        if (address.rfind("Play/Views/Producer", 0) != 0)
+        {
+            continue;
+        }
+        SCOPED_TRACE(address);
+        ++producers;
+        auto& view = Place<IngredientProducerViewBehaviour>(address);
+        Frame();
+        const auto& list = location->ProducerDatas();
+        const auto match = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->ID() == view.ID; });
+        ASSERT_NE(match, list.end()) << "no producer of the location has the ID " << view.ID;
+        EXPECT_EQ(view.IngredientType(), (*match)->Type());
+        EXPECT_EQ(State(view), (*match)->Instant() ? "Done" : "Empty");
+        view.ApplyProducerData(*match);
+        Tap(view, (*match)->Instant() ? "CollectButton" : "ProduceButton");
+    }
+    EXPECT_EQ(producers, location->ProducerDatas().size()) << "one producer view per producer of the location";
 }
 
 } // namespace

@@ -154,6 +154,8 @@ struct DoubleTapCase
     bool Empties;
 };
 
+void PrintTo(const DoubleTapCase& taps, std::ostream* out) { *out << taps.Name; }
+
 class IngredientsContainerDoubleTapTest : public IngredientsContainerViewTest,
                                           public ::testing::WithParamInterface<DoubleTapCase>
 {

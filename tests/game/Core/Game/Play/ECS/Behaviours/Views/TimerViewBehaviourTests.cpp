@@ -66,12 +66,12 @@ TEST_F(TimerViewTest, BarIsFullAtTheStartThreeQuartersAfterFifteenOfSixtySeconds
 TEST_F(TimerViewTest, ARestartFillsTheBarAgain)
 {
     auto& view = PlaceTimer();
-    Start(view, 60.0f);
-    Run(view, 30.0f, 0.5f);
+    Start(view, 40.0f);
+    Run(view, 20.0f, 0.5f);
     EXPECT_FLOAT_EQ(Bar(view), 0.5f);
-    Start(view, 60.0f);
+    Start(view, 40.0f);
     EXPECT_FLOAT_EQ(Bar(view), 1.0f);
-    EXPECT_FLOAT_EQ(view.MaxTimeAmount(), 60.0f);
+    EXPECT_FLOAT_EQ(view.MaxTimeAmount(), 40.0f);
 }
 
 TEST_F(TimerViewTest, ValueChangesAfterTheViewIsGoneAreHarmless)

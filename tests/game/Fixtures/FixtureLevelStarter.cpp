@@ -15,7 +15,8 @@ void FixtureLevelStarter::Start()
 {
     if (_levelStateHandler == nullptr)
     {
-        engine::Log::Error("FixtureLevelStarter on '" + GameObject().Path() + "' was not injected by a scene context");
+        engine::Log::Error("FixtureLevelStarter on '" + GameObject().Path() +
+                           "' was not injected by a scene context");
         return;
     }
     _levelStateHandler->StartLevel();

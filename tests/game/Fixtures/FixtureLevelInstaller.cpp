@@ -7,15 +7,15 @@
 #include "engine/di/Container.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Core/Game/Play/Configs/LevelConfig.h"
-#include "game/Core/Game/Play/Location/LocationDataManager.h"
-#include "game/Core/Game/Play/Tutorial/TutorialManager.h"
-#include "game/Core/Profile/ProfileManager.h"
 #include "game/Core/Game/Play/Configs/LevelDataProvider.h"
 #include "game/Core/Game/Play/Installers/PlaySceneInstaller.h"
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Core/Game/Play/LevelStateHandler.h"
+#include "game/Core/Game/Play/Location/LocationDataManager.h"
+#include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Game/Play/UI/IngredientViewSpawner.h"
 #include "game/Core/Game/Play/UI/PlayUIRoot.h"
+#include "game/Core/Profile/ProfileManager.h"
 
 #include <memory>
 #include <stdexcept>
@@ -32,7 +32,8 @@ void FixtureLevelInstaller::InstallBindings(engine::di::Container& container)
                            : nullptr;
     if (playUIRoot == nullptr)
     {
-        throw std::logic_error("the level fixture scene of '" + GameObject().Path() + "' has no active PlayUIRoot");
+        throw std::logic_error("the level fixture scene of '" + GameObject().Path() +
+                               "' has no active PlayUIRoot");
     }
     const auto asset = engine::assets::AssetLoader::LoadConfig(_levelConfig);
     auto levels = std::make_shared<Configs::LevelConfig>();
