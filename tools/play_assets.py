@@ -182,50 +182,10 @@ finish = obj("LevelFinishPopup", view_root("LevelFinishPopup", {
 write("play/ui/LevelFinishPopup.json", {"objects": [finish]})
 
 # ---------------------------------------------------------------- levels
+# The level table is written by tools/make_levels.py; the unlock levels come from the location.
 ICONS = ["Cup", "Espresso", "MilkCow", "MilkPlant", "SyrupCaramel", "SyrupVanilla", "Croissant", "Cake"]
-UNLOCK = {"Cup": 0, "Espresso": 0, "MilkCow": 0, "MilkPlant": 2, "SyrupCaramel": 4, "SyrupVanilla": 6, "Croissant": 8, "Cake": 10}
-ESPRESSO = ["Cup", "Espresso"]
-LATTE = ["Cup", "Espresso", "MilkCow"]
-DOPPIO = ["Cup", "Espresso", "Espresso"]
-PLANT = ["Cup", "Espresso", "MilkPlant"]
-CARAMEL = ["Cup", "Espresso", "MilkCow", "SyrupCaramel"]
-VANILLA = ["Cup", "Espresso", "MilkCow", "SyrupVanilla"]
-VANILLA_PLANT = ["Cup", "Espresso", "MilkPlant", "SyrupVanilla"]
-CROISSANT = ["Croissant"]
-CAKE = ["Cake"]
-LEVELS = [
-    [ESPRESSO] * 4,
-    [ESPRESSO] * 3 + [LATTE] * 2,
-    [ESPRESSO, LATTE, LATTE, PLANT, PLANT, ESPRESSO],
-    [LATTE, PLANT, DOPPIO, ESPRESSO, LATTE, PLANT],
-    [CARAMEL, CARAMEL, LATTE, PLANT, ESPRESSO, CARAMEL, DOPPIO],
-    [CARAMEL, LATTE, PLANT, CARAMEL, DOPPIO, LATTE, ESPRESSO],
-    [VANILLA, CARAMEL, VANILLA, PLANT, LATTE, VANILLA, ESPRESSO, CARAMEL],
-    [VANILLA_PLANT, CARAMEL, VANILLA, LATTE, DOPPIO, PLANT, VANILLA, CARAMEL],
-    [CROISSANT, LATTE, CROISSANT, CARAMEL, VANILLA, CROISSANT, ESPRESSO, PLANT],
-    [CROISSANT, VANILLA_PLANT, CARAMEL, CROISSANT, DOPPIO, VANILLA, LATTE, CROISSANT, CARAMEL],
-    [CAKE, LATTE, CROISSANT, CAKE, CARAMEL, VANILLA, CAKE, ESPRESSO, PLANT],
-    [CAKE, CROISSANT, VANILLA_PLANT, CARAMEL, CAKE, LATTE, VANILLA, CROISSANT, DOPPIO, CAKE],
-    [CARAMEL, CAKE, VANILLA, CROISSANT, PLANT, CAKE, LATTE, CARAMEL, VANILLA_PLANT, CROISSANT],
-    [CAKE, CAKE, CARAMEL, VANILLA, CROISSANT, LATTE, DOPPIO, VANILLA_PLANT, CARAMEL, CROISSANT, PLANT],
-    [VANILLA, CARAMEL, CAKE, CROISSANT, VANILLA_PLANT, LATTE, CAKE, CARAMEL, DOPPIO, VANILLA, CROISSANT],
-    [CARAMEL, VANILLA, CAKE, CROISSANT, VANILLA_PLANT, CARAMEL, CAKE, LATTE, VANILLA, CROISSANT, DOPPIO, CAKE],
-]
-levels = []
-for index, orders in enumerate(LEVELS):
-    used = sorted({i for o in orders for i in o}, key=ICONS.index)
-    for i in used:
-        assert UNLOCK[i] <= index, (index, i)
-    faster = min(index, 10) * 0.15
-    levels.append({
-        "_viewsData": {
-            "GuestViewTemplates": ["Play/Guests/Guest01", "Play/Guests/Guest02", "Play/Guests/Guest03", "Play/Guests/Guest04"],
-            "IngredientViews": [{"Type": i, "Template": "Play/Icons/" + i} for i in used]},
-        "_guestSpawnRateData": {"SpawnRateFrom": round(4.0 - faster, 2), "SpawnRateTo": round(6.0 - faster, 2)},
-        "_ordersData": {"Orders": [{"Ingredients": o, "RewardAmount": 0} for o in orders]},
-        "_levelTimer": float(46 + 11 * len(orders) - min(index, 12)),
-    })
-write("config/LevelConfig.json", {"_levelDatas": levels})
+UNLOCK = {ICONS[p["Type"]]: p["UnlockLevel"]
+          for p in json.load(open(os.path.join(A, "config", "LocationConfig.json")))["ProducerDatas"]}
 write("config/PlaySettingsInstaller.json", {"levelConfig": "Config/LevelConfig"})
 
 # ---------------------------------------------------------------- the Play scene
@@ -263,6 +223,19 @@ NAMES = {"Cup": "Cups", "Espresso": "Espresso", "MilkCow": "Milk", "MilkPlant": 
 TUTORIAL_OF = {"MilkPlant": "UnlockMilkPlant", "SyrupCaramel": "UnlockCaramelSyrup", "SyrupVanilla": "UnlockVanillaSyrup",
                "Croissant": "UnlockCroissant", "Cake": "UnlockCake"}
 PRODUCER_Y = -385
+# The first level's tutorial walks through one coffee: a cup, an espresso brewed and poured, and
+# the tray that serves it. Each step waits for the tap on the button that shows at that moment.
+INTRO_STEPS = {
+    "Cup": [("IntroCup", "_collectButton", "A coffee starts with a cup. Tap the cups!")],
+    "Espresso": [("IntroBrew", "_produceButton", "Now brew an espresso: tap the machine"),
+                 ("IntroPour", "_collectButton", "When it is ready, tap it to pour it into the cup")],
+}
+
+def intro_bubble(name, hint, pos):
+    return obj(name, [rt([560, 150]), img("rounded:36", "#FFFFFF")], [
+        label("Hint", hint, 34, [440, 130], pos=[-50, 0]),
+        emoji("Pointer", "👇", 80, pos=[215, 0])], pos=pos, active=False)
+
 producers, bubbles, tutorials = [], [], []
 for i, pid in enumerate(PRODUCERS):
     x = -770 + 220 * i
@@ -277,12 +250,23 @@ for i, pid in enumerate(PRODUCERS):
             label("Hint", "New: %s! Tap it" % NAMES[pid].lower(), 34, [320, 110], pos=[-40, 0]),
             emoji("Pointer", "👇", 80, pos=[165, 0])], pos=[max(-740, min(740, x)), PRODUCER_Y + 215], active=False))
         tutorials.append({"ID": TUTORIAL_OF[pid], "LevelIndex": UNLOCK[pid], "TutorialSteps": [{"TagID": pid}]})
+    for tag, button_field, hint in INTRO_STEPS.get(pid, []):
+        o["components"].append({"type": "TutorialObjectTag", "TagID": tag, "Button": behaviour[button_field],
+                                "TutorialBubble": "Canvas/Producers/Bubble" + tag})
+        bubbles.append(intro_bubble("Bubble" + tag, hint, [max(-650, x), PRODUCER_Y + 225]))
     producers.append(o)
 
 containers = []
 for i, x in enumerate([-450, 0, 450]):
-    o, _ = load_view("IngredientsContainer", "Container%d" % (i + 1), "Canvas/Counter", [x, -12])
+    o, path = load_view("IngredientsContainer", "Container%d" % (i + 1), "Canvas/Counter", [x, -12])
     containers.append(o)
+    if i == 0:
+        o["components"].append({"type": "TutorialObjectTag", "TagID": "IntroServe", "Button": path,
+                                "TutorialBubble": "Canvas/Counter/BubbleIntroServe"})
+        serve_bubble = intro_bubble("BubbleIntroServe", "Guests are coming! Tap the tray to serve their coffee",
+                                    [x + 80, 190])
+tutorials.insert(0, {"ID": "AssemblingCoffeeIntro", "LevelIndex": 0, "TutorialSteps": [
+    {"TagID": "IntroCup"}, {"TagID": "IntroBrew"}, {"TagID": "IntroPour"}, {"TagID": "IntroServe"}]})
 timer, _ = load_view("LevelTimer", "LevelTimer", "Canvas", [0, 478])
 
 SEATS = [-560, -190, 180, 550]
@@ -317,7 +301,7 @@ canvas = obj("Canvas", [
         obj("Sign", [rt([300, 110]), img("rounded:26", "#5A331D")], [
             emoji("Cup", "☕", 56, pos=[-105, 0]),
             label("Name", "Coffee\nCorner", 34, [190, 100], pos=[35, 0], color="#FFF3D6")], pos=[-795, -12]),
-        emoji("Flowers", "🌷", 96, pos=[800, 40])], pos=[0, -65]),
+        emoji("Flowers", "🌷", 96, pos=[800, 40]), serve_bubble], pos=[0, -65]),
     obj("Shelf", [rt([1800, 300]), img("rounded:40", "#B98558")], pos=[0, PRODUCER_Y]),
     # A locked producer is switched off for the level; its place on the shelf shows a lock.
     obj("Slots", [stretch()], [obj("Slot%d" % (i + 1), [rt([190, 240]), img("rounded:30", "#A77547")],
