@@ -28,40 +28,46 @@ VANILLA_OAT = ["Cup", "Espresso", "MilkPlant", "SyrupVanilla"]
 CROISSANT = ["Croissant"]
 CAKE = ["Cake"]
 
-# (orders, seconds between guests from, to, level time in seconds). The order queue is shuffled
-# when a level starts, so the order written here does not matter.
+# (orders, level time in seconds). The order queue is shuffled when a level starts, so the order
+# written here does not matter. Guests come quicker level by level (spawn_rates).
 LEVELS = [
     # The first coffees: cups and espresso only, with the coffee tutorial.
-    ([ESPRESSO] * 4, 5.0, 7.0, 90),
+    ([ESPRESSO] * 4, 90),
     # Milk.
-    ([ESPRESSO] * 3 + [LATTE] * 2, 5.0, 7.0, 100),
-    ([ESPRESSO, ESPRESSO, LATTE, LATTE, LATTE, DOPPIO], 4.5, 6.5, 105),
+    ([ESPRESSO] * 3 + [LATTE] * 2, 105),
+    ([ESPRESSO, ESPRESSO, LATTE, LATTE, LATTE, DOPPIO], 115),
     # Oat milk.
-    ([OAT, OAT, LATTE, LATTE, ESPRESSO, ESPRESSO], 4.5, 6.5, 105),
-    ([OAT, LATTE, LATTE, DOPPIO, ESPRESSO, OAT, LATTE], 4.2, 6.0, 110),
+    ([OAT, OAT, LATTE, LATTE, ESPRESSO, ESPRESSO], 105),
+    ([OAT, LATTE, LATTE, DOPPIO, ESPRESSO, OAT, LATTE], 125),
     # Caramel syrup.
-    ([CARAMEL, CARAMEL, LATTE, OAT, ESPRESSO, CARAMEL], 4.2, 6.0, 100),
-    ([CARAMEL, CARAMEL, LATTE, LATTE, OAT, DOPPIO, ESPRESSO], 4.0, 5.8, 105),
-    ([CARAMEL, CARAMEL, CARAMEL_OAT, LATTE, OAT, OAT, DOPPIO, ESPRESSO], 3.8, 5.6, 115),
+    ([CARAMEL, CARAMEL, LATTE, OAT, ESPRESSO, CARAMEL], 110),
+    ([CARAMEL, CARAMEL, LATTE, LATTE, OAT, DOPPIO, ESPRESSO], 110),
+    ([CARAMEL, CARAMEL, CARAMEL_OAT, LATTE, OAT, OAT, DOPPIO, ESPRESSO], 110),
     # Vanilla syrup.
-    ([VANILLA, VANILLA, CARAMEL, LATTE, OAT, VANILLA, ESPRESSO], 3.8, 5.6, 105),
-    ([VANILLA, VANILLA, CARAMEL, CARAMEL, VANILLA_OAT, LATTE, OAT, DOPPIO], 3.6, 5.4, 115),
-    ([VANILLA, VANILLA, VANILLA_OAT, CARAMEL, CARAMEL, CARAMEL_OAT, LATTE, ESPRESSO, OAT], 3.5, 5.2, 120),
+    ([VANILLA, VANILLA, CARAMEL, LATTE, OAT, VANILLA, ESPRESSO], 100),
+    ([VANILLA, VANILLA, CARAMEL, CARAMEL, VANILLA_OAT, LATTE, OAT, DOPPIO], 100),
+    ([VANILLA, VANILLA, VANILLA_OAT, CARAMEL, CARAMEL, CARAMEL_OAT, LATTE, ESPRESSO, OAT], 110),
     # Croissants.
-    ([CROISSANT, CROISSANT, CROISSANT, LATTE, CARAMEL, VANILLA, ESPRESSO, OAT], 3.5, 5.2, 100),
-    ([CROISSANT, CROISSANT, CROISSANT, VANILLA, CARAMEL, CARAMEL, VANILLA_OAT, LATTE, DOPPIO], 3.4, 5.0, 110),
-    ([CROISSANT, CROISSANT, CROISSANT, CARAMEL, VANILLA, VANILLA, CARAMEL_OAT, LATTE, OAT, ESPRESSO], 3.3, 4.9, 115),
+    ([CROISSANT, CROISSANT, CROISSANT, LATTE, CARAMEL, VANILLA, ESPRESSO, OAT], 100),
+    ([CROISSANT, CROISSANT, CROISSANT, VANILLA, CARAMEL, CARAMEL, VANILLA_OAT, LATTE, DOPPIO], 90),
+    ([CROISSANT, CROISSANT, CROISSANT, CARAMEL, VANILLA, VANILLA, CARAMEL_OAT, LATTE, OAT, ESPRESSO], 95),
     # Cake.
-    ([CAKE, CAKE, CAKE, CROISSANT, CARAMEL, VANILLA, LATTE, OAT, ESPRESSO], 3.3, 4.9, 100),
-    ([CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, CARAMEL, VANILLA, VANILLA_OAT, LATTE, DOPPIO], 3.2, 4.7, 110),
-    ([CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, VANILLA, VANILLA, CARAMEL_OAT, LATTE, OAT, ESPRESSO], 3.1, 4.6, 115),
+    ([CAKE, CAKE, CAKE, CROISSANT, CARAMEL, VANILLA, LATTE, OAT, ESPRESSO], 80),
+    ([CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, CARAMEL, VANILLA, VANILLA_OAT, LATTE, DOPPIO], 90),
+    ([CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, VANILLA, VANILLA, CARAMEL_OAT, LATTE, OAT, ESPRESSO], 100),
     # The busy days: everything on the menu.
-    ([CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, CARAMEL, VANILLA, VANILLA_OAT, CARAMEL_OAT, LATTE, DOPPIO, OAT], 3.0, 4.4, 120),
-    ([CAKE, CROISSANT, CROISSANT, CAKE, CARAMEL, VANILLA, VANILLA, VANILLA_OAT, CARAMEL_OAT, LATTE, LATTE, OAT, ESPRESSO], 2.9, 4.3, 125),
-    ([CAKE, CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, CARAMEL, VANILLA, VANILLA_OAT, CARAMEL_OAT, LATTE, DOPPIO, OAT], 2.8, 4.2, 125),
-    ([CAKE, CAKE, CROISSANT, CROISSANT, CROISSANT, CARAMEL, CARAMEL, VANILLA, VANILLA, VANILLA_OAT, CARAMEL_OAT, LATTE, DOPPIO, OAT], 2.7, 4.0, 130),
-    ([CAKE, CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, CARAMEL, CARAMEL_OAT, VANILLA, VANILLA, VANILLA_OAT, LATTE, LATTE, DOPPIO, OAT], 2.6, 3.9, 135),
+    ([CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, CARAMEL, VANILLA, VANILLA_OAT, CARAMEL_OAT, LATTE, DOPPIO, OAT], 90),
+    ([CAKE, CROISSANT, CROISSANT, CAKE, CARAMEL, VANILLA, VANILLA, VANILLA_OAT, CARAMEL_OAT, LATTE, LATTE, OAT, ESPRESSO], 100),
+    ([CAKE, CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, CARAMEL, VANILLA, VANILLA_OAT, CARAMEL_OAT, LATTE, DOPPIO, OAT], 85),
+    ([CAKE, CAKE, CROISSANT, CROISSANT, CROISSANT, CARAMEL, CARAMEL, VANILLA, VANILLA, VANILLA_OAT, CARAMEL_OAT, LATTE, DOPPIO, OAT], 90),
+    ([CAKE, CAKE, CAKE, CROISSANT, CROISSANT, CARAMEL, CARAMEL, CARAMEL_OAT, VANILLA, VANILLA, VANILLA_OAT, LATTE, LATTE, DOPPIO, OAT], 90),
 ]
+
+
+def spawn_rates(index):
+    """Seconds from one guest to the next: 5 to 7 on the first level, down to 2.2 to 3.4 on the last."""
+    share = index / (len(LEVELS) - 1)
+    return round(5.0 - 2.8 * share, 1), round(7.0 - 3.6 * share, 1)
 
 
 def unlock_levels():
@@ -71,7 +77,8 @@ def unlock_levels():
 
 def check(unlock):
     """Refuses orders of locked ingredients and an unlock level whose ingredient is not ordered."""
-    for index, (orders, rate_from, rate_to, seconds) in enumerate(LEVELS):
+    for index, (orders, seconds) in enumerate(LEVELS):
+        rate_from, rate_to = spawn_rates(index)
         assert orders and seconds > 0 and 0 < rate_from <= rate_to, "level %d" % index
         for order in orders:
             for ingredient in order:
@@ -86,7 +93,8 @@ def check(unlock):
 
 def level_table():
     levels = []
-    for orders, rate_from, rate_to, seconds in LEVELS:
+    for index, (orders, seconds) in enumerate(LEVELS):
+        rate_from, rate_to = spawn_rates(index)
         used = sorted({i for o in orders for i in o}, key=ORDER_OF_TYPES.index)
         levels.append({
             "_viewsData": {"GuestViewTemplates": GUESTS,

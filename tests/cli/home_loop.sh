@@ -30,8 +30,14 @@ STEPS
     # The first tutorial's tap on PLAY also starts the level.
     echo "tap PlayButton"
     echo "frames 10"
+    # The level's coffee tutorial: the same taps (cup, brew, pour, tray) before any guest has
+    # come; its coffee stays on the first tray and serves the first guest once the guests come.
+    echo "wait 3"
+    serve
     echo "wait 20"
-    serve; serve; serve; serve
+    echo "tap Container1"
+    echo "frames 20"
+    serve; serve; serve
     echo "wait 3"
     echo "tap HomeButton"
     echo "frames 20"
@@ -120,7 +126,7 @@ location = json.load(open(sys.argv[1] + "/locationData.json"))
 assert profile["LevelIndex"] == 1, profile
 assert profile["Stars"] == int(sys.argv[2]) - 40 and profile["Diamonds"] == 20, profile
 assert profile["SoundsVolume"] == 0.25 and profile["MusicVolume"] == 0.75, profile
-assert profile["ShownTutorials"] == ["FirstGameOpen"], profile
+assert profile["ShownTutorials"] == ["FirstGameOpen", "AssemblingCoffeeIntro"], profile
 cup = [p for p in location["ProducerDatas"] if p["ID"] == "Cup"][0]
 assert cup["Level"] == 1, cup
 PY

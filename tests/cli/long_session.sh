@@ -7,7 +7,8 @@
 source "$(dirname "$0")/../support/cli.sh"
 
 mkdir -p "$work/data"
-# A profile whose first tutorial has been shown, so that no overlay waits for a tap.
+# A profile whose first tutorials (Home's and the first level's) have been shown, so that no
+# overlay waits for a tap.
 cat > "$work/data/playerProfile.json" <<'JSON'
 {
   "SoundsVolume": 1.0,
@@ -16,7 +17,8 @@ cat > "$work/data/playerProfile.json" <<'JSON'
   "Stars": 0,
   "Diamonds": 0,
   "ShownTutorials": [
-    "FirstGameOpen"
+    "FirstGameOpen",
+    "AssemblingCoffeeIntro"
   ]
 }
 JSON

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# A fresh profile starts in the Play scene; nobody is served, the level's 90 seconds run out and
-# the level finish popup shows "YOU LOSE!" with no coins and no time bonus. The refused
-# transaction of 0 is reported, and the profile keeps its coins and its level.
+# A new profile that has seen the first level's coffee tutorial starts in the Play scene; nobody
+# is served, the level's 90 seconds run out and the level finish popup shows "YOU LOSE!" with no
+# coins and no time bonus. The refused transaction of 0 is reported, and the profile keeps its
+# coins and its level.
 source "$(dirname "$0")/../support/cli.sh"
 source "$(dirname "$0")/../support/play.sh"
 
+mkdir -p "$work/data"
+printf '{"LevelIndex": 0, "Stars": 0, "Diamonds": 0, "ShownTutorials": ["AssemblingCoffeeIntro"]}\n' > "$work/data/playerProfile.json"
 printf 'wait 60\ndump %s/running.json\nwait 35\ndump %s/finish.json\nquit\n' "$work" "$work" > "$work/script.txt"
 "$cafe" --headless --seed 2 --scene Scenes/Play --data-dir "$work/data" --script "$work/script.txt" 2> "$work/err" ||
     fail "the run exited $?: $(cat "$work/err")"

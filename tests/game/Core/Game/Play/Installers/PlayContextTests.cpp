@@ -85,13 +85,13 @@ protected:
 TEST_F(PlayContextTests, UnlockedProducersGetTheirLiveSavedRecordAndLockedOnesAreSwitchedOff)
 {
     SwitchToPlay(0);
-    for (const char* id : {"Cup", "Espresso", "MilkCow"})
+    for (const char* id : {"Cup", "Espresso"})
     {
         ASSERT_NE(Producer(id), nullptr) << id;
         EXPECT_TRUE(Producer(id)->GameObject().ActiveInHierarchy()) << id << " is unlocked at level index 0";
         EXPECT_EQ(Producer(id)->ProducerData(), Saved(id)) << id << " should hold the live saved record";
     }
-    for (const char* id : {"MilkPlant", "SyrupCaramel", "SyrupVanilla", "Croissant", "Cake"})
+    for (const char* id : {"MilkCow", "MilkPlant", "SyrupCaramel", "SyrupVanilla", "Croissant", "Cake"})
     {
         ASSERT_NE(Producer(id), nullptr) << id;
         EXPECT_FALSE(Producer(id)->GameObject().ActiveSelf()) << id << " is still locked at level index 0";
@@ -101,7 +101,7 @@ TEST_F(PlayContextTests, UnlockedProducersGetTheirLiveSavedRecordAndLockedOnesAr
 TEST_F(PlayContextTests, AProducerUnlockedByTheLevelIndexShowsWithItsSavedLevel)
 {
     Saved("MilkPlant")->SetLevel(1);
-    SwitchToPlay(2);
+    SwitchToPlay(3);
     IngredientProducerViewBehaviour* plant = Producer("MilkPlant");
     ASSERT_TRUE(plant->GameObject().ActiveInHierarchy());
     EXPECT_FLOAT_EQ(plant->PrepareTime(), (*Saved("MilkPlant")->UpgradeItems())[1].ProducingTiming());
@@ -109,9 +109,9 @@ TEST_F(PlayContextTests, AProducerUnlockedByTheLevelIndexShowsWithItsSavedLevel)
 
 TEST_F(PlayContextTests, TheLevelStartIsAnnouncedAfterTheHUDAndTheIntroAreShownWithTheLimitedLevelIndex)
 {
-    SwitchToPlay(20);
+    SwitchToPlay(40);
     ASSERT_EQ(Starts.Levels.size(), 1U);
-    EXPECT_EQ(Starts.Levels[0], 15) << "a saved index past the last level plays the last level";
+    EXPECT_EQ(Starts.Levels[0], 21) << "a saved index past the last of the 22 levels plays the last level";
     EXPECT_EQ(Starts.HUDs, 1U) << "the HUD is shown before the start is announced";
     EXPECT_EQ(Starts.Intros, 1U) << "the intro is shown, and its delay runs, when the start is announced";
     EXPECT_EQ(Record.Events, std::vector<std::string>{})
