@@ -47,7 +47,7 @@ def mix(track, samples, start):
 
 
 def sequence(notes, step, volume, length=None):
-    """Notes (or chords as lists) one step apart."""
+    """Notes (or chords as lists; an empty list is a rest) one step apart."""
     track = []
     for index, entry in enumerate(notes):
         chord = entry if isinstance(entry, list) else [entry]
@@ -57,28 +57,36 @@ def sequence(notes, step, volume, length=None):
 
 
 def music_loop():
-    """Eight bars of a gentle café waltz-like pattern; the loop point falls on silence."""
-    beat = 0.42
-    chords = [["C4", "E4", "G4"], ["A3", "C4", "E4"], ["F3", "A3", "C4"], ["G3", "B3", "D4"]]
-    melody = ["E5", "G5", "E5", "D5", "C5", "E5", "A4", "C5", "F5", "A5", "G5", "F5", "D5", "G5", "B4", "D5"]
+    """Sixteen bars of a slow, gentle café tune over four-chord turns. Notes that ring past the
+    end of the loop are folded back onto its start, so the loop repeats without a gap or a
+    click."""
+    beat = 0.5
+    chords = [["C4", "E4", "G4"], ["A3", "C4", "E4"], ["F3", "A3", "C4"], ["G3", "B3", "D4"],
+              ["C4", "E4", "G4"], ["E3", "G3", "B3"], ["F3", "A3", "C4"], ["G3", "B3", "D4"]]
+    bass = ["C3", "A2", "F2", "G2", "C3", "E2", "F2", "G2"]
+    # Two notes a bar, the second half answering the first.
+    melody = ["E5", "G5", "E5", "C5", "F5", "A5", "D5", "B4", "G5", "E5", "B4", "D5", "C5", "F5", "D5", "G4",
+              "E5", "D5", "C5", "E5", "A4", "C5", "B4", "D5", "E5", "G5", "D5", "B4", "A4", "C5", "B4", "C5"]
     track = []
-    for bar in range(8):
-        chord = chords[bar % 4]
+    bars = 16
+    for bar in range(bars):
+        chord = chords[bar % len(chords)]
         base = int(bar * 4 * beat * RATE)
-        mix(track, sequence([chord[0], chord[1:], chord[1:], chord[1:]], beat, 0.22), base)
+        mix(track, tone(note(bass[bar % len(bass)]), beat * 3.5, 0.16, attack=0.02, harmonics=(1.0, 0.15)), base)
+        mix(track, sequence([[], chord, chord, chord], beat, 0.13), base)
         for k in range(2):
-            mix(track, tone(note(melody[(bar * 2 + k) % len(melody)]), beat * 2.0, 0.18), base + int(k * 2 * beat * RATE))
-    total = int(8 * 4 * beat * RATE)
-    track = track[:total] + [0.0] * max(0, total - len(track))
-    fade = int(0.05 * RATE)
-    for i in range(fade):
-        track[-1 - i] *= i / fade
-    return track
+            mix(track, tone(note(melody[(bar * 2 + k) % len(melody)]), beat * 2.2, 0.12, attack=0.03,
+                            harmonics=(1.0, 0.25, 0.05)), base + int(k * 2 * beat * RATE))
+    total = int(bars * 4 * beat * RATE)
+    looped = track[:total] + [0.0] * max(0, total - len(track))
+    for i, s in enumerate(track[total:]):
+        looped[i % total] += s
+    return looped
 
 
 CLIPS = {
     "background_music.wav": music_loop,
-    "button_click.wav": lambda: tone(note("A5"), 0.09, 0.45, attack=0.002, release=0.03, harmonics=(1.0, 0.2)),
+    "button_click.wav": lambda: tone(note("E5"), 0.07, 0.35, attack=0.002, release=0.03, harmonics=(1.0, 0.35, 0.1)),
     "order_completed.wav": lambda: sequence(["E5", "A5"], 0.09, 0.5, length=0.25),
     "level_win.wav": lambda: sequence(["C5", "E5", "G5", ["C5", "E5", "G5", "C6"]], 0.13, 0.5, length=0.5),
     "level_lose.wav": lambda: sequence(["G4", "F#4", "F4", "E4"], 0.22, 0.45, length=0.45),
