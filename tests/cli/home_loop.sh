@@ -108,7 +108,7 @@ query "$work/first.json" has "TutorialRoot/PlayButton" || fail "the game did not
 coins=$(query "$work/after_win.json" text "CoinsPanel/Amount")
 [ "$coins" -gt 0 ] || fail "the won level credited no coins"
 
-query "$work/upgraded.json" has "UpgradeItemCup/Progress/Slot1/Dot" || fail "the upgraded row does not show two dots"
+query "$work/upgraded.json" has "UpgradeItemEspresso/Progress/Slot1/Dot" || fail "the upgraded row does not show two dots"
 [ "$(query "$work/upgraded.json" text "CoinsPanel/Amount")" = "$((coins - 40))" ] || fail "the upgrade did not cost 40 coins"
 
 query "$work/bank.json" has "BankScreen/Window" || fail "a diamond upgrade without diamonds did not open the bank"
@@ -127,8 +127,8 @@ assert profile["LevelIndex"] == 1, profile
 assert profile["Stars"] == int(sys.argv[2]) - 40 and profile["Diamonds"] == 20, profile
 assert profile["SoundsVolume"] == 0.25 and profile["MusicVolume"] == 0.75, profile
 assert profile["ShownTutorials"] == ["FirstGameOpen", "AssemblingCoffeeIntro"], profile
-cup = [p for p in location["ProducerDatas"] if p["ID"] == "Cup"][0]
-assert cup["Level"] == 1, cup
+espresso = [p for p in location["ProducerDatas"] if p["ID"] == "Espresso"][0]
+assert espresso["Level"] == 1, espresso
 PY
 
 # The service buttons, on the next start: the reset zeroes the counters at once and empties

@@ -7,7 +7,8 @@ protocol (`--script -`), and every 0.3 s of game time looks at the tree (`dump -
 it brews whatever needs brewing, hands out a ready ingredient that continues a dish a seated
 guest waits for (one offer a look, as a player's finger would), serves a finished tray, and
 empties a tray that no guest can use any more. It prints one row per level and exits non-zero
-when a level is lost or won with less than a fifth of its time left.
+when a level is lost or won with less than a fifth of its time left. With LEVEL_SHOTS set to a
+folder it also takes a screenshot 20 s into levels 1, 5 and 12.
 
     level_bot.py CAFE ASSETS WORKDIR [FIRST [LAST]]
 """
@@ -15,6 +16,9 @@ import json, os, re, subprocess, sys
 
 TICK = 0.3
 SPARE = 0.2
+# LEVEL_SHOTS names a folder for a screenshot of levels 1, 5 and 12, 20 s into each.
+SHOTS = os.environ.get("LEVEL_SHOTS")
+SHOT_LEVELS = {1, 5, 12}
 TUTORIALS = ["FirstGameOpen", "AssemblingCoffeeIntro", "UnlockMilkPlant", "UnlockCaramelSyrup", "UnlockVanillaSyrup",
              "UnlockCroissant", "UnlockCake", "LocationUpgrade_Play", "LocationUpgrade_Home_HomeHUD",
              "LocationUpgrade_Home_UpgradePopup"]
@@ -22,9 +26,10 @@ TYPES = ["Cup", "Espresso", "MilkCow", "MilkPlant", "SyrupCaramel", "SyrupVanill
 
 
 class Game:
-    def __init__(self, cafe, data_dir, seed):
-        self.proc = subprocess.Popen([cafe, "--headless", "--seed", str(seed), "--scene", "Scenes/Play",
-                                      "--data-dir", data_dir, "--script", "-"],
+    def __init__(self, cafe, data_dir, seed, scene="Scenes/Play"):
+        start = ["--scene", scene] if scene else []
+        self.proc = subprocess.Popen([cafe, "--headless", "--seed", str(seed)] + start +
+                                     ["--data-dir", data_dir, "--script", "-"],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=open(os.path.join(data_dir, "err.txt"), "w"), text=True, bufsize=1)
 
@@ -151,6 +156,17 @@ class Player:
         return taps
 
 
+def send_taps(game, taps):
+    """Sends the taps of one look; a double tap is two taps two frames apart."""
+    for tap in taps:
+        if tap.startswith("double "):
+            game.step("tap " + tap[7:])
+            game.step("frames 2")
+            game.step("tap " + tap[7:])
+        else:
+            game.step("tap " + tap)
+
+
 def play(cafe, assets, work, index, level):
     data = os.path.join(work, "level%02d" % (index + 1))
     os.makedirs(data, exist_ok=True)
@@ -171,15 +187,12 @@ def play(cafe, assets, work, index, level):
                 started = view.time
             if started is not None and view.time - started > level["_levelTimer"] + 5:
                 raise RuntimeError("the level did not end in its time")
+            if SHOTS and index + 1 in SHOT_LEVELS and started is not None and view.time - started > 20:
+                SHOT_LEVELS.remove(index + 1)
+                game.step("screenshot %s" % os.path.join(SHOTS, "level%02d.png" % (index + 1)))
             served = text_of(view.objects, "PlayHUD/GuestsPill/Amount") or "0/%d" % len(dishes)
             done, total = (int(x) for x in served.split("/"))
-            for tap in player.decide(view, total - done):
-                if tap.startswith("double "):
-                    game.step("tap " + tap[7:])
-                    game.step("frames 2")
-                    game.step("tap " + tap[7:])
-                else:
-                    game.step("tap " + tap)
+            send_taps(game, player.decide(view, total - done))
             game.step("wait %g" % TICK)
         guests = text_of(view.objects, "LevelFinishPopup/Card/Guests/Amount")
         bonus = text_of(view.objects, "LevelFinishPopup/Card/TimeBonus/Amount")
