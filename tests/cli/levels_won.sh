@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every level of the game can be won: a quick player who makes no mistakes (tests/support/
 # level_bot.py, which looks at the tree and taps over the standard-input protocol) plays each
-# authored level from a profile at that level, with every tutorial seen and no upgrades bought,
+# authored level from a profile at that level, following the level's tutorial where one is due,
+# with no upgrades bought,
 # and wins it with at least a fifth of its time left. The table of orders, coins and times goes
 # to the test's output.
 source "$(dirname "$0")/../support/cli.sh"

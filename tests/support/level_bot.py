@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Plays levels of the game headless, the way a quick player who makes no mistakes would.
 
-For each level it starts the Play scene with a profile at that level index (every tutorial
-already seen, producers at their first upgrade level), talks to the game over the standard-input
+For each level it starts the Play scene with a profile at that level index (producers at their
+first upgrade level), follows the level's tutorial when one is due, talks to the game over the standard-input
 protocol (`--script -`), and every 0.3 s of game time looks at the tree (`dump -`) and taps:
 it brews whatever needs brewing, hands out a ready ingredient that continues a dish a seated
 guest waits for (one offer a look, as a player's finger would), serves a finished tray, and
@@ -19,9 +19,9 @@ SPARE = 0.2
 # LEVEL_SHOTS names a folder for a screenshot of levels 1, 5 and 12, 20 s into each.
 SHOTS = os.environ.get("LEVEL_SHOTS")
 SHOT_LEVELS = {1, 5, 12}
-TUTORIALS = ["FirstGameOpen", "AssemblingCoffeeIntro", "UnlockMilkPlant", "UnlockCaramelSyrup", "UnlockVanillaSyrup",
-             "UnlockCroissant", "UnlockCake", "LocationUpgrade_Play", "LocationUpgrade_Home_HomeHUD",
-             "LocationUpgrade_Home_UpgradePopup"]
+# The tutorials of Home and of the level finish popup count as seen; a level's own tutorial is
+# followed by tapping what it highlights, and the level's time counts from its end.
+TUTORIALS = ["FirstGameOpen", "LocationUpgrade_Play", "LocationUpgrade_Home_HomeHUD", "LocationUpgrade_Home_UpgradePopup"]
 TYPES = ["Cup", "Espresso", "MilkCow", "MilkPlant", "SyrupCaramel", "SyrupVanilla", "Croissant", "Cake"]
 
 
@@ -94,7 +94,11 @@ class View:
             if m and component(o, "IngredientProducerViewBehaviour"):
                 self.producers[m.group(1)] = component(o, "IngredientProducerViewBehaviour")["state"]
         self.orders = [g["order"] for g in self.guests if g["ordered"] and g["order"]]
-        self.intro = any(o["path"] == "LevelIntroPopup" for o in self.objects)
+        self.intro = any(o["path"].endswith("/LevelIntroPopup") for o in self.objects)
+        self.tutorial = any(o["path"].endswith("/TutorialRoot") for o in self.objects)
+        # The button a tutorial step waits for, when it can be tapped now.
+        self.highlighted = next((o["path"] for o in self.objects if "/TutorialRoot/" in o["path"] and (
+            component(o, "Button") or {}).get("interactable")), None)
         self.result = text_of(self.objects, "LevelFinishPopup/Card/Result")
 
 
@@ -176,14 +180,25 @@ def play(cafe, assets, work, index, level):
     dishes = [o["Ingredients"] for o in level["_ordersData"]["Orders"]]
     player = Player(dishes)
     game = Game(cafe, data, seed=index + 1)
-    started = None
+    started, tutorial, intro_seen = None, [], False
     try:
         game.step("frames 2")
         while True:
             view = View(game.dump())
             if view.result:
                 break
-            if started is None and not view.intro:
+            if view.highlighted:
+                tutorial.append("/".join(view.highlighted.rsplit("/", 2)[-2:]))
+                game.step("tap " + view.highlighted)
+                game.step("frames 3")
+                continue
+            # Nothing is tapped before the level's intro has shown and gone (the scene may still be
+            # setting up), nor while a tutorial holds the level.
+            intro_seen = intro_seen or view.intro
+            if view.intro or view.tutorial or not intro_seen:
+                game.step("frames 1" if not intro_seen else "wait %g" % TICK)
+                continue
+            if started is None:
                 started = view.time
             if started is not None and view.time - started > level["_levelTimer"] + 5:
                 raise RuntimeError("the level did not end in its time")
@@ -198,7 +213,7 @@ def play(cafe, assets, work, index, level):
         bonus = text_of(view.objects, "LevelFinishPopup/Card/TimeBonus/Amount")
         total = text_of(view.objects, "LevelFinishPopup/Card/Total/Amount")
         needed = view.time - started
-        return view.result, len(dishes), guests, bonus, total, needed
+        return view.result, len(dishes), guests, bonus, total, needed, "+".join(tutorial)
     finally:
         game.close()
 
@@ -209,14 +224,14 @@ def main():
     first = int(sys.argv[4]) if len(sys.argv) > 4 else 1
     last = int(sys.argv[5]) if len(sys.argv) > 5 else len(levels)
     failures = []
-    print("%-5s %-7s %-8s %-11s %-7s %-6s %-7s %-7s" % (
-        "level", "orders", "result", "guests", "bonus", "total", "needed", "given"))
+    print("%-5s %-7s %-9s %-7s %-7s %-7s %-7s %-6s %s" % (
+        "level", "orders", "result", "guests", "bonus", "total", "needed", "given", "tutorial taps"))
     for index in range(first - 1, last):
         level = levels[index]
-        result, orders, guests, bonus, total, needed = play(cafe, assets, work, index, level)
+        result, orders, guests, bonus, total, needed, tutorial = play(cafe, assets, work, index, level)
         given = level["_levelTimer"]
-        print("%-5d %-7d %-8s %-11s %-7s %-6s %-7.1f %-7.0f" % (
-            index + 1, orders, result, guests, bonus, total, needed, given), flush=True)
+        print("%-5d %-7d %-9s %-7s %-7s %-7s %-7.1f %-6.0f %s" % (
+            index + 1, orders, result, guests, bonus, total, needed, given, tutorial or "-"), flush=True)
         if result != "YOU WIN!" or needed > given * (1 - SPARE):
             failures.append(index + 1)
     if failures:
