@@ -2,9 +2,8 @@
 # Every level of the game can be won: a quick player who makes no mistakes (tests/support/
 # level_bot.py, which looks at the tree and taps over the standard-input protocol) plays each
 # authored level from a profile at that level, following the level's tutorial where one is due,
-# with no upgrades bought,
-# and wins it with at least a fifth of its time left. The table of orders, coins and times goes
-# to the test's output.
+# with no upgrades bought, and wins it with at least a fifth of its time left. The table of
+# orders, coins and times goes to the test's output.
 source "$(dirname "$0")/../support/cli.sh"
 
 python3 "$(dirname "$0")/../support/level_bot.py" "$cafe" "$(dirname "$0")/../../assets" "$work" | tee "$work/table.txt"
