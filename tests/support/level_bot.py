@@ -14,9 +14,10 @@ folder it also takes a screenshot 20 s into levels 1, 5 and 12.
 """
 import json, os, re, subprocess, sys
 
+# BOT_TICK sets the game time between two looks (more plays a slower player); LEVEL_SHOTS names
+# a folder for a screenshot of levels 1, 5 and 12, 20 s into each.
 TICK = float(os.environ.get("BOT_TICK", "0.3"))
 SPARE = 0.2
-# BOT_TICK sets the game time between two looks (a slower player). LEVEL_SHOTS names a folder for a screenshot of levels 1, 5 and 12, 20 s into each.
 SHOTS = os.environ.get("LEVEL_SHOTS")
 SHOT_LEVELS = {1, 5, 12}
 # The tutorials of Home and of the level finish popup count as seen; a level's own tutorial is
