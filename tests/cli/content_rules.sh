@@ -3,7 +3,8 @@
 # unlocked by then, and shows an icon for each; each producer that unlocks later arrives with its
 # tutorial at its unlock level, in a level that orders it; every tutorial step names a tag of its
 # scene whose button exists; no two tutorials of a scene that are tried together are due at the
-# same level; the product catalog sells exactly the bank's packs.
+# same level; the product catalog sells exactly the bank's packs; every upgrade is felt, and a
+# player who serves every order affords one at least every second level.
 source "$(dirname "$0")/../support/cli.sh"
 assets="$(dirname "$0")/../../assets"
 
@@ -81,6 +82,42 @@ if any(catalog.get(p["ID"]) != 0 for p in packs):
 for kind in ("Coin", "Diamond"):
     if not any(p["ConsumableType"] == kind for p in packs):
         problems.append("no %s pack" % kind)
+
+# Upgrades are felt: every level of a producer brews quicker or pays more than the one before,
+# and the last level of a machine brews in little more than half the time of the first and pays
+# well over half as much again.
+producers = load("config/LocationConfig.json")["ProducerDatas"]
+for p in producers:
+    items = p["UpgradeItems"]
+    for a, b in zip(items, items[1:]):
+        if not (b["ProducingTiming"] < a["ProducingTiming"] or b["IngredientPrice"] > a["IngredientPrice"]):
+            problems.append("an upgrade of %s changes nothing" % p["ID"])
+    if not p["Instant"] and items[-1]["ProducingTiming"] > 0.55 * items[0]["ProducingTiming"]:
+        problems.append("the upgrades of %s hardly cut its time" % p["ID"])
+    if items[-1]["IngredientPrice"] < 1.8 * items[0]["IngredientPrice"]:
+        problems.append("the upgrades of %s hardly raise its price" % p["ID"])
+
+# A player who serves every order and keeps a quarter of each level's time as bonus affords an
+# upgrade at least every second level, buying the cheapest one each time.
+price_of = {name(p["Type"]): p for p in producers}
+level_of = {p["ID"]: 0 for p in producers}
+coins, dry = 0, 0
+for index, level in enumerate(levels):
+    coins += sum(price_of[name(i)]["UpgradeItems"][level_of[price_of[name(i)]["ID"]]]["IngredientPrice"]
+                 for o in level["_ordersData"]["Orders"] for i in o["Ingredients"])
+    coins += int(0.25 * level["_levelTimer"])
+    bought = 0
+    while True:
+        offers = sorted((p["UpgradeItems"][level_of[p["ID"]]]["UpgradePriceStars"], p["ID"]) for p in producers
+                        if p["UnlockLevel"] <= index + 1 and level_of[p["ID"]] < len(p["UpgradeItems"]) - 1)
+        if not offers or offers[0][0] > coins:
+            break
+        coins -= offers[0][0]
+        level_of[offers[0][1]] += 1
+        bought += 1
+    dry = 0 if bought else dry + 1
+    if dry >= 2 and any(level_of[p["ID"]] < len(p["UpgradeItems"]) - 1 for p in producers):
+        problems.append("no upgrade affordable after levels %d and %d" % (index, index + 1))
 
 for p in problems:
     print(p)
