@@ -79,6 +79,10 @@ if sorted(catalog) != sorted(p["ID"] for p in packs):
     problems.append("the catalog sells %s, the bank offers %s" % (sorted(catalog), [p["ID"] for p in packs]))
 if any(catalog.get(p["ID"]) != 0 for p in packs):
     problems.append("a pack is not a consumable product")
+prices = {p["id"]: p.get("priceText") for p in load("config/IAPProductCatalog.json")["products"]}
+for p in packs:
+    if prices.get(p["ID"]) != "$%.2f" % p["PriceUSD"]:
+        problems.append("the store prices %s at %s, the bank at $%.2f" % (p["ID"], prices.get(p["ID"]), p["PriceUSD"]))
 for kind in ("Coin", "Diamond"):
     if not any(p["ConsumableType"] == kind for p in packs):
         problems.append("no %s pack" % kind)
