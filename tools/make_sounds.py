@@ -84,11 +84,13 @@ def music_loop():
     return looped
 
 
+# The effects play at up to one and a half times the sounds volume over the music; their peaks
+# stay low enough that an effect over the loudest bar of the music does not clip.
 CLIPS = {
     "background_music.wav": music_loop,
     "button_click.wav": lambda: tone(note("E5"), 0.07, 0.35, attack=0.002, release=0.03, harmonics=(1.0, 0.35, 0.1)),
     "order_completed.wav": lambda: sequence(["E5", "A5"], 0.09, 0.5, length=0.25),
-    "level_win.wav": lambda: sequence(["C5", "E5", "G5", ["C5", "E5", "G5", "C6"]], 0.13, 0.5, length=0.5),
+    "level_win.wav": lambda: sequence(["C5", "E5", "G5", ["C5", "E5", "G5", "C6"]], 0.13, 0.42, length=0.5),
     "level_lose.wav": lambda: sequence(["G4", "F#4", "F4", "E4"], 0.22, 0.45, length=0.45),
 }
 
