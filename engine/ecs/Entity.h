@@ -53,10 +53,20 @@ public:
 
     [[nodiscard]] bool HasComponent(int index) const
     {
-        return index >= 0 && index < TotalComponents() &&
+        // One unsigned comparison covers both ends of the range.
+        return static_cast<std::size_t>(index) < _components.size() &&
                _components[static_cast<std::size_t>(index)] != nullptr;
     }
-    [[nodiscard]] IComponent& GetComponent(int index) const;
+    // Inline, as systems read components of every entity of a group each frame; a missing
+    // component or an index outside the world throws rather than reading past the row.
+    [[nodiscard]] IComponent& GetComponent(int index) const
+    {
+        if (!HasComponent(index)) [[unlikely]]
+        {
+            ThrowNoComponent(index);
+        }
+        return *_components[static_cast<std::size_t>(index)];
+    }
     template <class T> [[nodiscard]] T& GetComponent(int index) const
     {
         return static_cast<T&>(GetComponent(index));
@@ -82,6 +92,7 @@ private:
     void CheckEnabled(const char* action, int index) const;
     void CheckClass(const char* action, int index, const IComponent& component) const;
     void CheckIndex(int index) const;
+    [[noreturn]] void ThrowNoComponent(int index) const;
     [[nodiscard]] const std::string& ComponentName(int index) const;
     [[nodiscard]] std::unique_ptr<IComponent> TakeFromPool(int index, const std::type_info& type);
 
