@@ -13,6 +13,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine
 {
@@ -82,10 +83,16 @@ public:
 private:
     void Draw();
     void Close();
+    // Picks the renderer (see Window.cpp) and says in the log which one and why.
+    void ChooseRenderer();
+    // SDL's software renderer on the window's own pixels.
+    void OpenWindowSurface();
 
     std::string _title;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr; // the window's pixels, when drawing straight into them
+    bool _wholeUpdate = false;
     std::unique_ptr<WindowEvents> _events;
     std::unique_ptr<UiRenderer> _ui;
     FramePacer _pacer;
