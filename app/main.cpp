@@ -1,5 +1,6 @@
 // The game's executable: the runtime's program driver with the game, the UI and the SDL2
 // backend plugged in.
+#include "app/Extras.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/Context.h"
 #include "engine/di/ProjectContext.h"
@@ -9,15 +10,26 @@
 #include "engine/sdl/SdlVersion.h"
 #include "engine/sdl/Window.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Core/Game/DirectSceneStart.h"
 #include "game/Core/Game/GameEntry.h"
+#include "game/Core/Game/Home/HomeComponentTypes.h"
+#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
+#include "game/Core/Game/Play/LevelComponentTypes.h"
+#include "game/Core/Game/Play/PlaySceneComponentTypes.h"
 #include "game/Core/UI/UIComponentTypes.h"
-#include "game/Fixtures/FixtureTypes.h"
 
 int main(int argc, char** argv)
 {
     // Declared before the program runs so that it outlives the runtime: components that stop
     // their sounds while the runtime shuts down still find the window's audio device.
     engine::sdl::Window window;
+
+    // The game's own assets sit beside the executable: installed, in the data folder next to
+    // its bin folder; in the build tree, in the assets link beside it.
+    if (const auto assets = engine::sdl::FindBesideExecutable({CAFE_ASSETS_FROM_BIN, "assets"}))
+    {
+        engine::assets::AssetCatalog::SetProgramRoot(*assets);
+    }
 
     engine::driver::ProgramHooks hooks;
     hooks.Name = "cafe";
@@ -36,13 +48,18 @@ int main(int argc, char** argv)
         engine::ui::InstallUi(runtime);
         engine::di::RegisterContextComponents();
         Core::UI::UIComponentTypes::Register();
-        Fixtures::FixtureTypes::Register();
+        Core::Game::Home::HomeComponentTypes::Register();
+        Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
+        Core::Game::Play::LevelComponentTypes::Register();
+        Core::Game::Play::PlaySceneComponentTypes::Register();
+        app::InstallExtras(runtime);
         Core::Game::GameEntry::Register(runtime);
         // A scene started directly (--scene) runs under the project's services too; they read
         // the game's own assets, whatever folder the scene comes from.
         if (options.Scene && *options.Scene != Core::Game::GameEntry::START_SCENE)
         {
             Core::Game::GameEntry::CreateProjectContext(Core::Game::GameEntry::LoadSettings()).Run();
+            (void)Core::Game::DirectSceneStart::Watch(*options.Scene);
         }
         if (options.Assets)
         {

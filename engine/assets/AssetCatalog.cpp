@@ -1,11 +1,14 @@
 #include "engine/assets/AssetCatalog.h"
 
+#include "engine/core/RunLocal.h"
 #include "engine/assets/AssetError.h"
+#include "engine/json/Json.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace engine::assets
@@ -13,11 +16,42 @@ namespace engine::assets
 
 namespace
 {
-std::unique_ptr<AssetCatalog>& CurrentCatalog()
+// The program's own assets folder, and the root that a runtime's catalog starts from: the
+// program's folder until Use() is called while no runtime runs.
+struct StartUpRoots
 {
-    static std::unique_ptr<AssetCatalog> current;
-    return current;
+    std::optional<std::string> ProgramRoot;
+    std::optional<std::string> StartRoot;
+};
+
+StartUpRoots& Roots()
+{
+    static StartUpRoots roots;
+    return roots;
 }
+
+std::string StartRoot()
+{
+    const StartUpRoots& roots = Roots();
+    if (roots.StartRoot)
+    {
+        return *roots.StartRoot;
+    }
+    if (roots.ProgramRoot)
+    {
+        return *roots.ProgramRoot;
+    }
+    throw AssetError("no assets folder is known: the program did not find its own assets; give one with --assets DIR");
+}
+
+// The catalog of the current run, made from the start-up root on first use; with no runtime
+// running, one catalog for all code outside a run.
+struct RunCatalog
+{
+    std::unique_ptr<AssetCatalog> Catalog;
+};
+
+std::unique_ptr<AssetCatalog>& CurrentCatalog() { return RunLocal<RunCatalog>().Catalog; }
 
 std::string ReadFile(const std::string& path)
 {
@@ -66,6 +100,14 @@ std::string Inside(const std::filesystem::path& root, const std::string& relativ
     }
     return full.string();
 }
+
+// An authored file's JSON; a text nested past the readers' limit is refused like one that is
+// not JSON.
+nlohmann::json ParseAuthoredJson(const std::string& text)
+{
+    CheckJsonNesting(text);
+    return nlohmann::json::parse(text);
+}
 } // namespace
 
 AssetCatalog::AssetCatalog(std::string root) : _root(std::move(root))
@@ -74,11 +116,15 @@ AssetCatalog::AssetCatalog(std::string root) : _root(std::move(root))
     nlohmann::json catalog;
     try
     {
-        catalog = nlohmann::json::parse(ReadFile(_catalogFile));
+        catalog = ParseAuthoredJson(ReadFile(_catalogFile));
     }
     catch (const nlohmann::json::exception& e)
     {
         throw AssetError(_catalogFile + ": not valid JSON: " + e.what());
+    }
+    catch (const JsonError& e)
+    {
+        throw AssetError(_catalogFile + ": " + e.what());
     }
     if (!catalog.is_object())
     {
@@ -99,14 +145,31 @@ AssetCatalog& AssetCatalog::Current()
     auto& current = CurrentCatalog();
     if (!current)
     {
-        current = std::make_unique<AssetCatalog>(CAFE_SOURCE_ASSETS);
+        current = std::make_unique<AssetCatalog>(StartRoot());
     }
     return *current;
 }
 
-void AssetCatalog::Reset() { CurrentCatalog().reset(); }
+void AssetCatalog::Reset()
+{
+    CurrentCatalog().reset();
+    if (!Runtime::HasCurrent())
+    {
+        Roots().StartRoot.reset();
+    }
+}
 
-void AssetCatalog::Use(const std::string& root) { CurrentCatalog() = std::make_unique<AssetCatalog>(root); }
+void AssetCatalog::Use(const std::string& root)
+{
+    auto catalog = std::make_unique<AssetCatalog>(root);
+    CurrentCatalog() = std::move(catalog);
+    if (!Runtime::HasCurrent())
+    {
+        Roots().StartRoot = root;
+    }
+}
+
+void AssetCatalog::SetProgramRoot(std::string root) { Roots().ProgramRoot = std::move(root); }
 
 std::string AssetCatalog::Resolve(const std::string& address) const
 {
@@ -127,11 +190,15 @@ const nlohmann::json& AssetCatalog::LoadJson(const std::string& address) const
     const std::string path = Resolve(address);
     try
     {
-        return _jsonCache[address] = nlohmann::json::parse(ReadFile(path));
+        return _jsonCache[address] = ParseAuthoredJson(ReadFile(path));
     }
     catch (const nlohmann::json::exception& e)
     {
         throw AssetError(path + ": not valid JSON: " + e.what());
+    }
+    catch (const JsonError& e)
+    {
+        throw AssetError(path + ": " + e.what());
     }
 }
 

@@ -9,24 +9,31 @@ namespace engine::assets
 {
 
 // The table of addresses: `catalog.json` in the assets root maps each address to a file
-// relative to that root, e.g. { "Scenes/Home": "scenes/Home.json", "Sprites/Logo": "sprites/logo.png" }.
+// relative to that root, e.g. { "Scenes/Menu": "scenes/Menu.json", "Sprites/Logo": "sprites/logo.png" }.
 // Every file the runtime reads by address goes through here; a path that would leave the
 // assets root (an absolute path, "..", a symbolic link out of the folder) is refused, so authored
 // data cannot make the program read other files.
 //
-// One catalog is current at a time. It starts as the repository's assets folder
-// (CAFE_SOURCE_ASSETS) on first use; tests and tools point it elsewhere with Use().
+// One catalog is current at a time, and it belongs to the current runtime, with its cache of
+// parsed files: each runtime reads its catalog afresh on first use, from the program's own
+// assets folder (SetProgramRoot, which the executable finds beside itself). Tests and tools
+// point it elsewhere with Use(): while a runtime runs, for that runtime only; before any
+// runtime, for every later runtime.
 class AssetCatalog
 {
 public:
     // Loads root/catalog.json. Throws AssetError naming the file when it is missing or broken.
     explicit AssetCatalog(std::string root);
 
+    // Throws AssetError when no folder is known (no Use() and no program root).
     [[nodiscard]] static AssetCatalog& Current();
     // Makes the catalog in root current (and drops every cached file).
     static void Use(const std::string& root);
-    // Goes back to the repository's assets folder (read again on next use).
+    // Goes back to the folder the run started from (read again on next use); with no runtime
+    // running, back to the program's own assets folder.
     static void Reset();
+    // The program's own assets folder, which every catalog starts from unless told otherwise.
+    static void SetProgramRoot(std::string root);
 
     [[nodiscard]] const std::string& Root() const { return _root; }
     [[nodiscard]] const std::string& CatalogFile() const { return _catalogFile; }

@@ -19,19 +19,14 @@ struct Job
     std::function<void()> Run;
 };
 
-// The operations of the current runtime waiting for a later frame. The runtime's Tasks hook
-// owns the queue, so a new runtime starts with an empty one.
+// The operations of the current runtime waiting for a later frame: a local of the runtime, so
+// a new runtime starts with an empty queue.
 struct Queue
 {
     std::vector<Job> Jobs;
     unsigned long SceneGeneration = 0;
+    bool Installed = false;
 };
-
-std::weak_ptr<Queue>& CurrentQueue()
-{
-    static std::weak_ptr<Queue> queue;
-    return queue;
-}
 
 void RunDue(Queue& queue)
 {
@@ -51,21 +46,16 @@ void RunDue(Queue& queue)
 
 Queue& EnsureQueue()
 {
-    if (auto queue = CurrentQueue().lock())
-    {
-        return *queue;
-    }
     Runtime& runtime = Runtime::Current();
-    auto queue = std::make_shared<Queue>();
-    runtime.AddHook(FramePhase::Tasks, [queue]() { RunDue(*queue); });
-    runtime.Scenes().SceneBuilt.Add([weak = std::weak_ptr<Queue>(queue)](Scene&) {
-        if (auto q = weak.lock())
-        {
-            ++q->SceneGeneration;
-        }
-    });
-    CurrentQueue() = queue;
-    return *queue;
+    Queue& queue = runtime.Local<Queue>();
+    if (!queue.Installed)
+    {
+        queue.Installed = true;
+        // The runtime's hooks and scene events end before its locals, so both may hold the queue.
+        runtime.AddHook(TasksStep::AssetCompletions, [&queue]() { RunDue(queue); });
+        runtime.Scenes().SceneBuilt.Add([&queue](Scene&) { ++queue.SceneGeneration; });
+    }
+    return queue;
 }
 
 void Enqueue(std::function<void()> run)
@@ -221,10 +211,38 @@ ConfigAsset AssetLoader::LoadConfig(const std::string& address)
 
 std::string AssetLoader::LoadTextResource(const std::string& name) { return AssetCatalog::Current().LoadText(name); }
 
+TextResourceHandle AssetLoader::LoadTextResourceAsync(const std::string& name)
+{
+    TextResourceHandle handle = TextResourceHandle::Start();
+    Enqueue([=]() {
+        if (handle.IsDone())
+        {
+            return; // released while it waited
+        }
+        std::shared_ptr<TextResource> loaded;
+        try
+        {
+            loaded = std::make_shared<TextResource>(name, AssetCatalog::Current().LoadText(name));
+        }
+        catch (const std::exception& e)
+        {
+            Log::Error(std::string("text resource load failed: ") + e.what());
+            handle.Fail(e.what());
+            return;
+        }
+        handle.Complete(std::move(loaded));
+    });
+    return handle;
+}
+
 std::size_t AssetLoader::PendingCount()
 {
-    auto queue = CurrentQueue().lock();
-    return queue ? queue->Jobs.size() : 0;
+    if (!Runtime::HasCurrent())
+    {
+        return 0;
+    }
+    const Queue* queue = Runtime::Current().FindLocal<Queue>();
+    return queue == nullptr ? 0 : queue->Jobs.size();
 }
 
 void InstallAssets(Runtime& runtime)

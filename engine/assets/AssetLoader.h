@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/AsyncOperation.h"
+#include "engine/assets/TextResource.h"
 #include "engine/core/Forward.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
@@ -15,6 +16,7 @@ namespace engine::assets
 
 using InstantiationHandle = AsyncOperation<GameObject>;
 using SceneLoadHandle = AsyncOperation<Scene>;
+using TextResourceHandle = AsyncOperation<TextResource>;
 
 // A configuration asset: its parsed JSON and the file it came from (for error messages).
 // The game maps the JSON to its own record types.
@@ -62,6 +64,11 @@ public:
     [[nodiscard]] static ConfigAsset LoadConfig(const std::string& address);
     // A text resource, loaded by its name in the catalog.
     [[nodiscard]] static std::string LoadTextResource(const std::string& name);
+    // The same, asynchronously: the file is read in the Tasks step of the next frame, and the
+    // handle then succeeds with the text or fails with the reason (an unknown name, a file that
+    // cannot be read). The text belongs to the handle: it lives as long as a copy of the handle
+    // does, so keep one while using Result().
+    static TextResourceHandle LoadTextResourceAsync(const std::string& name);
 
     // Pending operations still waiting for their frame (tests and tools).
     [[nodiscard]] static std::size_t PendingCount();

@@ -133,6 +133,12 @@ public:
         }
         Finish(OperationStatus::Succeeded, {});
     }
+    // For a result the operation owns (a loaded text): it lives as long as the handle's copies.
+    void Complete(std::shared_ptr<T> result) const
+    {
+        _state->Owned = result;
+        Complete(result.get());
+    }
     void Fail(std::string error, OperationStatus status = OperationStatus::Failed) const
     {
         Finish(status, std::move(error));
@@ -158,6 +164,7 @@ private:
     {
         OperationStatus Status = OperationStatus::Pending;
         T* Result = nullptr;
+        std::shared_ptr<T> Owned;
         std::weak_ptr<void> Life;
         std::string Error;
         std::vector<std::function<void()>> Callbacks;

@@ -1,15 +1,14 @@
 #include "engine/assets/ComponentRegistry.h"
 
+#include "engine/core/RunLocal.h"
+
 namespace engine::assets
 {
 
 namespace
 {
-std::map<std::string, ComponentType>& Types()
-{
-    static std::map<std::string, ComponentType> types;
-    return types;
-}
+struct ComponentTypesTag;
+using Types = RunRegistry<ComponentTypesTag, std::string, ComponentType>;
 } // namespace
 
 const MethodEntry* ComponentType::FindMethod(const std::string& name) const
@@ -24,26 +23,14 @@ const MethodEntry* ComponentType::FindMethod(const std::string& name) const
     return nullptr;
 }
 
-const ComponentType* ComponentRegistry::Find(const std::string& name)
-{
-    auto it = Types().find(name);
-    return it == Types().end() ? nullptr : &it->second;
-}
+const ComponentType* ComponentRegistry::Find(const std::string& name) { return Types::Find(name); }
 
-std::vector<std::string> ComponentRegistry::Names()
-{
-    std::vector<std::string> names;
-    for (const auto& [name, type] : Types())
-    {
-        names.push_back(name);
-    }
-    return names;
-}
+std::vector<std::string> ComponentRegistry::Names() { return Types::Keys(); }
 
 void ComponentRegistry::Add(ComponentType type)
 {
     std::string name = type.Name;
-    Types()[name] = std::move(type);
+    Types::Set(name, std::move(type));
 }
 
 } // namespace engine::assets

@@ -32,6 +32,10 @@ struct ComponentType
 // The fields come from the type's static RegisterType(TypeRegistrar<T>&), when it has one; a
 // type without it is a component without authored fields. Registering a name again replaces
 // the earlier entry, so an installer may run more than once.
+//
+// Types registered before any runtime exists are known to every runtime; types registered while
+// a runtime runs are known to that runtime only (see RunRegistry), so a test's own types never
+// reach the next test.
 class ComponentRegistry
 {
 public:

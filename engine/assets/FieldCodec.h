@@ -7,9 +7,6 @@
 #include "engine/core/TypeName.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "engine/ui/AudioClip.h"
-#include "engine/ui/Color.h"
-#include "engine/ui/Sprite.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -29,9 +27,10 @@ namespace engine::assets
 
 // How one kind of authored value is read from JSON: FieldCodec<F>::Read(json, out, context)
 // fills out or fails through the context with the file and JSON path. The kinds below cover
-// numbers, bools, texts, vectors, colours, sprites, audio clips, asset references, enums with
-// names, references to objects and components of the same file, records and lists of these.
-// A new kind is added by specialising FieldCodec for it.
+// numbers, bools, texts, vectors, asset references, enums with names, references to objects
+// and components of the same file, records and lists of these. A new kind is added by
+// specialising FieldCodec for it, next to the kind's own type (the UI's colours, sprites and
+// audio clips are read in engine/ui).
 template <class F> struct FieldCodec;
 
 // Names for the values of an enum, so that authored files write "Radial" rather than 2:
@@ -40,6 +39,11 @@ template <class F> struct FieldCodec;
 //   };
 // An enum without names is read from its number.
 template <class E> struct EnumNames;
+
+// A list of least to most numbers, each read as a float; what describes the expected value
+// in the failure.
+[[nodiscard]] std::vector<float> ReadNumbers(const nlohmann::json& value, std::size_t least, std::size_t most,
+                                             ReadContext& context, const char* what);
 
 template <class F> void ReadValue(const nlohmann::json& value, F& out, ReadContext& context)
 {
@@ -114,19 +118,6 @@ template <> struct FieldCodec<Vector2>
 template <> struct FieldCodec<Vector3>
 {
     static void Read(const nlohmann::json& value, Vector3& out, ReadContext& context);
-};
-// "#RRGGBB", "#RRGGBBAA" or [r, g, b] / [r, g, b, a] with channels from 0 to 1.
-template <> struct FieldCodec<ui::Color>
-{
-    static void Read(const nlohmann::json& value, ui::Color& out, ReadContext& context);
-};
-template <> struct FieldCodec<ui::Sprite>
-{
-    static void Read(const nlohmann::json& value, ui::Sprite& out, ReadContext& context);
-};
-template <> struct FieldCodec<ui::AudioClip>
-{
-    static void Read(const nlohmann::json& value, ui::AudioClip& out, ReadContext& context);
 };
 template <> struct FieldCodec<AssetReference>
 {
@@ -222,6 +213,22 @@ template <class F> struct FieldCodec<std::shared_ptr<F>>
     }
 };
 
+// An optional value: null is none, anything else the value read by its own kind.
+template <class F> struct FieldCodec<std::optional<F>>
+{
+    static void Read(const nlohmann::json& value, std::optional<F>& out, ReadContext& context)
+    {
+        if (value.is_null())
+        {
+            out.reset();
+            return;
+        }
+        F made{};
+        FieldCodec<F>::Read(value, made, context);
+        out = std::move(made);
+    }
+};
+
 namespace detail
 {
 // The object a reference names: null is no object, a text is a path of the same file.
@@ -282,7 +289,7 @@ struct FieldCodec<C*>
 };
 
 template <class C>
-    requires(detail::Referable<C> && !std::is_same_v<C, Transform>)
+    requires detail::Referable<C>
 struct FieldCodec<Handle<C>>
 {
     static void Read(const nlohmann::json& value, Handle<C>& out, ReadContext& context)

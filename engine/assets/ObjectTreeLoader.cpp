@@ -3,6 +3,7 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/json/Json.h"
 
 #include <map>
 #include <set>
@@ -23,6 +24,8 @@ struct PendingComponent
 class Builder
 {
 public:
+    static constexpr int MAX_OBJECT_DEPTH = MAX_JSON_NESTING / 2;
+
     Builder(const std::string& file) : _context(file, [this](const std::string& path) { return Find(path); }) {}
 
     std::vector<GameObject*> Run(const nlohmann::json& document, Transform* parent, bool singleRoot)
@@ -50,7 +53,7 @@ public:
             for (std::size_t i = 0; i < objects.size(); ++i)
             {
                 auto guard = _context.Enter(i);
-                MakeObject(objects[i], parent, "", true);
+                MakeObject(objects[i], parent, "", 1);
             }
             for (const auto& pending : _pending)
             {
@@ -91,8 +94,18 @@ private:
         return it == _byPath.end() ? nullptr : it->second;
     }
 
-    GameObject& MakeObject(const nlohmann::json& json, Transform* parent, const std::string& parentPath, bool isRoot)
+    // depth is 1 for a root. Each level of objects is an object and its "children" list in the
+    // JSON, so a parsed file cannot nest objects deeper than half the JSON limit; a document
+    // made in code is held to the same bound instead of running the stack out.
+    GameObject& MakeObject(const nlohmann::json& json, Transform* parent, const std::string& parentPath,
+                           int depth)
     {
+        const bool isRoot = depth == 1;
+        if (depth > MAX_OBJECT_DEPTH)
+        {
+            _context.Fail("objects nest deeper than the limit of " + std::to_string(MAX_OBJECT_DEPTH) +
+                          " levels");
+        }
         static const std::set<std::string> KNOWN = {"name", "active", "position", "scale", "components", "children"};
         if (!json.is_object())
         {
@@ -176,7 +189,7 @@ private:
             for (std::size_t i = 0; i < it->size(); ++i)
             {
                 auto itemGuard = _context.Enter(i);
-                MakeObject((*it)[i], &object.Transform(), path, false);
+                MakeObject((*it)[i], &object.Transform(), path, depth + 1);
             }
         }
         return object;

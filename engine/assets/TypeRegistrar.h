@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/json/JsonRecord.h"
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine::assets
@@ -32,7 +34,7 @@ struct MethodEntry
 //       type.Base<Selectable>()                        // the base's fields and methods first
 //           .Field("Interactable", &Button::_interactable)
 //           .Property("Value", &Slider::SetValue)       // read, then passed to a setter
-//           .Method("PlayButtonSound", &ViewBase::PlayButtonSound);
+//           .Method("PlayClickSound", &Panel::PlayClickSound);
 //   }
 //
 // The same registrar serves components (ComponentRegistry::Register<T>) and plain records
@@ -112,6 +114,27 @@ struct FieldCodec<R>
         static const TypeRegistrar<R> registrar = [] {
             TypeRegistrar<R> r;
             R::RegisterType(r);
+            return r;
+        }();
+        ReadFields(registrar.Fields(), &out, value, context);
+    }
+};
+
+// A record that states its members once with JsonMembers() (see engine/json/JsonRecord.h) is
+// read from authored files through that same statement: each stated member becomes a field of
+// its name, read by the codec of its kind. So a record that is both authored and saved (the
+// location's producers) has one list of members for both readers. Authored rules hold: a
+// member the record does not state fails, naming the known ones.
+template <class R>
+    requires(IsJsonRecord<R> && !RegisteredType<R>)
+struct FieldCodec<R>
+{
+    static void Read(const nlohmann::json& value, R& out, ReadContext& context)
+    {
+        static const TypeRegistrar<R> registrar = [] {
+            TypeRegistrar<R> r;
+            std::apply([&r](const auto&... member) { (r.Field(member.Name, member.Pointer), ...); },
+                       JsonAccess::Members<R>());
             return r;
         }();
         ReadFields(registrar.Fields(), &out, value, context);

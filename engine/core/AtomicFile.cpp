@@ -134,7 +134,7 @@ std::string AtomicFile::MoveAside(const std::string& path, std::string& error)
     {
         target = path + ".broken." + std::to_string(n);
     }
-    if (::rename(path.c_str(), target.c_str()) != 0)
+    if (!Passes(Step::MoveAside, [&] { return ::rename(path.c_str(), target.c_str()) == 0; }))
     {
         error = "cannot move " + path + " aside to " + target + ": " + Reason(errno);
         return {};

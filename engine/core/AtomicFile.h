@@ -22,6 +22,8 @@ public:
         Sync,
         Rename,
         DirectorySync,
+        // Not a step of Write: the rename of MoveAside.
+        MoveAside,
     };
 
     // Writes contents to path. Answers an empty text on success, otherwise a message that
@@ -34,8 +36,8 @@ public:
     // receives the reason).
     [[nodiscard]] static std::string MoveAside(const std::string& path, std::string& error);
 
-    // Test hook: makes the given step of every following Write fail until it is set back to
-    // Step::None. Tests that use it reset it when they end.
+    // Test hook: makes the given step of every following Write (or MoveAside) fail until it is
+    // set back to Step::None. Tests that use it reset it when they end.
     static void FailStepForTesting(Step step);
 
     // The temporary file a Write of path uses (tests look for leftovers).

@@ -3,6 +3,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
 #include "engine/json/Json.h"
 
 #include <filesystem>
@@ -21,11 +22,9 @@ struct Store
     Json Values = Json::object();
 };
 
-Store& State()
-{
-    static Store store;
-    return store;
-}
+// The store of the current run: each run reads the file anew on first use, so a file changed
+// between runs (by a test, or by hand) is never shadowed by an earlier run's copy.
+Store& State() { return RunLocal<Store>(); }
 
 void ReadFile(Store& store, const std::string& path)
 {

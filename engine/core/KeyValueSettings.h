@@ -9,7 +9,8 @@ namespace engine
 // one JSON file in Application::PersistentDataPath(). Every change is written at once through
 // AtomicFile, so the file is never half-written. A key holds one kind of value; reading it as
 // another kind gives the default. A file that cannot be read is moved aside as
-// "<file>.broken", logged as an error, and the store starts empty.
+// "<file>.broken", logged as an error, and the store starts empty. What was read belongs to the
+// current run: a new runtime reads the file again.
 class KeyValueSettings
 {
 public:

@@ -1,5 +1,7 @@
 #include "engine/core/PointerInput.h"
 
+#include "engine/core/RunLocal.h"
+
 #include <utility>
 
 namespace engine
@@ -7,17 +9,16 @@ namespace engine
 
 namespace
 {
-std::vector<Vector2>& Queue()
+// The clicks and the locator of the current run.
+struct PointerState
 {
-    static std::vector<Vector2> queue;
-    return queue;
-}
+    std::vector<Vector2> Queue;
+    PointerInput::Locator Locator;
+};
 
-PointerInput::Locator& CurrentLocator()
-{
-    static PointerInput::Locator locator;
-    return locator;
-}
+std::vector<Vector2>& Queue() { return RunLocal<PointerState>().Queue; }
+
+PointerInput::Locator& CurrentLocator() { return RunLocal<PointerState>().Locator; }
 } // namespace
 
 void PointerInput::QueueClick(Vector2 screenPosition) { Queue().push_back(screenPosition); }

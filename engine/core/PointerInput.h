@@ -12,7 +12,8 @@ namespace engine
 
 // Pointer clicks waiting for the input step of the next frame, in screen pixels with the
 // origin at the top left. Backends (window, script driver) queue clicks; the UI layer drains
-// the queue in FramePhase::Input and routes each click to what lies under it.
+// the queue in FramePhase::Input and routes each click to what lies under it. The queue and the
+// locator belong to the current runtime: a new runtime starts with no click and no locator.
 class PointerInput
 {
 public:

@@ -45,7 +45,35 @@ Runtime::~Runtime()
     }
     _routines.clear();
     _scenes.reset();
+    // The run's state goes last: the objects above may still have used it as they went.
+    _hooks.clear();
+    DestroyLocals();
     g_current = nullptr;
+}
+
+void* Runtime::FindLocal(const std::type_info& type) const
+{
+    const std::type_index wanted(type);
+    for (const auto& slot : _locals)
+    {
+        if (slot.Type == wanted)
+        {
+            return slot.Value.get();
+        }
+    }
+    return nullptr;
+}
+
+void Runtime::DestroyLocals()
+{
+    // The latest made first, as it may hold on to earlier ones; a local made while another is
+    // destroyed is destroyed in its turn.
+    while (!_locals.empty())
+    {
+        std::shared_ptr<void> last = std::move(_locals.back().Value);
+        _locals.pop_back();
+        last.reset();
+    }
 }
 
 Runtime& Runtime::Current()
@@ -90,10 +118,29 @@ void Runtime::Step(float unscaledDelta)
     _inFrame = false;
 }
 
+namespace
+{
+// Plain hooks of a phase run after its named steps.
+constexpr int AFTER_NAMED_STEPS = 1 << 16;
+} // namespace
+
 Runtime::HookId Runtime::AddHook(FramePhase phase, std::function<void()> hook)
 {
+    return AddRankedHook(phase, AFTER_NAMED_STEPS, std::move(hook));
+}
+
+Runtime::HookId Runtime::AddHook(TasksStep step, std::function<void()> hook)
+{
+    return AddRankedHook(FramePhase::Tasks, static_cast<int>(step), std::move(hook));
+}
+
+Runtime::HookId Runtime::AddRankedHook(FramePhase phase, int rank, std::function<void()> hook)
+{
     const HookId id = ++_nextHookId;
-    _hooks.push_back({id, phase, std::move(hook)});
+    // Within a phase the hooks stay sorted by rank; among equal ranks, in the order added.
+    const auto place = std::find_if(_hooks.begin(), _hooks.end(),
+                                    [phase, rank](const Hook& h) { return h.Phase == phase && h.Rank > rank; });
+    _hooks.insert(place, {id, phase, rank, std::move(hook)});
     return id;
 }
 

@@ -8,6 +8,7 @@
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <typeindex>
 #include <vector>
 
 namespace engine
@@ -16,7 +17,9 @@ namespace engine
 // The player loop. One Runtime exists at a time (Current()); it owns the clock, the scenes,
 // the components' life cycle and the per-frame routines, and runs each frame in the fixed
 // order of FramePhase. Other layers (input, DI, tasks, rendering) plug into the loop with
-// hooks on their phase.
+// hooks on their phase, and keep what they need for one run (entity worlds, input and asset
+// queues, catalogs, registrations) as the runtime's locals (Local<T>, see RunLocal.h), so that a
+// new Runtime starts with none of an earlier one's state.
 class Runtime final
 {
 public:
@@ -37,7 +40,27 @@ public:
     [[nodiscard]] FramePhase CurrentPhase() const { return _phase; }
 
     HookId AddHook(FramePhase phase, std::function<void()> hook);
+    // A hook on one named step of FramePhase::Tasks; the steps run in TasksStep order, whatever
+    // the order in which their hooks were added. Hooks added with AddHook(FramePhase::Tasks)
+    // run after every named step.
+    HookId AddHook(TasksStep step, std::function<void()> hook);
     void RemoveHook(HookId id);
+
+    // The runtime's own T, made (value-initialised) on first use. Locals live until the runtime
+    // ends: they are destroyed after every object and routine of the run, the latest made first.
+    template <class T> [[nodiscard]] T& Local()
+    {
+        if (void* found = FindLocal(typeid(T)))
+        {
+            return *static_cast<T*>(found);
+        }
+        auto made = std::make_shared<T>();
+        T& local = *made;
+        _locals.push_back({std::type_index(typeid(T)), std::move(made)});
+        return local;
+    }
+    // The runtime's T when it has been made, else nullptr.
+    template <class T> [[nodiscard]] T* FindLocal() { return static_cast<T*>(FindLocal(typeid(T))); }
 
     [[nodiscard]] GameClock& Clock() { return _clock; }
     [[nodiscard]] SceneManager& Scenes() { return *_scenes; }
@@ -66,7 +89,13 @@ private:
     {
         HookId Id;
         FramePhase Phase;
+        int Rank; // the order within the phase: the TasksStep, or after every step
         std::function<void()> Callback;
+    };
+    struct LocalSlot
+    {
+        std::type_index Type;
+        std::shared_ptr<void> Value;
     };
     struct RoutineSlot
     {
@@ -78,7 +107,10 @@ private:
         bool Stopped = false;
     };
 
+    HookId AddRankedHook(FramePhase phase, int rank, std::function<void()> hook);
     void RunHooks(FramePhase phase);
+    [[nodiscard]] void* FindLocal(const std::type_info& type) const;
+    void DestroyLocals();
     void RunUpdates();
     void RunRoutines();
     void Register(Component& component);
@@ -98,6 +130,7 @@ private:
     std::unique_ptr<SceneManager> _scenes;
     std::vector<Hook> _hooks;
     HookId _nextHookId = 0;
+    std::vector<LocalSlot> _locals; // in the order made
 
     std::vector<Component*> _updateList; // awoken components, by (order, sequence)
     std::vector<Component*> _newlyAwoken;

@@ -9,6 +9,8 @@
 namespace engine
 {
 
+std::weak_ptr<void> Transform::LifeToken() const { return _owner->LifeToken(); }
+
 Vector3 Transform::Position() const
 {
     const engine::GameObject* parent = _owner->Parent();

@@ -4,6 +4,7 @@
 #include "engine/core/Vector3.h"
 
 #include <cstddef>
+#include <memory>
 
 namespace engine
 {
@@ -18,6 +19,9 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     [[nodiscard]] engine::GameObject& GameObject() const { return *_owner; }
+    // A transform lives exactly as long as its object, so a Handle<Transform> reads empty once
+    // the object is destroyed.
+    [[nodiscard]] std::weak_ptr<void> LifeToken() const;
 
     [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
     void SetLocalPosition(Vector3 position) { _localPosition = position; }

@@ -6,8 +6,8 @@
 namespace engine
 {
 
-// The readable name of a type without its namespaces ("SoundManager", not
-// "Core::Sound::SoundManager"), as log lines and error messages show it.
+// The readable name of a type without its namespaces ("Button", not "engine::ui::Button"), as
+// log lines and error messages show it.
 [[nodiscard]] std::string TypeName(const std::type_info& type);
 
 template <class T> [[nodiscard]] std::string TypeName()

@@ -1,9 +1,9 @@
 #include "engine/di/AssetInstallerRegistry.h"
 
 #include "engine/assets/ReadContext.h"
+#include "engine/core/RunLocal.h"
 #include "engine/di/AssetInstaller.h"
 
-#include <map>
 #include <stdexcept>
 
 namespace engine::di
@@ -11,11 +11,8 @@ namespace engine::di
 
 namespace
 {
-std::map<std::string, AssetInstallerRegistry::Reader>& Readers()
-{
-    static std::map<std::string, AssetInstallerRegistry::Reader> readers;
-    return readers;
-}
+struct ReadersTag;
+using Readers = RunRegistry<ReadersTag, std::string, AssetInstallerRegistry::Reader>;
 
 std::string KnownNames()
 {
@@ -30,35 +27,32 @@ std::string KnownNames()
 
 void AssetInstallerRegistry::Register(const std::string& type, Reader reader)
 {
-    Readers()[type] = std::move(reader);
+    Readers::Set(type, std::move(reader));
 }
 
 bool AssetInstallerRegistry::Has(const std::string& type)
 {
-    return Readers().contains(type);
+    return Readers::Find(type) != nullptr;
 }
 
 std::vector<std::string> AssetInstallerRegistry::Names()
 {
-    std::vector<std::string> names;
-    for (const auto& [name, reader] : Readers())
-    {
-        names.push_back(name);
-    }
-    return names;
+    return Readers::Keys();
 }
 
 std::shared_ptr<AssetInstaller> AssetInstallerRegistry::Load(const std::string& type,
                                                              const std::string& address)
 {
-    const auto it = Readers().find(type);
-    if (it == Readers().end())
+    const Reader* reader = Readers::Find(type);
+    if (reader == nullptr)
     {
         throw std::logic_error("no asset installer type '" + type +
                                "' is registered (known: " + KnownNames() +
                                "); register it with engine::di::AssetInstallerRegistry::Register");
     }
-    auto installer = it->second(assets::AssetLoader::LoadConfig(address));
+    // A copy: the reader may register installer types itself.
+    const Reader read = *reader;
+    auto installer = read(assets::AssetLoader::LoadConfig(address));
     if (!installer)
     {
         throw std::logic_error("the reader of asset installer type '" + type + "' made no installer from '" +

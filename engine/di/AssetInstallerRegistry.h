@@ -16,8 +16,11 @@ namespace engine::di
 // with how to make it from its configuration asset (the game maps the asset's JSON to the
 // installer's fields):
 //
-//   engine::di::AssetInstallerRegistry::Register("PlaySettingsInstaller",
-//       [](const engine::assets::ConfigAsset& asset) { return PlaySettingsInstaller::FromConfig(asset); });
+//   engine::di::AssetInstallerRegistry::Register("RoundSettingsInstaller",
+//       [](const engine::assets::ConfigAsset& asset) { return RoundSettingsInstaller::FromConfig(asset); });
+//
+// As with component types, readers registered before any runtime exists serve every runtime,
+// and those registered while a runtime runs serve that runtime only.
 class AssetInstallerRegistry
 {
 public:

@@ -4,13 +4,13 @@
 //
 // A service is a plain class that states its constructor's dependencies once:
 //
-//     class TransactionManager final : public engine::di::IInitializable,
-//                                      public engine::di::IDisposable,
-//                                      public ISignalListener
+//     class ScoreKeeper final : public engine::di::IInitializable,
+//                               public engine::di::IDisposable,
+//                               public IScoreListener
 //     {
 //     public:
-//         using Dependencies = engine::di::Deps<engine::signals::SignalBus&, ConsumablesManager&>;
-//         TransactionManager(engine::signals::SignalBus& signalBus, ConsumablesManager& consumablesManager);
+//         using Dependencies = engine::di::Deps<engine::signals::SignalBus&, ScoreTable&>;
+//         ScoreKeeper(engine::signals::SignalBus& signalBus, ScoreTable& scores);
 //         void Initialize() override; // subscribes
 //         void Dispose() override;    // unsubscribes
 //     };
@@ -23,19 +23,19 @@
 // An installer binds services; a component installer sits in a scene next to its context, an
 // asset installer is a configuration asset:
 //
-//     class GameInstaller final : public engine::di::ComponentInstaller
+//     class ProjectInstaller final : public engine::di::ComponentInstaller
 //     {
 //     public:
 //         void InstallBindings(engine::di::Container& container) override
 //         {
-//             container.Bind<ContextManager>().WithInterfaces();          // type and interfaces
-//             container.Bind<ConsumablesManager>();                        // type only
-//             container.Bind<TransactionManager>().WithInterfaces<ISignalListener>();
+//             container.Bind<SceneSwitcher>().WithInterfaces();            // type and interfaces
+//             container.Bind<ScoreTable>();                                // type only
+//             container.Bind<ScoreKeeper>().WithInterfaces<IScoreListener>();
 //             container.Bind<engine::signals::SignalBus>();
-//             container.Resolve<engine::signals::SignalBus>().DeclareSignal<TransactionSignal>();
-//             container.Bind<PlayerData>().AsTransient().WhenInjectedInto<ProfileLoader>();
-//             container.BindInstance(_audioSourcesData);                  // an existing object
-//             container.Bind<AdsProviderAdMob>().InterfacesOnly<IAdsProvider>();
+//             container.Resolve<engine::signals::SignalBus>().DeclareSignal<ScoreChanged>();
+//             container.Bind<SaveRecord>().AsTransient().WhenInjectedInto<SaveReader>();
+//             container.BindInstance(_speakers);                           // an existing object
+//             container.Bind<LocalStore>().InterfacesOnly<IStore>();
 //         }
 //     };
 //
@@ -48,19 +48,19 @@
 // through an Inject method; deriving from Injectable<Self> lets the container find that method
 // for the object's dynamic type:
 //
-//     class GameStarter final : public engine::Component, public engine::di::Injectable<GameStarter>
+//     class StartButton final : public engine::Component, public engine::di::Injectable<StartButton>
 //     {
 //     public:
-//         void Inject(ContextManager& contextManager);
+//         void Inject(SceneSwitcher& sceneSwitcher);
 //     };
 //
 // A class whose base is already injectable and that adds its own Inject names the base as the
 // second argument; the container runs the base's Inject first, then its own:
 //
-//     class FancyView final : public engine::di::Injectable<FancyView, ViewBase>
+//     class FancyPanel final : public engine::di::Injectable<FancyPanel, PanelBase>
 //     {
 //     public:
-//         void Inject(SoundManager& soundManager);
+//         void Inject(ScoreTable& scores);
 //     };
 //
 // A derived class without its own Inject needs nothing: its base's Inject runs.
@@ -72,16 +72,16 @@
 //
 //     auto& root = engine::GameObject::Create("SceneContext");
 //     auto& context = root.AddComponent<engine::di::SceneContext>();
-//     context.AddInstaller(root.AddComponent<PlaySceneInstaller>());
-//     context.AddInstaller(playSettingsInstaller); // std::shared_ptr<engine::di::AssetInstaller>
+//     context.AddInstaller(root.AddComponent<RoundSceneInstaller>());
+//     context.AddInstaller(roundSettingsInstaller); // std::shared_ptr<engine::di::AssetInstaller>
 //
 // Code that switches scenes or opens screens uses a scene's container directly:
 //
 //     engine::di::Container& scene = engine::di::SceneContext::Get(loadedScene).Container();
-//     scene.Inject(*context);                   // IContext& -> PlayContext::Inject
-//     scene.BindInstance<IContext>(*context);
-//     auto presenter = scene.Instantiate<SettingsPresenter>(); // unbound, built with its Dependencies
-//     scene.Inject(*view);                      // ViewBase& -> the Inject methods of its class
+//     scene.Inject(*setup);                     // ISceneSetup& -> the Inject of its class
+//     scene.BindInstance<ISceneSetup>(*setup);
+//     auto screen = scene.Instantiate<OptionsScreen>(); // unbound, built with its Dependencies
+//     scene.Inject(*panel);                     // PanelBase& -> the Inject methods of its class
 
 #include "engine/core/Forward.h"
 #include "engine/core/InjectionCheck.h"
@@ -392,7 +392,7 @@ template <class T> void Container::Inject(T& object)
     }
     else if constexpr (std::is_polymorphic_v<T>)
     {
-        // The static type may be an interface (IContext) of an injectable class.
+        // The static type may be an interface that an injectable class implements.
         if (auto* injectable = dynamic_cast<IInjectable*>(&object))
         {
             InjectErased(*injectable);

@@ -98,7 +98,7 @@ void Context::StopListening()
     _sceneBuiltListener = 0;
 }
 
-void Context::Start(di::Container* parent, const std::function<void(di::Container&)>& injectObjects)
+void Context::StartContainer(di::Container* parent, const std::function<void(di::Container&)>& injectObjects)
 {
     StopListening();
     _container = std::make_unique<di::Container>(parent);

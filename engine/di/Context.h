@@ -29,7 +29,7 @@ public:
     // installers in theirs. In authored data they are the fields "Installers" (paths of objects
     // of the same file, each with a component installer) and "AssetInstallers" (objects naming
     // a registered asset installer type and the address of its configuration asset,
-    // {"Type": "PlaySettingsInstaller", "Address": "Config/PlaySettingsInstaller"}).
+    // {"Type": "RoundSettingsInstaller", "Address": "Config/RoundSettings"}).
     void AddInstaller(ComponentInstaller& installer);
     void AddInstaller(std::shared_ptr<AssetInstaller> installer);
 
@@ -48,7 +48,7 @@ protected:
     // Makes the container under parent, gives it its own signal bus over the parent's,
     // runs the installers, lets injectObjects inject what the context covers, initialises
     // the services and ticks them from then on.
-    void Start(di::Container* parent, const std::function<void(di::Container&)>& injectObjects);
+    void StartContainer(di::Container* parent, const std::function<void(di::Container&)>& injectObjects);
     void OnDestroy() override;
 
 private:

@@ -47,7 +47,7 @@ void ProjectContext::Run()
         throw std::logic_error("the ProjectContext on '" + object.Path() +
                                "' must sit on a root object, which it keeps across scenes");
     }
-    Start(nullptr, [&object](di::Container& container) { container.InjectGameObject(object); });
+    StartContainer(nullptr, [&object](di::Container& container) { container.InjectGameObject(object); });
     // Only a context that started lives on: one that failed goes with its scene.
     object.KeepAcrossScenes();
 }

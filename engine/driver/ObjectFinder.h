@@ -8,7 +8,7 @@ namespace engine::driver
 {
 
 // Finds objects the way the script driver names them: by the trailing segments of their path
-// of object names ("PlayButton", "HomeHUD/PlayButton"). The first active match in scene order
+// of object names ("StartButton", "Menu/StartButton"). The first active match in scene order
 // (active scene, then the objects kept across scenes; depth first) wins.
 class ObjectFinder
 {

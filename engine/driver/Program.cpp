@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/StartupError.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -140,6 +141,10 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
             status = hooks.RunWindow(runtime, options, script.get());
         }
         runtime.Shutdown();
+    }
+    catch (const StartupError& e)
+    {
+        return Usage(hooks.Name, e.what());
     }
     catch (const std::exception& e)
     {

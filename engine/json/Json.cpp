@@ -3,6 +3,44 @@
 namespace engine
 {
 
+void CheckJsonNesting(std::string_view text)
+{
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inString)
+        {
+            if (c == '\\')
+            {
+                ++i; // the escaped character, which may be a quote
+            }
+            else if (c == '"')
+            {
+                inString = false;
+            }
+        }
+        else if (c == '"')
+        {
+            inString = true;
+        }
+        else if (c == '[' || c == '{')
+        {
+            if (++depth > MAX_JSON_NESTING)
+            {
+                throw JsonError("arrays and objects nest deeper than the limit of " +
+                                std::to_string(MAX_JSON_NESTING) + " levels (at byte " +
+                                std::to_string(i + 1) + ")");
+            }
+        }
+        else if ((c == ']' || c == '}') && depth > 0)
+        {
+            --depth;
+        }
+    }
+}
+
 std::string DumpJson(const Json& value)
 {
     return value.dump(2);
@@ -10,6 +48,7 @@ std::string DumpJson(const Json& value)
 
 Json ParseJson(std::string_view text)
 {
+    CheckJsonNesting(text);
     try
     {
         return Json::parse(text);

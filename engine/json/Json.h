@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/json/IndexedOrderedMap.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -15,7 +17,7 @@ namespace engine
 // order and numbers with a fraction are single-precision floats, so a dump writes members in
 // declaration order and every float in its shortest form that reads back to the same float,
 // always with a decimal point (1.0, 0.3, 0.25).
-using Json = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+using Json = nlohmann::basic_json<IndexedOrderedMap, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
 
 // A text that is not JSON, or JSON that does not fit the record read from it. The message
@@ -26,9 +28,19 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How deeply arrays and objects may nest in a JSON text that is read, saves and authored files
+// alike. Copying, comparing, writing and reading a value into records go down one call per
+// level, so a text nested tens of thousands deep would overflow the stack; no real file comes
+// near this limit (a scene nests a few dozen levels).
+inline constexpr int MAX_JSON_NESTING = 512;
+
+// Throws JsonError, naming the limit and where the text passes it, when arrays and objects in
+// text nest deeper than MAX_JSON_NESTING. Texts that are not JSON are left to the parser.
+void CheckJsonNesting(std::string_view text);
+
 // Two-space indentation, one member per line, no trailing newline.
 [[nodiscard]] std::string DumpJson(const Json& value);
-// Throws JsonError with the parser's position when text is not JSON.
+// Throws JsonError with the parser's position when text is not JSON, or nests too deeply.
 [[nodiscard]] Json ParseJson(std::string_view text);
 
 } // namespace engine

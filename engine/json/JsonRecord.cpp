@@ -28,15 +28,59 @@ const char* KindOf(const Json& json)
         return "a value";
     }
 }
+std::string Compact(const Json& value)
+{
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Writes the start of value's compact text into out, stopping soon after out passes limit:
+// a value of any size or depth costs no more than the excerpt itself.
+void AppendExcerpt(const Json& value, std::string& out, std::size_t limit)
+{
+    if (value.is_array() || value.is_object())
+    {
+        out += value.is_array() ? '[' : '{';
+        bool first = true;
+        for (auto it = value.begin(); it != value.end(); ++it)
+        {
+            if (out.size() > limit)
+            {
+                return;
+            }
+            if (!first)
+            {
+                out += ',';
+            }
+            first = false;
+            if (value.is_object())
+            {
+                out += Compact(Json(it.key())) + ':';
+            }
+            AppendExcerpt(*it, out, limit);
+        }
+        out += value.is_array() ? ']' : '}';
+    }
+    else if (value.is_string())
+    {
+        const std::string& text = value.get_ref<const std::string&>();
+        out += Compact(Json(text.size() > limit ? text.substr(0, limit + 1) : text));
+    }
+    else
+    {
+        out += Compact(value);
+    }
+}
 } // namespace
 
 void Mismatch(const std::string& path, const char* expected, const Json& found)
 {
     // A short excerpt of the value is enough to find it in the file.
-    std::string excerpt = found.dump();
-    if (excerpt.size() > 40)
+    constexpr std::size_t EXCERPT_SIZE = 40;
+    std::string excerpt;
+    AppendExcerpt(found, excerpt, EXCERPT_SIZE);
+    if (excerpt.size() > EXCERPT_SIZE)
     {
-        excerpt = excerpt.substr(0, 40) + "...";
+        excerpt = excerpt.substr(0, EXCERPT_SIZE) + "...";
     }
     throw JsonError("at " + path + ": expected " + expected + ", found " + KindOf(found) + " " + excerpt);
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 namespace engine::sdl
 {
 
@@ -19,6 +21,37 @@ std::string DefaultDataDirectory(const char* organisation, const char* applicati
         result.pop_back();
     }
     return result;
+}
+
+std::optional<std::string> ExecutableDirectory()
+{
+    char* base = SDL_GetBasePath();
+    if (base == nullptr)
+    {
+        return std::nullopt;
+    }
+    std::string result(base);
+    SDL_free(base);
+    return result;
+}
+
+std::optional<std::string> FindBesideExecutable(const std::vector<std::string>& candidates)
+{
+    const auto directory = ExecutableDirectory();
+    if (!directory)
+    {
+        return std::nullopt;
+    }
+    for (const auto& candidate : candidates)
+    {
+        const std::filesystem::path folder = (std::filesystem::path(*directory) / candidate).lexically_normal();
+        std::error_code error;
+        if (std::filesystem::is_regular_file(folder / "catalog.json", error))
+        {
+            return folder.string();
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace engine::sdl

@@ -24,11 +24,11 @@ inline constexpr OptionalSubscribersTag OptionalSubscribers{};
 // the scene buses', each group in subscription order. Ending a scene bus drops the
 // subscriptions made through it.
 //
-//     bus.DeclareSignal<LevelFinishSignal>();                          // on the project bus
-//     bus.Subscribe(this, &ProfileManager::OnLevelFinished);           // void (const LevelFinishSignal&)
-//     bus.Subscribe<LevelFinishSignal>(this, &AdsManager::OnLevelFinished); // void ()
-//     bus.TryFire(LevelFinishSignal(true, 3));
-//     bus.Unsubscribe(this, &ProfileManager::OnLevelFinished);
+//     bus.DeclareSignal<RoundOver>();                                  // on the project bus
+//     bus.Subscribe(this, &ScoreKeeper::OnRoundOver);                  // void (const RoundOver&)
+//     bus.Subscribe<RoundOver>(this, &Jukebox::OnRoundOver);           // void ()
+//     bus.TryFire(RoundOver(true, 3));
+//     bus.Unsubscribe(this, &ScoreKeeper::OnRoundOver);
 class SignalBus final
 {
 public:

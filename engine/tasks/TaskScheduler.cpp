@@ -21,7 +21,11 @@ std::shared_ptr<TaskScheduler> TaskScheduler::Current()
         return scheduler;
     }
     std::shared_ptr<TaskScheduler> scheduler(new TaskScheduler(runtime));
-    runtime.AddHook(FramePhase::Tasks, [scheduler] { scheduler->RunFrame(); });
+    // Each part runs in its own step of the frame's task phase (see TasksStep); the hooks own
+    // the scheduler.
+    runtime.AddHook(TasksStep::PostedActions, [scheduler] { scheduler->RunPostedActions(); });
+    runtime.AddHook(TasksStep::TaskWaits, [scheduler] { scheduler->RunWaits(); });
+    runtime.AddHook(TasksStep::FrameCallbacks, [scheduler] { scheduler->RunFrameCallbacks(); });
     g_scheduler = scheduler;
     return scheduler;
 }
@@ -62,10 +66,10 @@ void TaskScheduler::RemoveFrameCallback(CallbackId id)
     _callbacks.Remove(id);
 }
 
-void TaskScheduler::RunFrame()
-{
-    _queue.Drain();
+void TaskScheduler::RunPostedActions() { _queue.Drain(); }
 
+void TaskScheduler::RunWaits()
+{
     // Waits that begin during this step (continuations waiting again) get their first frame
     // step in the next frame.
     const auto waits = _waits;
@@ -77,8 +81,8 @@ void TaskScheduler::RunFrame()
         }
     }
     std::erase_if(_waits, [](const auto& wait) { return wait->Ended(); });
-
-    _callbacks.Raise();
 }
+
+void TaskScheduler::RunFrameCallbacks() { _callbacks.Raise(); }
 
 } // namespace engine

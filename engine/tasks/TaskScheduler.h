@@ -14,11 +14,12 @@ namespace engine
 {
 
 // The task layer's part of the player loop, one per Runtime. It installs itself on first use
-// with a hook on FramePhase::Tasks; the hook owns it, so it ends with its Runtime, and the next
-// Runtime gets a new one. Each Tasks step runs, in this order: the actions posted from other
-// threads, the frame step of every pending wait (in the order the waits began), then the frame
-// callbacks (in the order added). When the Runtime ends, every wait still pending is
-// cancelled: its task never resumes and, if nothing owns it, its frame is freed.
+// with hooks on three steps of FramePhase::Tasks; the hooks own it, so it ends with its Runtime,
+// and the next Runtime gets a new one. In every frame it runs, in TasksStep order (between the
+// first two, the asset completions run): the actions posted from other threads, the frame step
+// of every pending wait (in the order the waits began), then the frame callbacks (in the order
+// added). When the Runtime ends, every wait still pending is cancelled: its task never resumes
+// and, if nothing owns it, its frame is freed.
 class TaskScheduler
 {
 public:
@@ -53,7 +54,9 @@ public:
 
 private:
     explicit TaskScheduler(Runtime& runtime);
-    void RunFrame();
+    void RunPostedActions();
+    void RunWaits();
+    void RunFrameCallbacks();
 
     Runtime* _runtime;
     const GameClock* _clock;

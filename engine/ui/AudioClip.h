@@ -17,3 +17,5 @@ struct AudioClip
 };
 
 } // namespace engine::ui
+
+#include "engine/ui/UiFieldCodecs.h"

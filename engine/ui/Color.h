@@ -20,3 +20,5 @@ struct Color
 };
 
 } // namespace engine::ui
+
+#include "engine/ui/UiFieldCodecs.h"

@@ -46,3 +46,5 @@ private:
 };
 
 } // namespace engine::ui
+
+#include "engine/ui/UiFieldCodecs.h"

@@ -51,7 +51,7 @@ namespace engine::assets
 
 // A widget event is authored as a list of bindings to public methods without arguments that
 // the target's component type registered with TypeRegistrar::Method:
-//   "OnClick": [ { "target": "Hud", "component": "HomeHUDView", "method": "PlayButtonSound" } ]
+//   "OnClick": [ { "target": "Menu", "component": "MenuPanel", "method": "PlayClickSound" } ]
 template <class... Args> struct FieldCodec<ui::UiEvent<Args...>>
 {
     static void Read(const nlohmann::json& value, ui::UiEvent<Args...>& out, ReadContext& context)

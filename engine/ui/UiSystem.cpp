@@ -348,6 +348,17 @@ void InstallUi(Runtime& runtime)
 {
     RegisterUiComponents();
     assets::InstallAssets(runtime);
+    // The hooks go in once per run, however often the UI is installed.
+    struct UiInstalled
+    {
+        bool Done = false;
+    };
+    bool& installed = runtime.Local<UiInstalled>().Done;
+    if (installed)
+    {
+        return;
+    }
+    installed = true;
     runtime.AddHook(FramePhase::Input, []() {
         UiSystem::Layout();
         for (const Vector2 click : PointerInput::TakeQueuedClicks())
@@ -362,6 +373,7 @@ void InstallUi(Runtime& runtime)
         }
         return UiSystem::ScreenCentre(object);
     });
+    // The loader's listeners are the program's, not a run's: this one is added once.
     static bool layingOutNewTrees = false;
     if (!layingOutNewTrees)
     {

@@ -36,7 +36,8 @@ public:
 
 // Registers the UI component types and the engine's other registered types with the asset
 // loader, hooks the click dispatch into FramePhase::Input, sets the PointerInput locator, and
-// installs the assets (InstallAssets). The driver calls this once the runtime exists.
+// installs the assets (InstallAssets). The driver calls this once the runtime exists; what it
+// installs belongs to that runtime, and installing again in the same runtime adds no second hook.
 void InstallUi(Runtime& runtime);
 // Registers RectTransform, Canvas, CanvasScaler, GraphicRaycaster, Camera, Image, Text, Button,
 // Slider, Animator, AudioSource and LayoutGroup under their class names.

@@ -6,9 +6,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <unistd.h>
 
 namespace Common
 {
@@ -18,11 +19,56 @@ std::string JsonDataManager::FullPath(const std::string& relativePath)
     return engine::Application::PersistentDataPath() + relativePath;
 }
 
-void JsonDataManager::ThrowReported(const std::string& path, const std::string& reason)
+JsonDataManager::JsonDataManager()
+{
+    RemoveStaleTemporaryFiles();
+}
+
+void JsonDataManager::RemoveStaleTemporaryFiles()
+{
+    // A save writes a temporary file beside its target and renames it; one that is still there
+    // was left by a save cut short (a crash, a power cut) and holds nothing the target lacks.
+    // Nothing is being saved while the store starts, so every such file is stale.
+    namespace fs = std::filesystem;
+    const std::string suffix = engine::AtomicFile::TemporaryPath(".json");
+    std::error_code error;
+    for (fs::directory_iterator it(engine::Application::PersistentDataPath(), error), end;
+         !error && it != end; it.increment(error))
+    {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (name.size() > suffix.size() && name.ends_with(suffix) && it->is_regular_file(kind))
+        {
+            std::error_code removal;
+            if (fs::remove(it->path(), removal))
+            {
+                engine::Console::WriteLine("[JsonDataManager] removed " + it->path().string() +
+                                           ", left by a save that was cut short");
+            }
+            else if (removal)
+            {
+                engine::Console::WriteLine("[JsonDataManager] cannot remove " + it->path().string() +
+                                           ", left by a save that was cut short: " + removal.message());
+            }
+        }
+    }
+}
+
+std::string JsonDataManager::ReportLoadFailure(const std::string& path, const std::string& reason)
 {
     const std::string message = path + ": " + reason;
     engine::Console::WriteLine("[JsonDataManager] cannot load " + message);
-    throw ReportedLoadError(message);
+    return message;
+}
+
+void JsonDataManager::ThrowReported(const std::string& path, const std::string& reason)
+{
+    throw ReportedLoadError(ReportLoadFailure(path, reason));
+}
+
+void JsonDataManager::ThrowUnreadable(const std::string& path, const std::string& reason)
+{
+    throw SaveFileAccessError(ReportLoadFailure(path, reason));
 }
 
 std::string JsonDataManager::UnreportedReason(const std::exception& error)
@@ -39,8 +85,40 @@ void JsonDataManager::CreateFile(const std::string& path)
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (!file)
     {
-        ThrowReported(path, std::string("cannot create the file: ") + std::strerror(errno));
+        ThrowUnreadable(path, std::string("cannot create the file: ") + std::strerror(errno));
     }
+}
+
+std::string JsonDataManager::ReadText(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        ThrowUnreadable(path, std::string("cannot open the file: ") + std::strerror(errno));
+    }
+    std::string text;
+    char buffer[1 << 16];
+    for (;;)
+    {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+        {
+            continue;
+        }
+        if (got < 0)
+        {
+            const int error = errno;
+            ::close(fd);
+            ThrowUnreadable(path, std::string("cannot read the file: ") + std::strerror(error));
+        }
+        if (got == 0)
+        {
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return text;
 }
 
 std::optional<engine::Json> JsonDataManager::ReadJson(const std::string& path)
@@ -50,18 +128,7 @@ std::optional<engine::Json> JsonDataManager::ReadJson(const std::string& path)
     {
         CreateFile(path);
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-    {
-        ThrowReported(path, std::string("cannot open the file: ") + std::strerror(errno));
-    }
-    std::stringstream text;
-    text << file.rdbuf();
-    if (file.bad())
-    {
-        ThrowReported(path, "cannot read the file");
-    }
-    const std::string contents = text.str();
+    const std::string contents = ReadText(path);
     if (contents.find_first_not_of(" \t\r\n") == std::string::npos)
     {
         return std::nullopt;

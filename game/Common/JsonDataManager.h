@@ -17,20 +17,40 @@ public:
     using engine::JsonError::JsonError;
 };
 
+// A save file that exists but could not be opened or read (no permission, a folder in its
+// place, an input/output error), already reported like any failed load. Unlike a file that was
+// read and holds no record, its contents are unknown, so it must be neither replaced nor moved
+// aside as broken.
+class SaveFileAccessError : public ReportedLoadError
+{
+public:
+    using ReportedLoadError::ReportedLoadError;
+};
+
 // Reads and writes the game's save files: one record as indented JSON in a file under the
 // persistent data directory. A save replaces the file atomically (see engine::AtomicFile), so
 // an interrupted save leaves the old file or the new one, never an empty or partial one.
 class JsonDataManager
 {
 public:
-    JsonDataManager() = default;
+    // Removes the temporary files that saves cut short left in the persistent data directory.
+    JsonDataManager();
     JsonDataManager(const JsonDataManager&) = delete;
     JsonDataManager& operator=(const JsonDataManager&) = delete;
 
     // The record read from the file, or nullptr when the file is empty (a missing file is
-    // created empty first). A file that cannot be read, or whose text is not a T, is reported
-    // on the console and thrown on as a ReportedLoadError, naming the file and the JSON path.
+    // created empty first). Failures are reported on the console and thrown on as a
+    // ReportedLoadError naming the file: a SaveFileAccessError when the file cannot be opened
+    // or read, otherwise with the JSON path where its text is not a T.
     template <class T> [[nodiscard]] std::shared_ptr<T> LoadData(const std::string& relativePath)
+    {
+        return LoadData<T>(relativePath, [](engine::Json&) {});
+    }
+
+    // The same, with prepare given the file's JSON to mend before it is read into the record
+    // (to skip an entry that would otherwise fail the whole file).
+    template <class T, class Prepare>
+    [[nodiscard]] std::shared_ptr<T> LoadData(const std::string& relativePath, Prepare&& prepare)
     {
         const std::string path = FullPath(relativePath);
         std::optional<engine::Json> json = ReadJson(path);
@@ -40,6 +60,7 @@ public:
         }
         try
         {
+            prepare(*json);
             auto record = std::make_shared<T>();
             engine::FromJson(*json, *record);
             return record;
@@ -77,10 +98,15 @@ public:
 private:
     // The file's JSON, or nullopt for an empty file (created when missing).
     [[nodiscard]] std::optional<engine::Json> ReadJson(const std::string& path);
+    [[nodiscard]] static std::string ReadText(const std::string& path);
+    static void RemoveStaleTemporaryFiles();
     bool WriteText(const std::string& path, const std::string& text);
     static bool ReportSaveFailure(const std::string& path, const std::string& reason);
     void CreateFile(const std::string& path);
+    // Writes a failed load to the console; answers the message "<path>: <reason>".
+    static std::string ReportLoadFailure(const std::string& path, const std::string& reason);
     [[noreturn]] static void ThrowReported(const std::string& path, const std::string& reason);
+    [[noreturn]] static void ThrowUnreadable(const std::string& path, const std::string& reason);
 };
 
 } // namespace Common

@@ -3,7 +3,9 @@
 # keeps the same values. A broken profile is kept aside and the game starts with a new one.
 source "$(dirname "$0")/../support/cli.sh"
 
-printf 'frames 3\nquit\n' > "$work/script.txt"
+# One frame: the profile is written as the project starts, before the Home scene is set up (its
+# first tutorial would be recorded in the profile as soon as it starts).
+printf 'frames 1\nquit\n' > "$work/script.txt"
 
 "$cafe" --headless --data-dir "$work/data" --script "$work/script.txt" 2> "$work/err" || fail "first start exited $?: $(cat "$work/err")"
 cmp -s "$work/data/playerProfile.json" "$fixtures/saves/newProfile.json" ||

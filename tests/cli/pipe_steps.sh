@@ -5,7 +5,7 @@
 # on. Standard output carries only the answers (and the dumps); the end of the input ends the run.
 source "$(dirname "$0")/../support/cli.sh"
 
-coproc GAME { "$cafe" --headless --assets "$fixtures/uiframework" --scene Scenes/TutorialDemo \
+coproc GAME { "$cafe_fixtures" --headless --assets "$fixtures/uiframework" --scene Scenes/TutorialDemo \
     --data-dir "$work/data" --script - 2> "$work/err"; }
 game_pid=$GAME_PID
 to_game=${GAME[1]}

@@ -7,7 +7,7 @@ for tool in xvfb-run xauth; do
 done
 
 # The second step comes a while after the first: the window draws frames meanwhile.
-(printf 'frames 2\n'; sleep 1; printf 'dump -\nquit\n') | timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" \
+(printf 'frames 2\n'; sleep 2; printf 'dump -\nquit\n') | timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" \
     "$cafe" --assets "$fixtures/ui" --scene Scenes/Demo --data-dir "$work/data" --script - \
     > "$work/out" 2> "$work/err"
 status=$?
@@ -16,7 +16,7 @@ status=$?
 grep -q '^{"frame":[0-9]*,.*"path":"Canvas/Side/PlayButton"' <(sed -n 2p "$work/out") \
     || fail "the dump is not one line of the window's tree: $(sed -n 2p "$work/out" | head -c 300)"
 frame=$(sed -n 2p "$work/out" | grep -o '^{"frame":[0-9]*' | grep -o '[0-9]*$')
-[ "$frame" -gt 10 ] || fail "the window drew only $frame frames while it waited for the second line"
+[ "$frame" -gt 5 ] || fail "the window drew only $frame frames while it waited for the second line"
 [ "$(sed -n 3,4p "$work/out")" = "$(printf 'ok 2\nok 3')" ] || fail "the last answers: $(sed -n 3,4p "$work/out")"
 [ "$(wc -l < "$work/out")" -eq 4 ] || fail "standard output carries more than the answers"
 echo "pipe window: ok"

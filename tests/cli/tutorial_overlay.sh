@@ -21,7 +21,7 @@ dump $work/end.json
 quit
 SCRIPT
 
-"$cafe" --headless --assets "$fixtures/uiframework" --scene Scenes/TutorialDemo --data-dir "$work/data" \
+"$cafe_fixtures" --headless --assets "$fixtures/uiframework" --scene Scenes/TutorialDemo --data-dir "$work/data" \
     --script "$work/script.txt" 2> "$work/err" || fail "the run exited $?: $(cat "$work/err")"
 grep -q "tutorial 'FirstGameOpen' started" "$work/err" || fail "the tutorial did not start: $(cat "$work/err")"
 if grep -q "\[error\]" "$work/err"; then fail "errors were logged: $(cat "$work/err")"; fi
@@ -52,4 +52,12 @@ python3 -c 'import json,sys; sys.exit(0 if json.load(open(sys.argv[1]))["ShownTu
 
 [ "$(head -c 4 "$work/step1.png" | od -An -c | tr -d ' ')" = "211PNG" ] || fail "the screenshot is not a PNG"
 [ "$(stat -c %s "$work/step1.png")" -gt 30000 ] || fail "the screenshot is nearly empty"
+
+# The shipping binary has no fixture types: it refuses the fixture scene, naming the type.
+printf 'frames 1\nquit\n' > "$work/one.txt"
+if "$cafe" --headless --assets "$fixtures/uiframework" --scene Scenes/TutorialDemo --data-dir "$work/data2" \
+    --script "$work/one.txt" > "$work/out2" 2>&1; then
+    fail "build/cafe ran the fixture scene, so it still has the test fixtures"
+fi
+grep -q "FixtureSceneInstaller" "$work/out2" || fail "the refusal does not name the fixture type: $(cat "$work/out2")"
 echo "tutorial overlay: ok"

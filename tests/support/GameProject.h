@@ -6,7 +6,10 @@
 #include "engine/di/ProjectContext.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/signals/SignalBus.h"
+#include "game/Core/Ads/IAdsProvider.h"
+#include "game/Core/Ads/Providers/AdMob/AdsProviderAdMob.h"
 #include "game/Core/Game/GameEntry.h"
+#include "game/Core/Game/Purchases/IAPManager.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "support/TempDataDir.h"
@@ -20,6 +23,16 @@ inline std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> Fixture
 {
     return engine::RecordFromJson<Core::Game::Play::Location::Data::LocationConfig>(
         engine::ParseJson(ReadFile(Fixture("location/LocationConfig.json"))));
+}
+
+// The project's settings installer with the repository's authored assets and the given location
+// table.
+inline std::shared_ptr<Core::Game::Installers::GameSettingsInstaller>
+GameSettings(std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> locationConfig)
+{
+    return std::make_shared<Core::Game::Installers::GameSettingsInstaller>(
+        Core::Game::GameEntry::LoadSoundsConfig(), std::move(locationConfig), Core::Game::GameEntry::LoadProductsConfig(),
+        Core::Game::GameEntry::LoadAdsConfig(), Core::Game::GameEntry::LoadIngredientUnlockingIconsConfig());
 }
 
 // The project-wide composition as the app makes it, in a fresh data directory: a runtime, a
@@ -37,11 +50,30 @@ public:
 
     void Start()
     {
-        auto settings = std::make_shared<Core::Game::Installers::GameSettingsInstaller>(
-            Core::Game::GameEntry::LoadSoundsConfig(), _locationConfig);
-        _context = &Core::Game::GameEntry::CreateProjectContext(std::move(settings));
+        _context = &Core::Game::GameEntry::CreateProjectContext(GameSettings(_locationConfig));
         _context->Run();
+        SettleStartUp();
     }
+
+    // Runs frames until the services' asynchronous start-up is over (the store initialised from
+    // the catalog, one ad of each kind loaded), so that its log lines come before the test's
+    // own steps. The stand-in SDKs deliver on fixed frames, so this is the same few frames in
+    // every run.
+    void SettleStartUp()
+    {
+        auto& iap = Resolve<Core::Game::Purchases::IAPManager>();
+        auto* ads = dynamic_cast<Core::UI::Ads::Providers::AdMob::AdsProviderAdMob*>(
+            &Resolve<Core::UI::Ads::IAdsProvider>());
+        for (int frame = 0; frame < START_UP_FRAMES; ++frame)
+        {
+            if (iap.IsInitialized() && ads != nullptr && ads->HeldInterstitialAd() && ads->HeldRewardedAd())
+            {
+                return;
+            }
+            _runtime.Step(1.0f / 60.0f);
+        }
+    }
+    static constexpr int START_UP_FRAMES = 10;
 
     // Ends the app: the services are disposed and every object destroyed.
     void Quit() { _runtime.Shutdown(); }

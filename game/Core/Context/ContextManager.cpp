@@ -3,6 +3,8 @@
 #include "engine/di/Container.h"
 #include "engine/di/SceneContext.h"
 
+#include <vector>
+
 namespace Core::Context
 {
 
@@ -16,11 +18,23 @@ engine::Task<> ContextManager::LoadContext()
     // Single mode: the loaded scene replaces every scene loaded so far.
     engine::assets::SceneLoadHandle handle = engine::assets::AssetLoader::LoadSceneAsync(_context->Scene());
     _handles.push_back(handle);
+    // A finished load is let go of at once, whatever its outcome, so that a long session of
+    // switches keeps no handle but those still loading.
+    handle.AddCompletionCallback([this, life = std::weak_ptr<char>(_life)] {
+        if (!life.expired())
+        {
+            std::erase_if(_handles, [](const engine::assets::SceneLoadHandle& h) { return h.IsDone(); });
+        }
+    });
     engine::Scene* scene = co_await handle;
+    co_await SetupContext(*scene);
+}
 
+engine::Task<> ContextManager::SetupContext(engine::Scene& scene)
+{
     // The first active scene context in root order, depth-first; "SceneContext is not found"
     // when there is none. Nothing is restored on a failure: the new scene stays loaded.
-    engine::di::SceneContext& sceneContext = engine::di::SceneContext::Get(*scene);
+    engine::di::SceneContext& sceneContext = engine::di::SceneContext::Get(scene);
     _sceneContainer = &sceneContext.Container();
 
     // The steps below read the current context anew, as a second switch started meanwhile
@@ -29,6 +43,8 @@ engine::Task<> ContextManager::LoadContext()
     _sceneContainer->BindInstance<IContext>(_context);
     co_await _context->Setup();
 }
+
+ContextManager::~ContextManager() = default;
 
 void ContextManager::Dispose()
 {

@@ -6,6 +6,10 @@ namespace engine
 {
 class Runtime;
 }
+namespace engine::assets
+{
+class ReadContext;
+}
 namespace engine::di
 {
 class ProjectContext;
@@ -14,13 +18,25 @@ namespace Core::Game::Installers
 {
 class GameSettingsInstaller;
 }
+namespace Core::Game::Home::Configs
+{
+class IngredientUnlockingIconsConfig;
+}
 namespace Core::Game::Play::Location::Data
 {
 class LocationConfig;
 }
+namespace Core::Game::Purchases
+{
+class ProductsConfig;
+}
 namespace Core::Sounds
 {
 class SoundsConfig;
+}
+namespace Core::UI::Ads
+{
+class AdsConfig;
 }
 
 namespace Core::Game
@@ -53,9 +69,23 @@ public:
     [[nodiscard]] static std::shared_ptr<Installers::GameSettingsInstaller> LoadSettings();
     [[nodiscard]] static std::shared_ptr<Sounds::SoundsConfig> LoadSoundsConfig();
     [[nodiscard]] static std::shared_ptr<Play::Location::Data::LocationConfig> LoadLocationConfig();
+    [[nodiscard]] static std::shared_ptr<Purchases::ProductsConfig> LoadProductsConfig();
+    [[nodiscard]] static std::shared_ptr<Core::UI::Ads::AdsConfig> LoadAdsConfig();
+    [[nodiscard]] static std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig>
+    LoadIngredientUnlockingIconsConfig();
+
+    // Fails through context when a producer of the authored location is null, has no upgrade
+    // items or starts outside them.
+    static void CheckProducers(const Play::Location::Data::LocationConfig& config,
+                               engine::assets::ReadContext& context);
 
     static constexpr const char* SOUNDS_CONFIG = "Config/SoundsConfig";
     static constexpr const char* LOCATION_CONFIG = "Config/LocationConfig";
+    static constexpr const char* PRODUCTS_CONFIG = "Config/ProductsConfig";
+    static constexpr const char* ADS_CONFIG = "Config/AdsConfig";
+    static constexpr const char* INGREDIENT_UNLOCKING_ICONS_CONFIG = "Config/IngredientUnlockingIconsConfig";
+    // The analytics SDK's settings: its key and the name of its events file.
+    static constexpr const char* ANALYTICS_SETTINGS = "Config/Analytics";
 };
 
 } // namespace Core::Game

@@ -1,6 +1,7 @@
 #include "game/Core/Game/GameStarter.h"
 
 #include "engine/core/Application.h"
+#include "game/Core/Game/Home/Installers/HomeContext.h"
 
 namespace Core::Game
 {
@@ -13,8 +14,8 @@ void GameStarter::Inject(Context::ContextManager& contextManager)
 void GameStarter::Start()
 {
     engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
-    // The switch to the Home context joins here with the Home scene; until then the first
-    // scene composes the project context and stays.
+    // Nobody waits for the switch: the Home scene replaces this one when it has loaded.
+    _contextManager->Load<Home::Installers::HomeContext>().Forget();
 }
 
 } // namespace Core::Game

@@ -33,4 +33,16 @@ void PlayerData::Reset()
     SetShownTutorials(std::make_shared<TutorialList>());
 }
 
+std::vector<std::string> PlayerData::BringIntoRange()
+{
+    std::vector<std::string> changed;
+    if (_levelIndex < 0)
+    {
+        // Levels are counted from 0: a negative index would unlock no producer and name no level.
+        changed.push_back("\"LevelIndex\" " + std::to_string(_levelIndex) + " is below 0; 0 is used");
+        _levelIndex = 0;
+    }
+    return changed;
+}
+
 } // namespace Core::Profile

@@ -46,6 +46,9 @@ public:
     void SaveShownTutorial(const std::string& tutorialID);
     // The values of a reset profile, each through its setter.
     void Reset();
+    // Brings values that a file may hold outside their range back into it (a level index below
+    // 0 becomes 0), without raising OnSet; answers one line per value changed, naming the member.
+    [[nodiscard]] std::vector<std::string> BringIntoRange();
 
     // Raised after every effective change; not saved.
     engine::Event<> OnSet;

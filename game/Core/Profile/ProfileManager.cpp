@@ -1,9 +1,12 @@
 #include "game/Core/Profile/ProfileManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Common/JsonDataManager.h"
 #include "game/Core/Signals/LevelFinishSignal.h"
 #include "game/Core/Signals/ResetPlayerDataSignal.h"
+
+#include <limits>
 
 namespace Core::Profile
 {
@@ -32,10 +35,19 @@ void ProfileManager::SaveData()
 
 void ProfileManager::OnLevelFinished(const Signals::LevelFinishSignal& signal)
 {
-    if (signal.IsWin)
+    if (!signal.IsWin)
     {
-        _profileData->SetLevelIndex(_profileData->LevelIndex() + 1);
+        return;
     }
+    const int index = _profileData->LevelIndex();
+    if (index == std::numeric_limits<int>::max())
+    {
+        // One more would wrap around to the most negative index; the index stays at the top.
+        engine::Log::Warning("[ProfileManager] the level index is at its largest value, " +
+                             std::to_string(index) + ", and is not raised past it");
+        return;
+    }
+    _profileData->SetLevelIndex(index + 1);
 }
 
 void ProfileManager::ResetData()

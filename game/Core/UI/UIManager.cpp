@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/RunLocal.h"
 #include "game/Core/UI/UIRoot.h"
 
 #include <map>
@@ -19,6 +20,8 @@ namespace
 
 using ShowPopupHandler = void (UIManager::*)(const Signals::ShowPopupSignal&);
 constexpr ShowPopupHandler SHOW_POPUP_HANDLER = &UIManager::CreateUIViewPresenter;
+
+struct PresenterTypesTag;
 
 } // namespace
 
@@ -44,14 +47,16 @@ void UIManager::SignalsUnsubscribe() { _signalBus.Unsubscribe(this, SHOW_POPUP_H
 
 void UIManager::CreateUIViewPresenter(const Signals::ShowPopupSignal& signal)
 {
-    const auto found = Factories().find(signal.PresenterType());
-    if (found == Factories().end())
+    const Factory* found = FindFactory(signal.PresenterType());
+    if (found == nullptr)
     {
         throw std::logic_error(std::string("ShowPopupSignal names the unregistered presenter type ") +
                                signal.PresenterType().name() +
                                "; register it with UIManager::RegisterPresenterType<T>() in its scene installer");
     }
-    Created created = found->second(_container);
+    // A copy: building the presenter may register further presenter types.
+    const Factory factory = *found;
+    Created created = factory(_container);
     (void)CreateUIView(std::move(created.Presenter));
 }
 
@@ -146,8 +151,12 @@ void UIManager::RegisterFactory(std::type_index type, Factory factory) { Factori
 
 std::map<std::type_index, UIManager::Factory>& UIManager::Factories()
 {
-    static std::map<std::type_index, Factory> factories;
-    return factories;
+    return engine::RunRegistry<PresenterTypesTag, std::type_index, Factory>::Layer();
+}
+
+const UIManager::Factory* UIManager::FindFactory(std::type_index type)
+{
+    return engine::RunRegistry<PresenterTypesTag, std::type_index, Factory>::Find(type);
 }
 
 } // namespace Core::UI

@@ -87,8 +87,11 @@ private:
     };
     using Factory = std::function<Created(engine::di::Container&)>;
     static void RegisterFactory(std::type_index type, Factory factory);
-    // The registered presenter types, for the whole program, like the classes they build.
+    // The presenter types registered now go to: the running runtime's own, which serve that
+    // runtime only, or, before any runtime, those that serve every runtime.
     static std::map<std::type_index, Factory>& Factories();
+    // The factory of a presenter type, the runtime's own first; nullptr when it is not registered.
+    [[nodiscard]] static const Factory* FindFactory(std::type_index type);
 
     // The completion steps, run when the instantiation completes while the scene still runs;
     // they throw when the screen cannot be set up.

@@ -1,21 +1,37 @@
 #include "game/Sources/Generated/Contexts.h"
 
-std::shared_ptr<Contexts> Contexts::_sharedInstance;
+#include "engine/core/Log.h"
+#include "engine/core/RunLocal.h"
+
+#include <string>
+
+namespace
+{
+// The instance of the current run; it ends with the runtime, after the scenes whose systems
+// and views used its worlds.
+struct RunInstance
+{
+    std::shared_ptr<Contexts> Instance;
+};
+} // namespace
+
+std::shared_ptr<Contexts>& Contexts::Slot() { return engine::RunLocal<RunInstance>().Instance; }
 
 Contexts::Contexts() : game(std::make_shared<GameContext>()), input(std::make_shared<InputContext>()) {}
 
 const std::shared_ptr<Contexts>& Contexts::sharedInstance()
 {
-    if (_sharedInstance == nullptr)
+    std::shared_ptr<Contexts>& instance = Slot();
+    if (instance == nullptr)
     {
-        _sharedInstance = std::make_shared<Contexts>();
+        instance = std::make_shared<Contexts>();
     }
-    return _sharedInstance;
+    return instance;
 }
 
 void Contexts::SetSharedInstance(std::shared_ptr<Contexts> instance)
 {
-    _sharedInstance = std::move(instance);
+    Slot() = std::move(instance);
 }
 
 std::vector<std::shared_ptr<engine::ecs::Context>> Contexts::allContexts() const
@@ -28,5 +44,18 @@ void Contexts::Reset()
     for (const auto& context : allContexts())
     {
         context->Reset();
+    }
+}
+
+void Contexts::DestroyEntitiesLeftBehind()
+{
+    for (const auto& world : allContexts())
+    {
+        if (world->Count() > 0)
+        {
+            engine::Log::Warning("world '" + world->Name() + "' still held " + std::to_string(world->Count()) +
+                                 " entities of a Play scene that did not end; they are destroyed");
+            world->DestroyAllEntities();
+        }
     }
 }

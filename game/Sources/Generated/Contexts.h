@@ -7,8 +7,10 @@
 #include <memory>
 #include <vector>
 
-// The process-wide holder of the two worlds. The first read of sharedInstance() makes it; the
-// worlds then live, with their pools and groups, until the process ends.
+// The holder of the two worlds for the whole run. The first read of sharedInstance() makes it;
+// the worlds then live, with their pools, groups and creation counters, until the runtime ends,
+// so every Play scene of a run gets the same worlds and a new runtime starts with new ones.
+// (With no runtime running, one instance serves all code outside a run.)
 class Contexts final : public engine::ecs::IContexts
 {
 public:
@@ -24,10 +26,14 @@ public:
     [[nodiscard]] std::vector<std::shared_ptr<engine::ecs::Context>> allContexts() const override;
     // Resets every world of allContexts(), in that order.
     void Reset();
+    // Destroys, with a warning, the entities that a Play scene which did not end (its building
+    // failed before its services could be disposed) left in the worlds, so that the next Play
+    // scene starts without them. The creation counters go on.
+    void DestroyEntitiesLeftBehind();
 
     std::shared_ptr<GameContext> game;
     std::shared_ptr<InputContext> input;
 
 private:
-    static std::shared_ptr<Contexts> _sharedInstance;
+    static std::shared_ptr<Contexts>& Slot();
 };

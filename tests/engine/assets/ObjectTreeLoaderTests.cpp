@@ -1,8 +1,14 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/ObjectTreeLoader.h"
+#include "engine/json/Json.h"
 #include "engine/ui/Image.h"
 #include "support/UiFixture.h"
+#include "support/CaseName.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace
@@ -77,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"Templates/UnknownMethod", "UnknownMethod.json: /objects/0/components/1/OnClick/0/method: 'Dance' "
                                               "is not a bindable method of Probe (bindable: Count)"},
         BrokenCase{"Templates/TwoRoots", "TwoRoots.json: /objects: a template has exactly one root object"},
-        BrokenCase{"Templates/Nope", "no asset at address 'Templates/Nope'"}));
+        BrokenCase{"Templates/Nope", "no asset at address 'Templates/Nope'"}),
+    support::ByMember<&BrokenCase::Address>());
 
 } // namespace
 
@@ -108,6 +115,96 @@ TEST_F(SceneFileTests, ABrokenSceneIsRejectedWithItsFileAndPathAndThePreviousSce
     Frame();
     EXPECT_EQ(&Runtime.Scenes().ActiveScene(), &demo) << "a rejected scene leaves the loaded one in place";
     EXPECT_EQ(demo.RootObjects().size(), roots);
+}
+
+} // namespace
+
+namespace
+{
+
+// A scene whose objects nest deeper than any real one, in an assets folder of its own.
+class DeepSceneTests : public support::UiFixture
+{
+protected:
+    DeepSceneTests()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cafe-deep-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+        {
+            throw std::runtime_error("cannot make a temporary assets folder");
+        }
+        _folder = pattern;
+        std::ofstream(_folder + "/catalog.json") << R"({"Scenes/Deep": "Deep.json"})";
+    }
+    ~DeepSceneTests() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    // depth objects, each the only child of the one before.
+    static std::string NestedObjects(int depth)
+    {
+        std::string text = R"({"objects": [)";
+        for (int i = 0; i < depth; ++i)
+        {
+            text += R"({"name": "n", "children": [)";
+        }
+        for (int i = 0; i < depth; ++i)
+        {
+            text += "]}";
+        }
+        return text + "]}";
+    }
+
+    std::string _folder;
+};
+
+TEST_F(DeepSceneTests, ASceneNestedFifteenThousandDeepIsRefusedNamingTheLimit)
+{
+    engine::Scene& demo = Runtime.Scenes().LoadScene("Scenes/Demo");
+    std::ofstream(_folder + "/Deep.json") << NestedObjects(15000);
+    engine::assets::AssetCatalog::Use(_folder);
+    std::string message;
+    try
+    {
+        (void)Runtime.Scenes().LoadScene("Scenes/Deep");
+    }
+    catch (const engine::assets::AssetError& e)
+    {
+        message = e.what();
+    }
+    EXPECT_NE(message.find("Deep.json: arrays and objects nest deeper than the limit of 512 levels"),
+              std::string::npos)
+        << message;
+    Frame();
+    EXPECT_EQ(&Runtime.Scenes().ActiveScene(), &demo) << "the refused scene leaves the loaded one in place";
+}
+
+TEST_F(DeepSceneTests, ObjectsNestedTooDeeplyInADocumentMadeInCodeAreRefused)
+{
+    // The parser's limit does not see a document made in code; the tree builder has its own.
+    const nlohmann::json deep = nlohmann::json::parse(NestedObjects(engine::MAX_JSON_NESTING / 2 + 1));
+    Runtime.BeginConstruction();
+    std::string message;
+    try
+    {
+        (void)engine::assets::ObjectTreeLoader::Build(deep, "InCode.json", nullptr, false);
+    }
+    catch (const engine::assets::AssetError& e)
+    {
+        message = e.what();
+    }
+    Runtime.EndConstruction();
+    EXPECT_NE(message.find("InCode.json: /objects/0/children/0/"), std::string::npos) << message;
+    EXPECT_NE(message.find("objects nest deeper than the limit of 256 levels"), std::string::npos) << message;
+    Frame();
+    EXPECT_TRUE(Runtime.Scenes().ActiveScene().RootObjects().empty()) << "nothing of the refused tree stays";
+
+    const nlohmann::json allowed = nlohmann::json::parse(NestedObjects(engine::MAX_JSON_NESTING / 2));
+    Runtime.BeginConstruction();
+    EXPECT_NO_THROW((void)engine::assets::ObjectTreeLoader::Build(allowed, "InCode.json", nullptr, false));
+    Runtime.EndConstruction();
 }
 
 } // namespace

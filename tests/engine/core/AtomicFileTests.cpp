@@ -1,6 +1,7 @@
 #include "engine/core/AtomicFile.h"
 
 #include "support/TempDataDir.h"
+#include "support/CaseName.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -60,7 +61,8 @@ TEST_P(AtomicFileFaultTest, FailedStepLeavesOldOrNewFileNeverEmpty)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySteps, AtomicFileFaultTest,
-                         ::testing::Values(Step::Write, Step::Sync, Step::Rename, Step::DirectorySync));
+                         ::testing::Values(Step::Write, Step::Sync, Step::Rename, Step::DirectorySync),
+    support::StepName());
 
 TEST_F(AtomicFileTest, MissingDirectoryIsReportedAndCreatesNothing)
 {

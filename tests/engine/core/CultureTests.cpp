@@ -1,5 +1,6 @@
 #include "engine/core/Culture.h"
 #include "engine/core/TextFormat.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,9 @@ INSTANTIATE_TEST_SUITE_P(Values, CultureFloatTests,
                                            FloatCase{1.0f, "1", "1"}, FloatCase{-2.25f, "-2.25", "-2,25"},
                                            FloatCase{0.0f, "0", "0"}, FloatCase{120.0f, "120", "120"},
                                            FloatCase{1e20f, "1E+20", "1E+20"}),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<FloatCase>& info) {
+                             return "Value" + support::CaseName(info.param.Invariant);
+                         });
 
 TEST(CultureTests, F0RoundsHalvesAwayFromZeroAndNeverShowsMinusZero)
 {

@@ -1,9 +1,11 @@
 #include "engine/core/KeyValueSettings.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "support/TempDataDir.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace
@@ -83,6 +85,20 @@ TEST_F(KeyValueSettingsTest, ChangeOfDataDirectoryReadsThatDirectorysFile)
         EXPECT_FALSE(KeyValueSettings::HasKey("A")) << "another directory has its own settings";
     }
     EXPECT_EQ(KeyValueSettings::GetInt("A"), 1);
+}
+
+TEST_F(KeyValueSettingsTest, EachRunReadsTheFileAnew)
+{
+    {
+        engine::Runtime run;
+        KeyValueSettings::SetInt("PlayerSessionNumber", 3);
+    }
+    // Changed between two runs, as a test or the player may change it.
+    {
+        std::ofstream(KeyValueSettings::FilePath(), std::ios::trunc) << R"({"PlayerSessionNumber": 9})";
+    }
+    engine::Runtime next;
+    EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber"), 9) << "a new run does not keep the last run's copy";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "engine/json/JsonRecord.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +148,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonRecordErrorTest,
                                            BadCase{R"({"Items": [{}, {"Count": 3000000000}]})",
                                                    "$.Items[1].Count"},
                                            BadCase{R"({"Tags": [1]})", "$.Tags[0]"},
-                                           BadCase{R"({"Child": []})", "$.Child"}, BadCase{R"([])", "$"}));
+                                           BadCase{R"({"Child": []})", "$.Child"}, BadCase{R"([])", "$"}),
+                         [](const ::testing::TestParamInfo<BadCase>& info) {
+                             return std::string_view(info.param.Path) == "$" ? std::string("AtTheTop")
+                                                                             : "At" + support::CaseName(info.param.Path);
+                         });
 
 TEST(JsonRecordTest, TextThatIsNotJsonFailsWithJsonError)
 {

@@ -1,4 +1,5 @@
 #include "engine/sdl/FramePacer.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,10 @@ TEST_P(FramePeriodTests, PeriodFollowsTheTargetRateAndFallsBackTo60)
 
 INSTANTIATE_TEST_SUITE_P(Rates, FramePeriodTests,
                          ::testing::Values(PeriodRow{60, 1.0 / 60}, PeriodRow{30, 1.0 / 30}, PeriodRow{144, 1.0 / 144},
-                                           PeriodRow{0, 1.0 / 60}, PeriodRow{-1, 1.0 / 60}));
+                                           PeriodRow{0, 1.0 / 60}, PeriodRow{-1, 1.0 / 60}),
+                         [](const ::testing::TestParamInfo<PeriodRow>& info) {
+                             return support::CaseName("at %d a second", info.param.TargetFrameRate);
+                         });
 
 TEST(FramePacerTests, DeltaIsTheRealTimeBetweenFrameStartsCapped)
 {

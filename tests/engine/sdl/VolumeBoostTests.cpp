@@ -1,4 +1,5 @@
 #include "engine/sdl/VolumeBoost.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SplitRow{0.0f, 0, 1.0f}, SplitRow{0.25f, 32, 1.0f}, SplitRow{0.5f, 64, 1.0f},
                       SplitRow{1.0f, 128, 1.0f}, SplitRow{1.5f, 128, 1.5f}, SplitRow{1.004f, 128, 1.0f},
                       SplitRow{2.0f, 128, 2.0f}, SplitRow{10.0f, 128, VolumeBoost::MAX_GAIN},
-                      SplitRow{-1.0f, 0, 1.0f}, SplitRow{std::numeric_limits<float>::quiet_NaN(), 0, 1.0f}));
+                      SplitRow{-1.0f, 0, 1.0f}, SplitRow{std::numeric_limits<float>::quiet_NaN(), 0, 1.0f}),
+    [](const ::testing::TestParamInfo<SplitRow>& info) {
+        return support::CaseName("volume %g", static_cast<double>(info.param.Volume));
+    });
 
 TEST(VolumeBoostTests, AmplifyScalesSamplesAndSaturatesAtTheRange)
 {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Runtime.h"
+#include "support/CaseName.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -100,7 +101,12 @@ INSTANTIATE_TEST_SUITE_P(Touches, TouchToPixelTests,
                          ::testing::Values(TouchRow{0.0f, 0.0f, 1280, 720, {0.0f, 0.0f}},
                                            TouchRow{0.5f, 0.25f, 1280, 720, {640.0f, 180.0f}},
                                            TouchRow{1.0f, 1.0f, 1920, 1080, {1920.0f, 1080.0f}},
-                                           TouchRow{-0.1f, 1.2f, 800, 600, {0.0f, 600.0f}}));
+                                           TouchRow{-0.1f, 1.2f, 800, 600, {0.0f, 600.0f}}),
+                         [](const ::testing::TestParamInfo<TouchRow>& info) {
+                             const TouchRow& row = info.param;
+                             return support::CaseName("at %g and %g on %dx%d", static_cast<double>(row.X),
+                                                      static_cast<double>(row.Y), row.Width, row.Height);
+                         });
 
 TEST_F(WindowEventsTests, LeftMouseReleaseAndFingerLiftBecomeClicksInWindowPixels)
 {

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/tasks/CancellationSource.h"
 #include "engine/tasks/Task.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, DelayFrameTimeTest,
                                            FrameTimeRow{0.1, 1.0f}, FrameTimeRow{0.01, 1.0f},
                                            FrameTimeRow{0.25, 1.0f}, FrameTimeRow{0.7, 1.0f},
                                            FrameTimeRow{3.0, 1.0f}, FrameTimeRow{0.1, 2.0f},
-                                           FrameTimeRow{0.1, 0.5f}));
+                                           FrameTimeRow{0.1, 0.5f}),
+                         [](const ::testing::TestParamInfo<FrameTimeRow>& info) {
+                             return support::CaseName("every %gs at scale %g", info.param.Delta,
+                                                      static_cast<double>(info.param.TimeScale));
+                         });
 
 class DelayTest : public ::testing::Test
 {

@@ -4,7 +4,9 @@
 #include "engine/core/Log.h"
 #include "game/Core/Profile/PlayerData.h"
 #include "support/TempDataDir.h"
+#include "support/CaseName.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,57 @@ TEST_F(JsonDataManagerTest, RelativePathIsAppendedWithoutSeparator)
     EXPECT_EQ(JsonDataManager::FullPath("/x.json"), _dir.Path() + "/x.json");
 }
 
+TEST_F(JsonDataManagerTest, FileThatCannotBeReadFailsAsAnAccessErrorNamingIt)
+{
+    // A folder in the file's place cannot be read, not even by the superuser.
+    std::filesystem::create_directory(_dir.File("playerProfile.json"));
+    engine::ConsoleCapture console;
+    try
+    {
+        (void)_manager.LoadData<PlayerData>("/playerProfile.json");
+        FAIL() << "a folder is not a profile";
+    }
+    catch (const Common::SaveFileAccessError& error)
+    {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(_dir.File("playerProfile.json")), std::string::npos) << message;
+        EXPECT_NE(message.find("Is a directory"), std::string::npos) << message;
+    }
+    EXPECT_EQ(console.Lines().size(), 1u);
+}
+
+TEST_F(JsonDataManagerTest, StaleTemporaryFilesAreRemovedWhenTheStoreStarts)
+{
+    cafe::test::WriteFile(_dir.File("playerProfile.json"), NEW_PROFILE);
+    cafe::test::WriteFile(_dir.File("playerProfile.json.tmp"), "{\"Stars\": 9");
+    cafe::test::WriteFile(_dir.File("locationData.json.tmp"), "");
+    cafe::test::WriteFile(_dir.File("notes.tmp"), "not ours");
+    engine::ConsoleCapture console;
+    const JsonDataManager started;
+    EXPECT_FALSE(std::filesystem::exists(_dir.File("playerProfile.json.tmp")));
+    EXPECT_FALSE(std::filesystem::exists(_dir.File("locationData.json.tmp")));
+    EXPECT_TRUE(std::filesystem::exists(_dir.File("notes.tmp"))) << "only the store's own temporary files go";
+    EXPECT_EQ(cafe::test::ReadFile(_dir.File("playerProfile.json")), NEW_PROFILE) << "the save files stay";
+    EXPECT_EQ(console.Lines().size(), 2u) << "each removal is reported";
+}
+
+TEST_F(JsonDataManagerTest, TenMegabyteProfileLoadsWellUnderASecond)
+{
+    std::string text = "{\"Stars\": 31";
+    for (int i = 0; text.size() < 10'000'000; ++i)
+    {
+        text += ",\n  \"Unknown" + std::to_string(i) + "\": 0";
+    }
+    text += "\n}";
+    cafe::test::WriteFile(_dir.File("playerProfile.json"), text);
+    const auto start = std::chrono::steady_clock::now();
+    const auto read = _manager.LoadData<PlayerData>("/playerProfile.json");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Stars(), 31);
+    EXPECT_LT(seconds, 1.0) << "loading 10 MB took " << seconds << " s";
+}
+
 // Whatever step of a save fails, the file holds a whole profile, the old or the new one.
 class JsonDataManagerFaultTest : public JsonDataManagerTest,
                                  public ::testing::WithParamInterface<engine::AtomicFile::Step>
@@ -132,6 +185,7 @@ TEST_P(JsonDataManagerFaultTest, InterruptedSaveNeverLeavesAnEmptyFile)
 INSTANTIATE_TEST_SUITE_P(EveryStep, JsonDataManagerFaultTest,
                          ::testing::Values(engine::AtomicFile::Step::Write, engine::AtomicFile::Step::Sync,
                                            engine::AtomicFile::Step::Rename,
-                                           engine::AtomicFile::Step::DirectorySync));
+                                           engine::AtomicFile::Step::DirectorySync),
+    support::StepName());
 
 } // namespace

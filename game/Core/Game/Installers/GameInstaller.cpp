@@ -4,6 +4,12 @@
 #include "engine/signals/SignalBus.h"
 #include "game/Common/JsonDataManager.h"
 #include "game/Common/SoundManager.h"
+#include "game/Core/Analythics/FaceBookInitializer.h"
+#include "game/Core/Analythics/FirebaseInitializer.h"
+#include "game/Core/Ads/AdsConfig.h"
+#include "game/Core/Ads/AdsManager.h"
+#include "game/Core/Ads/Providers/AdMob/AdsProviderAdMob.h"
+#include "game/Core/Analythics/AppMetrica/AppMetricaController.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendProducerUpgradedSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsAvailableSignal.h"
@@ -14,6 +20,8 @@
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Play/Location/LocationDataLoader.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
+#include "game/Core/Game/Purchases/IAPManager.h"
+#include "game/Core/Game/Purchases/ProductsConfig.h"
 #include "game/Core/Profile/PlayerData.h"
 #include "game/Core/Profile/ProfileLoader.h"
 #include "game/Core/Profile/ProfileManager.h"
@@ -74,7 +82,7 @@ void GameInstaller::InstallSavings(engine::di::Container& container)
 {
     container.Bind<Common::JsonDataManager>();
     container.Bind<Profile::ProfileManager>().WithInterfaces<Signals::ISignalListener>();
-    // IAPManager joins here with the store purchases.
+    container.Bind<Purchases::IAPManager>().WithInterfaces<engine::sdk::store::IStoreListener>();
     container.Bind<Profile::PlayerData>().AsTransient().WhenInjectedInto<Profile::ProfileLoader>();
     container.Bind<Profile::ProfileLoader>().WithInterfaces();
     container.Bind<Play::Location::LocationDataLoader>();
@@ -87,15 +95,17 @@ void GameInstaller::InstallSounds(engine::di::Container& container)
     container.Bind<Common::SoundManager>().WithInterfaces();
 }
 
-void GameInstaller::InstallAds(engine::di::Container& /*container*/)
+void GameInstaller::InstallAds(engine::di::Container& container)
 {
-    // AdsProviderAdMob (as IAdsProvider only) and AdsManager join here with the ads.
+    container.Bind<Core::UI::Ads::Providers::AdMob::AdsProviderAdMob>().InterfacesOnly<Core::UI::Ads::IAdsProvider>();
+    container.Bind<Core::UI::Ads::AdsManager>().WithInterfaces<Signals::ISignalListener>();
 }
 
-void GameInstaller::InstallAnalytics(engine::di::Container& /*container*/)
+void GameInstaller::InstallAnalytics(engine::di::Container& container)
 {
-    // FirebaseInitializer, FaceBookInitializer and AppMetricaController join here with the
-    // analytics.
+    container.Bind<FirebaseInitializer>().WithInterfaces();
+    container.Bind<Analythics::FaceBookInitializer>().WithInterfaces();
+    container.Bind<Analythics::AppMetricaController>().WithInterfaces();
 }
 
 } // namespace Core::Game::Installers

@@ -114,6 +114,7 @@ TEST_F(ContextManagerTest, LoadInjectsBindsAndAwaitsTheSetUp)
     ASSERT_NE(context, nullptr) << "the new context is current before anything is loaded";
     EXPECT_EQ(context->Service, nullptr) << "and not yet injected";
     EXPECT_FALSE(task.IsDone());
+    EXPECT_EQ(Contexts().Handles().size(), 1u) << "the running load is kept";
 
     Frames(1);
     ASSERT_NE(Contexts().SceneContainer(), nullptr);
@@ -125,7 +126,7 @@ TEST_F(ContextManagerTest, LoadInjectsBindsAndAwaitsTheSetUp)
     Frames(1);
     ASSERT_TRUE(task.IsSucceeded());
     EXPECT_TRUE(context->SetUp);
-    EXPECT_EQ(Contexts().Handles().size(), 1u);
+    EXPECT_TRUE(Contexts().Handles().empty()) << "the finished load is let go of";
 }
 
 TEST_F(ContextManagerTest, FirstActiveSceneContextInRootOrderIsTaken)
@@ -166,7 +167,7 @@ TEST_P(SceneContextMissingTest, FailsAfterTheSceneHasReplacedThePreviousOne)
     EXPECT_EQ(engine::Runtime::Current().Scenes().ActiveScene().Address(), GetParam().Scene)
         << "the scene stays loaded";
     EXPECT_NE(Contexts().Context(), nullptr) << "the context keeps the new object";
-    EXPECT_EQ(Contexts().Handles().size(), 1u) << "the handle stays";
+    EXPECT_TRUE(Contexts().Handles().empty()) << "a load that finished, even into a failure, is let go of";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SceneContextMissingTest,
@@ -189,17 +190,30 @@ TEST_F(ContextManagerTest, FailedSetUpLeavesTheSceneAndTheFailedContext)
 TEST_F(ContextManagerTest, DisposeReleasesOnlyTheLoadsStillRunning)
 {
     engine::Task<> first = Contexts().Load<TestContext>();
+    const auto done = Contexts().Handles().at(0);
     Frames(2);
     ASSERT_TRUE(first.IsSucceeded());
     engine::Task<> second = Contexts().Load<TestContext>();
-    ASSERT_EQ(Contexts().Handles().size(), 2u) << "one handle per switch";
-    const auto done = Contexts().Handles()[0];
-    const auto pending = Contexts().Handles()[1];
+    ASSERT_EQ(Contexts().Handles().size(), 1u) << "only the running load is kept";
+    const auto pending = Contexts().Handles()[0];
     Contexts().Dispose();
     EXPECT_FALSE(done.Released()) << "a completed load is not released";
     EXPECT_TRUE(pending.Released()) << "a running load is released";
     EXPECT_TRUE(Contexts().Handles().empty());
     second.Forget();
+}
+
+TEST_F(ContextManagerTest, ALongSessionOfSwitchesKeepsNoFinishedLoad)
+{
+    for (int visit = 0; visit < 50; ++visit)
+    {
+        TestContext::NextScene = visit % 2 == 0 ? "Test/WithContext" : "Test/TwoContexts";
+        engine::Task<> task = Contexts().Load<TestContext>();
+        ASSERT_EQ(Contexts().Handles().size(), 1u) << "visit " << visit;
+        Frames(2);
+        ASSERT_TRUE(task.IsSucceeded()) << "visit " << visit;
+        ASSERT_TRUE(Contexts().Handles().empty()) << "visit " << visit;
+    }
 }
 
 } // namespace

@@ -17,9 +17,7 @@ TEST(GameStarterTest, FirstSceneComposesTheProjectAndTheStarterSetsSixtyFramesPe
     cafe::test::TempDataDir data;
     engine::Runtime runtime;
     engine::Application::SetTargetFrameRate(-1);
-    Core::Game::GameEntry::Register(
-        runtime, std::make_shared<Core::Game::Installers::GameSettingsInstaller>(
-                     Core::Game::GameEntry::LoadSoundsConfig(), cafe::test::FixtureLocationConfig()));
+    Core::Game::GameEntry::Register(runtime, cafe::test::GameSettings(cafe::test::FixtureLocationConfig()));
     runtime.Scenes().LoadScene(Core::Game::GameEntry::START_SCENE);
     runtime.Step(1.0f / 60.0f);
 

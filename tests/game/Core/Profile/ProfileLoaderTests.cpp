@@ -1,6 +1,8 @@
 #include "game/Core/Profile/ProfileLoader.h"
 
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/StartupError.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Common/JsonDataManager.h"
 #include "game/Core/Game/Installers/GameInstaller.h"
@@ -12,6 +14,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -27,6 +30,7 @@ protected:
     void SetUp() override { Core::Game::Installers::GameInstaller::DeclareSignals(_bus); }
     void TearDown() override
     {
+        engine::AtomicFile::FailStepForTesting(engine::AtomicFile::Step::None);
         for (auto& manager : _managers)
         {
             manager->Dispose();
@@ -172,6 +176,96 @@ TEST_F(ProfileLoaderTest, EmptyFileGivesANewProfileWithoutError)
     EXPECT_NE(Start()->ProfileData(), nullptr);
     EXPECT_EQ(ProfileText(), NEW_PROFILE);
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "an empty file holds nothing to keep";
+}
+
+TEST_F(ProfileLoaderTest, WonLevelAtTheLargestIndexStaysThere)
+{
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    cafe::test::WriteFile(_dir.File("playerProfile.json"),
+                          "{\"LevelIndex\": " + std::to_string(LARGEST) + "}");
+    auto manager = Start();
+    engine::LogCapture log;
+    _bus.TryFire(Core::Signals::LevelFinishSignal(true, 2));
+    EXPECT_EQ(manager->ProfileData()->LevelIndex(), LARGEST) << "a win must not wrap the index around";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "largest")) << "the refused raise should be logged";
+    EXPECT_EQ(Start()->ProfileData()->LevelIndex(), LARGEST);
+}
+
+TEST_F(ProfileLoaderTest, NegativeLevelIndexIsBroughtToZeroAndTheRestIsKept)
+{
+    cafe::test::WriteFile(_dir.File("playerProfile.json"),
+                          R"({"SoundsVolume": 0.5, "LevelIndex": -3, "Stars": 12, "ShownTutorials": ["A"]})");
+    engine::LogCapture log;
+    auto manager = Start();
+    EXPECT_EQ(manager->ProfileData()->LevelIndex(), 0);
+    EXPECT_EQ(manager->ProfileData()->Stars(), 12) << "the rest of the progress is kept";
+    EXPECT_FLOAT_EQ(manager->ProfileData()->SoundsVolume(), 0.5f);
+    EXPECT_TRUE(manager->ProfileData()->IsTutorialShown("A"));
+    const auto warnings = log.Messages(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(_dir.File("playerProfile.json")), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("LevelIndex"), std::string::npos) << warnings[0];
+    EXPECT_FALSE(std::filesystem::exists(_dir.File("playerProfile.json.broken"))) << "the file is not broken";
+    EXPECT_NE(ProfileText().find("\"LevelIndex\": 0,"), std::string::npos) << ProfileText();
+}
+
+TEST_F(ProfileLoaderTest, DeeplyNestedProfileIsKeptAsideLikeAnyBrokenOne)
+{
+    // About 65,000 nested arrays: writing the error's excerpt of it used to run the stack out.
+    const std::string nested = std::string(65000, '[') + std::string(65000, ']');
+    cafe::test::WriteFile(_dir.File("playerProfile.json"), nested);
+    engine::LogCapture log;
+    engine::ConsoleCapture console;
+    EXPECT_NE(Start()->ProfileData(), nullptr);
+    EXPECT_EQ(ProfileText(), NEW_PROFILE);
+    EXPECT_EQ(cafe::test::ReadFile(_dir.File("playerProfile.json.broken")), nested);
+    ASSERT_EQ(console.Lines().size(), 1u) << "the reason is reported once";
+    EXPECT_NE(console.Lines()[0].find("limit of 512 levels"), std::string::npos)
+        << "the message should name the nesting limit: " << console.Lines()[0];
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, _dir.File("playerProfile.json.broken")));
+}
+
+TEST_F(ProfileLoaderTest, ProfileThatCannotBeReadStopsTheStartAndIsLeftAsItIs)
+{
+    // The superuser may read any file, so the unreadable profile is a folder in its place,
+    // which no one can read as a file.
+    std::filesystem::create_directory(_dir.File("playerProfile.json"));
+    cafe::test::WriteFile(_dir.File("playerProfile.json/keep"), "progress");
+    engine::ConsoleCapture console;
+    try
+    {
+        (void)Start();
+        FAIL() << "a profile that cannot be read must stop the start";
+    }
+    catch (const engine::StartupError& error)
+    {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(_dir.File("playerProfile.json")), std::string::npos) << message;
+        EXPECT_NE(message.find("Is a directory"), std::string::npos) << "the reason is named: " << message;
+    }
+    EXPECT_EQ(_managers.back()->ProfileData(), nullptr) << "no new profile may be handed on";
+    EXPECT_EQ(cafe::test::ReadFile(_dir.File("playerProfile.json/keep")), "progress");
+    EXPECT_FALSE(std::filesystem::exists(_dir.File("playerProfile.json.broken"))) << "it is not moved aside";
+}
+
+TEST_F(ProfileLoaderTest, BrokenProfileThatCannotBeMovedAsideStopsTheStartAndIsKept)
+{
+    cafe::test::WriteFile(_dir.File("playerProfile.json"), "{\"Stars\": 5,");
+    engine::AtomicFile::FailStepForTesting(engine::AtomicFile::Step::MoveAside);
+    engine::ConsoleCapture console;
+    try
+    {
+        (void)Start();
+        FAIL() << "a broken profile that cannot be moved aside must stop the start";
+    }
+    catch (const engine::StartupError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find(_dir.File("playerProfile.json")), std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(ProfileText(), "{\"Stars\": 5,")
+        << "the only copy of the player's data must not be overwritten";
+    EXPECT_EQ(_managers.back()->ProfileData(), nullptr);
 }
 
 } // namespace

@@ -20,8 +20,19 @@ public:
         type.Field("_levelDatas", &LevelConfig::_levelDatas);
     }
 
+    // Refuses levels the rules of play cannot run: a level without guest view templates brings
+    // no guest. Fails through the context, naming the file, the path and the level's index.
+    void Validate(engine::assets::ReadContext& context) const;
+
 private:
     std::vector<std::shared_ptr<LevelData>> _levelDatas;
 };
 
 } // namespace Core::Game::Play::Configs
+
+// A level table is validated whenever it is read.
+template <> struct engine::assets::FieldCodec<Core::Game::Play::Configs::LevelConfig>
+{
+    static void Read(const nlohmann::json& value, Core::Game::Play::Configs::LevelConfig& out,
+                     ReadContext& context);
+};

@@ -30,17 +30,3 @@ public:
 };
 
 } // namespace Core::Game::Play::Configs
-
-// Authored levels name their ingredients ("Espresso"); a number is read as the value.
-template <> struct engine::assets::EnumNames<Core::Game::Play::Configs::IngredientType>
-{
-    using T = Core::Game::Play::Configs::IngredientType;
-    static constexpr std::pair<std::string_view, T> Values[] = {{"Cup", T::Cup},
-                                                                {"Espresso", T::Espresso},
-                                                                {"MilkCow", T::MilkCow},
-                                                                {"MilkPlant", T::MilkPlant},
-                                                                {"SyrupCaramel", T::SyrupCaramel},
-                                                                {"SyrupVanilla", T::SyrupVanilla},
-                                                                {"Croissant", T::Croissant},
-                                                                {"Cake", T::Cake}};
-};

@@ -6,6 +6,7 @@
 #include "engine/ecs/IInitializeSystem.h"
 #include "engine/ecs/IReactiveSystem.h"
 #include "engine/ecs/ISystem.h"
+#include "game/Core/Signals/ISignalListener.h"
 
 #include <type_traits>
 
@@ -17,7 +18,7 @@ class IContexts;
 namespace Core::Game::Play::Installers
 {
 
-// Binds the level simulation into the Play scene's container: the two worlds of the process-wide
+// Binds the level simulation into the Play scene's container: the two worlds of the run's
 // Contexts, the systems in the order in which every frame runs them, the Contexts instance and
 // the executor that drives the systems.
 class PlayEcsSystemsInstaller : public engine::di::ComponentInstaller
@@ -26,9 +27,16 @@ public:
     void InstallBindings(engine::di::Container& container) override;
 
     // The binding every system gets: one instance, resolvable as itself, as the common system
-    // interface (which the executor gathers), as each step interface it implements and, through
-    // the container, as the life-cycle steps it implements.
+    // interface (which the executor gathers), as each step interface it implements, as a signal
+    // listener when it is one and, through the container, as the life-cycle steps it implements
+    // (the timer's initialise and dispose steps, the guest spawner's dispose step).
     template <class TSystem> static void BindSystem(engine::di::Container& container);
+
+    // The two halves around the level's systems, for a scene that brings systems of its own:
+    // the run's worlds (left-overs of a Play scene that never ended are destroyed first), and
+    // the Contexts instance with the executor over every system bound so far.
+    static void BindWorlds(engine::di::Container& container);
+    static void BindExecutor(engine::di::Container& container);
 
 private:
     static void BindContexts(engine::di::Container& container, const engine::ecs::IContexts& contexts);
@@ -58,6 +66,10 @@ template <class TSystem> void PlayEcsSystemsInstaller::BindSystem(engine::di::Co
     if constexpr (std::is_base_of_v<engine::ecs::ICleanupSystem, TSystem>)
     {
         binding.template WithInterfaces<engine::ecs::ICleanupSystem>();
+    }
+    if constexpr (std::is_base_of_v<Core::Signals::ISignalListener, TSystem>)
+    {
+        binding.template WithInterfaces<Core::Signals::ISignalListener>();
     }
 }
 

@@ -27,21 +27,48 @@ void LocationDataLoader::LoadLocationFileData()
     _locationFileData = std::make_shared<Data::LocationFileData>();
     if (CheckSaveFileExist(SAVINGS_FILE_PATH))
     {
+        const std::string path = Common::JsonDataManager::FullPath(SAVINGS_FILE_PATH);
+        const auto warn = [&path](const std::vector<std::string>& changes)
+        {
+            for (const std::string& change : changes)
+            {
+                engine::Log::Warning("[LocationDataLoader] " + path + ": " + change);
+            }
+        };
         try
         {
-            _locationFileData = JsonDataManager().LoadData<Data::LocationFileData>(SAVINGS_FILE_PATH);
+            _locationFileData = JsonDataManager().LoadData<Data::LocationFileData>(
+                SAVINGS_FILE_PATH,
+                [&warn](engine::Json& json) { warn(Data::LocationFileData::SkipProducersWithoutId(json)); });
+            if (_locationFileData != nullptr)
+            {
+                warn(_locationFileData->BringIntoRange());
+            }
+        }
+        catch (const Common::SaveFileAccessError&)
+        {
+            // Its contents are unknown: recreating the location would save over the player's
+            // upgrade levels, so the failure goes to the caller and the file stays as it is.
+            _locationFileData = nullptr;
+            throw;
         }
         catch (const std::exception& error)
         {
             // A file that is not a location must not stop the Home scene, and must not be lost
             // either: it is kept aside and the location starts again from the authored table.
-            const std::string path = Common::JsonDataManager::FullPath(SAVINGS_FILE_PATH);
             std::string moveError;
             const std::string aside = engine::AtomicFile::MoveAside(path, moveError);
-            engine::Log::Error("[LocationDataLoader] The location data " + path + " cannot be read" +
-                               Common::JsonDataManager::UnreportedReason(error) + "; " + (aside.empty() ? moveError : "it is kept as " + aside) +
-                               "; starting again from the location config");
             _locationFileData = nullptr;
+            if (aside.empty())
+            {
+                // Recreating it would write over the only copy of the player's upgrade levels.
+                throw Common::SaveFileAccessError("the location data " + path + " cannot be read" +
+                                                  Common::JsonDataManager::UnreportedReason(error) + " and " +
+                                                  moveError + "; the file is left as it is");
+            }
+            engine::Log::Error("[LocationDataLoader] The location data " + path + " cannot be read" +
+                               Common::JsonDataManager::UnreportedReason(error) + "; it is kept as " + aside +
+                               "; starting again from the location config");
         }
     }
     else

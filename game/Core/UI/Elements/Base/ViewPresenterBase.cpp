@@ -5,10 +5,21 @@
 namespace Core::UI::Elements::Base
 {
 
+namespace
+{
+// Only the main thread makes and drops presenters.
+std::size_t liveCount = 0;
+} // namespace
+
 ViewPresenterBase::ViewPresenterBase(std::string templateAddress, Common::SoundManager& soundManager)
     : _templateAddress(std::move(templateAddress)), _soundManager(soundManager)
 {
+    ++liveCount;
 }
+
+ViewPresenterBase::~ViewPresenterBase() { --liveCount; }
+
+std::size_t ViewPresenterBase::LiveCount() { return liveCount; }
 
 void ViewPresenterBase::InitializeView() { BindView(); }
 

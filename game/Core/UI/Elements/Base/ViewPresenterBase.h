@@ -25,12 +25,16 @@ class ViewPresenterBase : public std::enable_shared_from_this<ViewPresenterBase>
 {
 public:
     ViewPresenterBase(std::string templateAddress, Common::SoundManager& soundManager);
-    virtual ~ViewPresenterBase() = default;
+    virtual ~ViewPresenterBase();
     ViewPresenterBase(const ViewPresenterBase&) = delete;
     ViewPresenterBase& operator=(const ViewPresenterBase&) = delete;
 
     [[nodiscard]] const std::string& TemplateAddress() const { return _templateAddress; }
     [[nodiscard]] Common::SoundManager& SoundManager() const { return _soundManager; }
+
+    // The presenters alive in the process: a long session shows here whether screens leave
+    // presenters behind.
+    [[nodiscard]] static std::size_t LiveCount();
 
     // Sets the view up; the base body runs BindView.
     virtual void InitializeView();

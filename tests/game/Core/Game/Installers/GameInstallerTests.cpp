@@ -1,6 +1,7 @@
 #include "game/Core/Game/Installers/GameInstaller.h"
 
 #include "game/Common/JsonDataManager.h"
+#include "game/Core/Ads/AdsManager.h"
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Game/Play/Location/LocationDataLoader.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
@@ -50,10 +51,11 @@ TEST_F(GameInstallerTest, ProfileRecordIsOfferedOnlyToTheLoader)
 TEST_F(GameInstallerTest, ListenersSubscribeInBindingOrderAndOthersTakeNoLifeCycleStep)
 {
     auto listeners = _project.Resolve<engine::di::Container>().ResolveAll<Signals::ISignalListener>();
-    ASSERT_EQ(listeners.size(), 3u);
+    ASSERT_EQ(listeners.size(), 4u);
     EXPECT_NE(dynamic_cast<Transactions::TransactionManager*>(listeners[0]), nullptr);
     EXPECT_NE(dynamic_cast<Profile::ProfileManager*>(listeners[1]), nullptr);
     EXPECT_NE(dynamic_cast<Game::Play::Location::LocationDataManager*>(listeners[2]), nullptr);
+    EXPECT_NE(dynamic_cast<UI::Ads::AdsManager*>(listeners[3]), nullptr);
 
     static_assert(
         !std::is_base_of_v<engine::di::IInitializable, Consumables::ConsumablesManager> &&
@@ -63,7 +65,7 @@ TEST_F(GameInstallerTest, ListenersSubscribeInBindingOrderAndOthersTakeNoLifeCyc
 
     auto& bus = _project.Bus();
     EXPECT_EQ(bus.SubscriberCount<Signals::TransactionSignal>(), 1u);
-    EXPECT_EQ(bus.SubscriberCount<Signals::LevelFinishSignal>(), 1u);
+    EXPECT_EQ(bus.SubscriberCount<Signals::LevelFinishSignal>(), 3u) << "ProfileManager, AdsManager, AppMetricaController";
     EXPECT_EQ(bus.SubscriberCount<Signals::ResetPlayerDataSignal>(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Camera.h"
 #include "game/Core/UI/Camera/UICamera.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,10 @@ TEST_F(UIElementTests, TheUICameraRecordsAChangeOfHeightAlone)
 
 INSTANTIATE_TEST_SUITE_P(AgainstPortraitReference, ViewScalerTests,
                          ::testing::Values(ScreenCase{1080, 2400, 1.0f}, ScreenCase{1080, 1920, 0.0f},
-                                           ScreenCase{1440, 1920, 0.0f}));
+                                           ScreenCase{1440, 1920, 0.0f}),
+    [](const ::testing::TestParamInfo<ScreenCase>& info) {
+        return support::CaseName("%dx%d", info.param.Width, info.param.Height);
+    });
 
 TEST_F(UIElementTests, TheUICameraRecordsTheScreenAtTheScenesInitialiseStep)
 {

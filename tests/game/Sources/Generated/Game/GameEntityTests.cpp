@@ -1,4 +1,5 @@
 #include "game/Core/Game/Play/Configs/OrderDataItem.h"
+#include "game/Core/Game/Play/UI/GuestSeat.h"
 #include "game/Sources/Generated/Game/GameContext.h"
 
 #include "engine/ecs/EcsError.h"
@@ -18,12 +19,7 @@ using Core::Game::Play::UI::GuestSeat;
 using engine::ecs::Entity;
 using engine::ecs::IComponent;
 
-// A stand-in seat: the real one comes with the play UI; here only its identity matters.
-std::shared_ptr<GuestSeat> SomeSeat()
-{
-    return std::shared_ptr<GuestSeat>(reinterpret_cast<GuestSeat*>(new int(0)),
-                                      [](GuestSeat* seat) { delete reinterpret_cast<int*>(seat); });
-}
+std::shared_ptr<GuestSeat> SomeSeat() { return std::make_shared<GuestSeat>(); }
 
 TEST(GameEntityTests, AnAddFromThePoolSetsExactlyTheArguments)
 {

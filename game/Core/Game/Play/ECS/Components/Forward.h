@@ -18,6 +18,7 @@ class OrderDataItem;
 namespace Core::Game::Play::ECS::Behaviours::Common
 {
 class IEntityView;
+class EntityViewBehaviour;
 } // namespace Core::Game::Play::ECS::Behaviours::Common
 
 namespace Core::Game::Play::ECS::Behaviours::Views
@@ -31,6 +32,8 @@ class TimerViewBehaviour;
 namespace Core::Game::Play::UI
 {
 class GuestSeat;
+class IngredientViewSpawner;
+class PlayUIRoot;
 } // namespace Core::Game::Play::UI
 
 class GameEntity;

@@ -42,6 +42,65 @@ void LocationFileData::UpgradeIngredientProducerLevel(const std::string& ID)
     OnSet.Raise();
 }
 
+std::vector<std::string> LocationFileData::BringIntoRange()
+{
+    std::vector<std::string> changed;
+    if (_producerDatas == nullptr)
+    {
+        return changed;
+    }
+    for (std::size_t i = 0; i < _producerDatas->size(); ++i)
+    {
+        IngredientProducerData* producer = (*_producerDatas)[i].get();
+        // Without upgrade items no level is valid; such a producer is left as it was read.
+        if (producer == nullptr || !producer->UpgradeItems() || producer->UpgradeItems()->empty())
+        {
+            continue;
+        }
+        const int last = static_cast<int>(producer->UpgradeItems()->size()) - 1;
+        const int level = producer->Level();
+        if (level >= 0 && level <= last)
+        {
+            continue;
+        }
+        const int used = level < 0 ? 0 : last;
+        changed.push_back("\"ProducerDatas\"[" + std::to_string(i) + "].\"Level\" " + std::to_string(level) +
+                          " of \"" + producer->ID() + "\" is outside its upgrade levels 0 to " +
+                          std::to_string(last) + "; " + std::to_string(used) + " is used");
+        producer->SetLevel(used);
+    }
+    return changed;
+}
+
+std::vector<std::string> LocationFileData::SkipProducersWithoutId(engine::Json& json)
+{
+    std::vector<std::string> skipped;
+    if (!json.is_object())
+    {
+        return skipped;
+    }
+    const auto producers = json.find("ProducerDatas");
+    if (producers == json.end() || !producers->is_array())
+    {
+        return skipped;
+    }
+    engine::Json kept = engine::Json::array();
+    for (std::size_t i = 0; i < producers->size(); ++i)
+    {
+        engine::Json& entry = (*producers)[i];
+        const auto id = entry.is_object() ? entry.find("ID") : entry.end();
+        if (entry.is_object() && id != entry.end() && id->is_null())
+        {
+            skipped.push_back("\"ProducerDatas\"[" + std::to_string(i) +
+                              "] has \"ID\": null and names no producer; the entry is skipped");
+            continue;
+        }
+        kept.push_back(std::move(entry));
+    }
+    *producers = std::move(kept);
+    return skipped;
+}
+
 void LocationFileData::Reset()
 {
     SetID(std::nullopt);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace Core::Game::Play::Location::Data
 {
@@ -46,6 +47,14 @@ public:
     // Kept for the record's interface; they have no effect.
     void EnableIngredientProducer(const std::string& ID);
     void MakeInstantIngredientProducer(const std::string& ID);
+
+    // Brings values that a file may hold outside their range back into it: a producer's level
+    // below 0 or past its upgrade list becomes the nearest level of the list. Raises nothing;
+    // answers one line per value changed, naming the member.
+    [[nodiscard]] std::vector<std::string> BringIntoRange();
+    // Removes from a location file's JSON the producer entries whose "ID" is null, which name
+    // no producer and would otherwise fail the whole file; answers one line per entry removed.
+    [[nodiscard]] static std::vector<std::string> SkipProducersWithoutId(engine::Json& json);
 
     // Raised after every effective change; not saved.
     engine::Event<> OnSet;

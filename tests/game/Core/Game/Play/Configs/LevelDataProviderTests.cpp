@@ -5,6 +5,7 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Random.h"
 #include "game/Core/Profile/ProfileManager.h"
+#include "game/Core/Signals/LevelFinishSignal.h"
 #include "support/GameProject.h"
 
 #include <gtest/gtest.h>
@@ -55,9 +56,17 @@ TEST_F(LevelDataProviderTest, LevelIndexIsLimitedToTheLastLevel)
 TEST_F(LevelDataProviderTest, FollowsAWonLevelAtOnce)
 {
     LevelDataProvider provider(_config, Profiles());
-    Profiles().ProfileData()->SetLevelIndex(Profiles().ProfileData()->LevelIndex() + 1);
-    EXPECT_EQ(provider.LevelIndex(), 1);
+    ASSERT_EQ(provider.LevelIndex(), 0);
+    // The win goes through the signal that the profile service answers, as in a level.
+    _project.Bus().TryFire(Core::Signals::LevelFinishSignal(true, provider.LevelIndex()));
+    EXPECT_EQ(provider.LevelIndex(), 1) << "the next level, read at once from the raised saved index";
     EXPECT_FLOAT_EQ(provider.LevelData().LevelTimer(), 75.0f);
+    _project.Bus().TryFire(Core::Signals::LevelFinishSignal(false, provider.LevelIndex()));
+    EXPECT_EQ(provider.LevelIndex(), 1) << "a loss plays the same level again";
+    Profiles().ProfileData()->SetLevelIndex(2);
+    _project.Bus().TryFire(Core::Signals::LevelFinishSignal(true, provider.LevelIndex()));
+    EXPECT_EQ(Profiles().ProfileData()->LevelIndex(), 3);
+    EXPECT_EQ(provider.LevelIndex(), 2) << "after a win on the last level it stays at the last index";
 }
 
 TEST_F(LevelDataProviderTest, NoLevelsGiveMinusOneAndLevelDataFails)
@@ -75,7 +84,18 @@ TEST_F(LevelDataProviderTest, AuthoredLevelsReadWithNamedIngredientsAndSharedOrd
     EXPECT_EQ(*second.Orders()[0]->Ingredients,
               (std::vector<IngredientType>{IngredientType::Cup, IngredientType::Espresso,
                                            IngredientType::MilkCow}));
-    EXPECT_EQ(&second.Orders(), &_config.LevelDatas()[1]->Orders()) << "the authored list itself";
+    // The authored list itself: the provider's level hands out the very list and records that
+    // the config read, so a reward written into an order is seen by every other reader.
+    Profiles().ProfileData()->SetLevelIndex(1);
+    const LevelDataProvider provider(_config, Profiles());
+    const auto& handedOut = provider.LevelData().Orders();
+    EXPECT_EQ(&handedOut, &second.Orders()) << "not a copy of the list";
+    ASSERT_EQ(handedOut.size(), 1u);
+    const OrderDataItem* record = handedOut[0].get();
+    EXPECT_EQ(record, second.Orders()[0].get()) << "not a copy of the record";
+    handedOut[0]->RewardAmount = 42;
+    EXPECT_EQ(provider.LevelData().Orders()[0]->RewardAmount, 42);
+    EXPECT_NE(&provider.LevelData().Orders(), &_config.LevelDatas()[0]->Orders()) << "each level has its own";
     EXPECT_TRUE(_config.LevelDatas()[0]->GuestViewTemplates()[0].Empty()) << "null is no reference";
 }
 
@@ -109,6 +129,24 @@ TEST(LevelConfigTest, BrokenLevelNamesTheFileAndPath)
         const std::string message = error.what();
         EXPECT_NE(message.find("Levels.json"), std::string::npos) << message;
         EXPECT_NE(message.find("Tea"), std::string::npos) << message;
+    }
+}
+
+TEST(LevelConfigTest, ALevelWithoutGuestViewTemplatesIsRefusedWithItsIndex)
+{
+    try
+    {
+        (void)ReadLevels(R"({"_levelDatas": [{"_viewsData": {"GuestViewTemplates": [null]}},
+                                             {"_viewsData": {"GuestViewTemplates": []}}]})",
+                         "Levels.json");
+        FAIL() << "a level without guest view templates should be refused";
+    }
+    catch (const engine::assets::AssetError& error)
+    {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("Levels.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("/_levelDatas/1/_viewsData/GuestViewTemplates"), std::string::npos) << message;
+        EXPECT_NE(message.find("level 1 has no guest view templates"), std::string::npos) << message;
     }
 }
 

@@ -67,11 +67,21 @@ TEST_F(LocationDataManagerTest, UnlockedAndLockedSplitAtTheUnlockLevel)
         << "past the last level every producer is unlocked";
     EXPECT_TRUE(Location().GetLockedProducers().empty());
 
-    const auto a = Location().GetUnlockedProducers();
-    const auto b = Location().GetUnlockedProducers();
-    EXPECT_NE(&a, &b);
+    // Bound as references: a list kept by the service and handed out twice would show up as
+    // the same object here.
+    auto&& a = Location().GetUnlockedProducers();
+    auto&& b = Location().GetUnlockedProducers();
+    EXPECT_NE(&a, &b) << "each call makes a new list";
     EXPECT_EQ(a, b) << "two lists holding the very same records";
-    EXPECT_EQ(a[1], (*Location().LocationFileData()->ProducerDatas())[1]);
+    const auto& stored = *Location().LocationFileData()->ProducerDatas();
+    ASSERT_EQ(a.size(), stored.size());
+    for (std::size_t i = 0; i < a.size(); ++i)
+    {
+        EXPECT_EQ(a[i], stored[i]) << "the live record " << i << ", in stored order";
+    }
+    a.clear();
+    EXPECT_EQ(b.size(), stored.size()) << "emptying one list leaves the other whole";
+    EXPECT_EQ(Location().GetUnlockedProducers().size(), stored.size());
 }
 
 TEST_F(LocationDataManagerTest, CanUpgradeUntilTheLastLevel)

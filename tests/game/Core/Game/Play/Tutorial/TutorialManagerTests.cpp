@@ -6,6 +6,7 @@
 #include "game/Core/Game/Play/Tutorial/TutorialObjectTag.h"
 #include "game/Core/UI/UIRoot.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{"FirstGameOpen", 1, {Tagged("Espresso")}}, {"FirstGameOpen", 3, {Tagged("Espresso")}}},
                                  3,
                                  false}),
-    [](const auto& info) { return "Case" + std::to_string(info.index); });
+    support::ByMember<&NotDueCase::Name>());
 
 TEST_F(TutorialManagerTests, AStepLessItemFiresItsEndSignalBeforeAnswering)
 {

@@ -85,6 +85,8 @@ TEST_F(LocationFileDataTest, CopyOfTheConfigSharesNothingAndRaisesNothing)
     }
     data.OnSet.Add([this] { ++_raised; });
     data.UpgradeIngredientProducerLevel("EspressoMachine");
+    EXPECT_EQ(_raised, 1) << "the upgrade of the copy raises its event once";
+    EXPECT_EQ((*data.ProducerDatas())[1]->Level(), 1) << "the copy goes up";
     EXPECT_EQ(_config->ProducerDatas()[1]->Level(), 0) << "the asset keeps its authored level";
 }
 

@@ -1,0 +1,8 @@
+#include "app/Extras.h"
+
+namespace app
+{
+
+void InstallExtras(engine::Runtime& /*runtime*/) {}
+
+} // namespace app

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/core/Runtime.h"
+
+#include <map>
+#include <set>
+#include <vector>
+
+namespace engine
+{
+
+// The state of one run, reached through a static facade (a queue, a catalog, the entity worlds):
+// the current runtime's own T, so that every Runtime starts with a fresh one and nothing of it
+// outlives the run. Code that runs while no runtime exists (unit tests of plain classes, tools)
+// gets one T kept for all such code instead.
+template <class T> [[nodiscard]] T& RunLocal()
+{
+    if (Runtime::HasCurrent())
+    {
+        return Runtime::Current().Local<T>();
+    }
+    static T outsideAnyRun;
+    return outsideAnyRun;
+}
+
+// A table of registrations by key (component types by name, readers by type) in two layers.
+// What is registered while no runtime runs is the program's start-up table, which every runtime
+// sees; what is registered while a runtime runs belongs to that runtime alone, ends with it and,
+// for the same key, comes before the start-up entry. So registrations that the program makes
+// once before its first runtime reach every runtime, and a runtime's own registrations never
+// reach the next one. Tag tells apart tables with the same key and value types.
+template <class Tag, class Key, class Value> class RunRegistry
+{
+public:
+    using Table = std::map<Key, Value>;
+
+    // Registers (or replaces) key in the current layer.
+    static void Set(const Key& key, Value value) { Layer()[key] = std::move(value); }
+
+    // The layer that registrations go to now: the current runtime's own, or the start-up table
+    // while no runtime runs.
+    [[nodiscard]] static Table& Layer()
+    {
+        return Runtime::HasCurrent() ? Runtime::Current().Local<RunTable>().Entries : StartUp();
+    }
+
+    // The entry of key, the runtime's own first; nullptr when neither layer has it. The entry
+    // stays where it is until its layer ends; registering the key again replaces its value.
+    [[nodiscard]] static const Value* Find(const Key& key)
+    {
+        if (const Table* own = RunLayer())
+        {
+            if (auto it = own->find(key); it != own->end())
+            {
+                return &it->second;
+            }
+        }
+        const Table& startUp = StartUp();
+        auto it = startUp.find(key);
+        return it == startUp.end() ? nullptr : &it->second;
+    }
+
+    // Every key of both layers, in key order, each once.
+    [[nodiscard]] static std::vector<Key> Keys()
+    {
+        std::set<Key> keys;
+        for (const auto& entry : StartUp())
+        {
+            keys.insert(entry.first);
+        }
+        if (const Table* own = RunLayer())
+        {
+            for (const auto& entry : *own)
+            {
+                keys.insert(entry.first);
+            }
+        }
+        return {keys.begin(), keys.end()};
+    }
+
+private:
+    struct RunTable
+    {
+        Table Entries;
+    };
+
+    static Table& StartUp()
+    {
+        static Table table;
+        return table;
+    }
+    static const Table* RunLayer()
+    {
+        if (!Runtime::HasCurrent())
+        {
+            return nullptr;
+        }
+        const RunTable* own = Runtime::Current().FindLocal<RunTable>();
+        return own == nullptr ? nullptr : &own->Entries;
+    }
+};
+
+} // namespace engine

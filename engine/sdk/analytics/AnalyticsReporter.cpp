@@ -1,0 +1,72 @@
+#include "engine/sdk/analytics/AnalyticsReporter.h"
+
+#include "engine/core/Log.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
+namespace engine::sdk::analytics
+{
+
+AnalyticsReporter::AnalyticsReporter(std::string apiKey, std::string file)
+    : _apiKey(std::move(apiKey)), _file(std::move(file))
+{
+}
+
+AnalyticsReporter::~AnalyticsReporter()
+{
+    if (!_buffer.empty())
+    {
+        const std::string failure = SendEventsBuffer();
+        if (!failure.empty())
+        {
+            Log::Error("analytics: " + failure);
+        }
+    }
+}
+
+std::string AnalyticsReporter::EventLine(const std::string& name, const EventParameters& parameters)
+{
+    Json line = Json::object();
+    line["name"] = name;
+    Json values = Json::object();
+    for (const auto& entry : parameters.Entries())
+    {
+        const std::string& key = entry.first;
+        std::visit([&values, &key](const auto& v) { values[key] = v; }, entry.second);
+    }
+    line["parameters"] = std::move(values);
+    return line.dump();
+}
+
+void AnalyticsReporter::ReportEvent(const std::string& name, const EventParameters& parameters)
+{
+    _buffer.push_back(EventLine(name, parameters));
+}
+
+std::string AnalyticsReporter::SendEventsBuffer()
+{
+    if (_buffer.empty())
+    {
+        return {};
+    }
+    std::string text;
+    for (const auto& line : _buffer)
+    {
+        text += line;
+        text += '\n';
+    }
+    // One write of whole lines: a cut-short write can lose only the end of the last line.
+    std::ofstream out(_file, std::ios::binary | std::ios::app);
+    out << text;
+    out.flush();
+    if (!out)
+    {
+        return "cannot append the events to " + _file + ": " + std::strerror(errno);
+    }
+    _buffer.clear();
+    return {};
+}
+
+} // namespace engine::sdk::analytics

@@ -1,0 +1,262 @@
+#include "engine/sdk/store/SandboxStore.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <tuple>
+
+namespace engine::sdk::store
+{
+
+namespace
+{
+struct PurchasesFile
+{
+    std::vector<SandboxStore::UnconfirmedPurchase> UnconfirmedPurchases;
+
+    static auto JsonMembers()
+    {
+        return std::tuple{JsonMember("UnconfirmedPurchases", &PurchasesFile::UnconfirmedPurchases)};
+    }
+};
+} // namespace
+
+const char* PurchaseFailureReasonName(PurchaseFailureReason reason)
+{
+    switch (reason)
+    {
+    case PurchaseFailureReason::PurchasingUnavailable:
+        return "PurchasingUnavailable";
+    case PurchaseFailureReason::ExistingPurchasePending:
+        return "ExistingPurchasePending";
+    case PurchaseFailureReason::ProductUnavailable:
+        return "ProductUnavailable";
+    case PurchaseFailureReason::PaymentDeclined:
+        return "PaymentDeclined";
+    case PurchaseFailureReason::UserCancelled:
+        return "UserCancelled";
+    case PurchaseFailureReason::Unknown:
+        break;
+    }
+    return "Unknown";
+}
+
+SandboxStore::SandboxStore(ProductCatalog catalog, SandboxStoreSettings settings)
+    : _catalog(std::move(catalog)), _settings(std::move(settings)),
+      _purchasesFile(Application::PersistentDataPath() + "/" + _settings.PurchasesFile)
+{
+    // Transaction IDs stay unique across runs: each run has its own prefix.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    _runId = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+SandboxStore::~SandboxStore() = default;
+
+void SandboxStore::Initialize(IStoreListener& listener, const ConfigurationBuilder& builder)
+{
+    if (_initializeStarted)
+    {
+        throw std::logic_error("the sandbox store is initialised once");
+    }
+    _initializeStarted = true;
+    _listener = &listener;
+    _thread.Run([this, definitions = builder.Products()]() {
+        if (definitions.empty())
+        {
+            _thread.ToMainThread([this]() {
+                _listener->OnInitializeFailed(InitializationFailureReason::NoProductsAvailable,
+                                              "no products were configured");
+            });
+            return;
+        }
+        std::vector<Product> products;
+        for (const auto& definition : definitions)
+        {
+            Product product;
+            product.Definition = definition;
+            if (const ProductCatalogItem* item = _catalog.Find(definition.Id))
+            {
+                const bool withheld = std::ranges::find(_settings.UnavailableProducts, definition.Id) !=
+                                      _settings.UnavailableProducts.end();
+                product.AvailableToPurchase = item->available && !withheld;
+                product.Metadata = {item->priceText, item->currencyCode};
+            }
+            products.push_back(std::move(product));
+        }
+        _configured = products;
+        LoadPurchases();
+        _thread.ToMainThread([this, products = std::move(products)]() mutable {
+            _products = ProductCollection(std::move(products));
+            _initialized = true;
+            _listener->OnInitialized(*this, *this);
+        });
+        // The payments deferred in an earlier run have gone through meanwhile.
+        bool settled = false;
+        for (auto& purchase : _unconfirmed)
+        {
+            settled = settled || purchase.PaymentPending;
+            purchase.PaymentPending = false;
+        }
+        if (settled)
+        {
+            SavePurchases();
+        }
+        for (const auto& purchase : _unconfirmed)
+        {
+            HandIn(purchase);
+        }
+    });
+}
+
+void SandboxStore::InitiatePurchase(const Product& product)
+{
+    if (!_initialized)
+    {
+        _thread.ToMainThread(
+            [this, product]() { _listener->OnPurchaseFailed(product, PurchaseFailureReason::PurchasingUnavailable); });
+        return;
+    }
+    const Product* listed = _products.WithId(product.Definition.Id);
+    if (listed == nullptr || !listed->AvailableToPurchase)
+    {
+        _thread.ToMainThread(
+            [this, product]() { _listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable); });
+        return;
+    }
+    _thread.Run([this, product = *listed, outcome = _settings.Outcome]() {
+        if (outcome == PurchaseOutcome::Fail)
+        {
+            _thread.ToMainThread(
+                [this, product]() { _listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined); });
+            return;
+        }
+        UnconfirmedPurchase purchase{_runId + "-" + std::to_string(_nextTransaction++), product.Definition.Id,
+                                     outcome == PurchaseOutcome::Defer};
+        // Kept before it is handed in: if the app ends before it answers, the purchase is not lost.
+        _unconfirmed.push_back(purchase);
+        SavePurchases();
+        HandIn(purchase);
+    });
+}
+
+void SandboxStore::SettleDeferredPayments()
+{
+    _thread.Run([this]() {
+        std::vector<UnconfirmedPurchase> settled;
+        for (auto& purchase : _unconfirmed)
+        {
+            if (purchase.PaymentPending)
+            {
+                purchase.PaymentPending = false;
+                settled.push_back(purchase);
+            }
+        }
+        if (settled.empty())
+        {
+            return;
+        }
+        SavePurchases();
+        for (const auto& purchase : settled)
+        {
+            HandIn(purchase);
+        }
+    });
+}
+
+Product SandboxStore::Snapshot(const UnconfirmedPurchase& purchase) const
+{
+    for (const auto& product : _configured)
+    {
+        if (product.Definition.Id == purchase.ProductId)
+        {
+            Product handed = product;
+            handed.TransactionId = purchase.TransactionId;
+            handed.PaymentPending = purchase.PaymentPending;
+            return handed;
+        }
+    }
+    return {};
+}
+
+void SandboxStore::HandIn(const UnconfirmedPurchase& purchase)
+{
+    Product product = Snapshot(purchase);
+    if (product.Definition.Id.empty())
+    {
+        // A product this run does not configure stays unconfirmed for a run that does.
+        return;
+    }
+    _thread.ToMainThread([this, product = std::move(product)]() mutable { Deliver(std::move(product)); });
+}
+
+void SandboxStore::Deliver(Product product)
+{
+    const PurchaseProcessingResult result = _listener->ProcessPurchase(PurchaseEventArgs{product});
+    if (result == PurchaseProcessingResult::Complete)
+    {
+        _thread.Run([this, transactionId = product.TransactionId]() { Confirm(transactionId); });
+    }
+}
+
+void SandboxStore::Confirm(const std::string& transactionId)
+{
+    const auto removed = std::erase_if(
+        _unconfirmed, [&](const UnconfirmedPurchase& purchase) { return purchase.TransactionId == transactionId; });
+    if (removed > 0)
+    {
+        SavePurchases();
+    }
+}
+
+void SandboxStore::LoadPurchases()
+{
+    std::error_code error;
+    if (!std::filesystem::exists(_purchasesFile, error))
+    {
+        return;
+    }
+    std::ifstream in(_purchasesFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    try
+    {
+        PurchasesFile file;
+        FromJson(ParseJson(text.str()), file);
+        _unconfirmed = std::move(file.UnconfirmedPurchases);
+    }
+    catch (const std::exception& e)
+    {
+        // Moved aside rather than overwritten: it may hold purchases the player paid for.
+        std::string moveError;
+        const std::string aside = AtomicFile::MoveAside(_purchasesFile, moveError);
+        _keepFileUntouched = aside.empty();
+        _thread.ToMainThread([file = _purchasesFile, what = std::string(e.what()), aside, moveError]() {
+            Log::Error("sandbox store: " + file + " is not a purchases file (" + what + "); " +
+                       (aside.empty() ? "it could not be moved aside (" + moveError +
+                                           "), so this run keeps its purchases in memory only"
+                                     : "kept as " + aside));
+        });
+    }
+}
+
+void SandboxStore::SavePurchases()
+{
+    if (_keepFileUntouched)
+    {
+        return;
+    }
+    PurchasesFile file{_unconfirmed};
+    const std::string failure = AtomicFile::Write(_purchasesFile, DumpJson(ToJson(file)));
+    if (!failure.empty())
+    {
+        _thread.ToMainThread([failure]() { Log::Error("sandbox store: " + failure); });
+    }
+}
+
+} // namespace engine::sdk::store

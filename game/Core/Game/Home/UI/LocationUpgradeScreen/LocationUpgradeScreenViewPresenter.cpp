@@ -1,0 +1,106 @@
+#include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenViewPresenter.h"
+
+#include "engine/core/Exceptions.h"
+#include "game/Core/Game/Home/UI/BankScreen/BankScreenViewPresenter.h"
+#include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
+#include "game/Core/Signals/ShowPopupSignal.h"
+#include "game/Core/Signals/TransactionSignal.h"
+
+#include <stdexcept>
+
+namespace Core::Game::Home::UI::LocationUpgradeScreen
+{
+
+using Consumables::ConsumableType;
+
+LocationUpgradeScreenViewPresenter::LocationUpgradeScreenViewPresenter(
+    Common::SoundManager& soundManager, engine::signals::SignalBus& signalBus,
+    Consumables::ConsumablesManager& consumablesManager, Play::Location::LocationDataManager& locationDataManager,
+    Play::Tutorial::TutorialManager& tutorialManager)
+    : ScreenViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
+      _consumablesManager(consumablesManager), _locationDataManager(locationDataManager),
+      _tutorialManager(tutorialManager)
+{
+}
+
+LocationUpgradeScreen::LocationUpgradeScreenView* LocationUpgradeScreenViewPresenter::LocationUpgradeScreenView() const
+{
+    return dynamic_cast<LocationUpgradeScreen::LocationUpgradeScreenView*>(View.Get());
+}
+
+void LocationUpgradeScreenViewPresenter::InitializeView()
+{
+    // The base runs the screen's BindView only: the veil closes the screen, no button sound.
+    ScreenViewPresenter::InitializeView();
+    SpawnItems();
+    LocationUpgradeScreenView()->OnBuyButtonClicked.Add(this, &LocationUpgradeScreenViewPresenter::BuyItemUpgrade);
+    _tutorialManager.TryShowTutorial(Play::Tutorial::TutorialManager::LOCATION_UPGRADE_HOME_UPGRADEPOPUP);
+}
+
+void LocationUpgradeScreenViewPresenter::SpawnItems()
+{
+    LocationUpgradeScreen::LocationUpgradeScreenView* view = LocationUpgradeScreenView();
+    for (const auto& producer : _locationDataManager.GetUnlockedProducers())
+    {
+        view->SpawnUnlockedItem(producer);
+    }
+    view->DisplayItemInfo(nullptr);
+    for (const auto& producer : _locationDataManager.GetLockedProducers())
+    {
+        view->SpawnLockedItem(producer);
+    }
+}
+
+void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* item, ConsumableType consumableType)
+{
+    if (item == nullptr)
+    {
+        return;
+    }
+    const auto& producers = _locationDataManager.LocationFileData()->ProducerDatas();
+    std::shared_ptr<Play::Location::Data::IngredientProducerData> producer;
+    for (const auto& candidate : producers ? *producers : Play::Location::Data::ProducerList{})
+    {
+        if (candidate->ID() == item->ID)
+        {
+            producer = candidate;
+            break;
+        }
+    }
+    if (!producer)
+    {
+        throw engine::InvalidOperationError("the location has no producer '" + item->ID +
+                                            "' for the upgrade row of that ID");
+    }
+    const int price =
+        consumableType == ConsumableType::Coin ? producer->UpgradePriceStars() : producer->UpgradePriceDiamonds();
+    const int balance = _consumablesManager.GetConsumableAmount(consumableType);
+    if (consumableType == ConsumableType::Diamond && balance < price)
+    {
+        // The bank opens once its template has loaded, after this screen is gone.
+        _signalBus.TryFire(Signals::ShowPopupSignal::Of<BankScreen::BankScreenViewPresenter>());
+        LocationUpgradeScreenView()->Close();
+        return;
+    }
+    if (balance < price)
+    {
+        return;
+    }
+    if (!_locationDataManager.CanUpgradeIngredientProducer(item->ID))
+    {
+        return;
+    }
+    // The upgrade follows whatever the transaction's outcome (a price of 0 is refused by it).
+    _signalBus.TryFire(Signals::TransactionSignal(Transactions::Transaction(consumableType, -price)));
+    UpgradeItemLevel(*item, producer);
+    LocationUpgradeScreenView()->DisplayItemInfo(item);
+}
+
+void LocationUpgradeScreenViewPresenter::UpgradeItemLevel(
+    LocationUpgradeItem& item, const std::shared_ptr<Play::Location::Data::IngredientProducerData>& producer)
+{
+    _locationDataManager.UpgradeIngredientProducerLevel(item.ID);
+    item.UpdateData(producer);
+}
+
+} // namespace Core::Game::Home::UI::LocationUpgradeScreen

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Core::Game::Play
+{
+
+// Makes the Play scene's own components (its installer, the HUD and the popups' views) known
+// to scene and template files under their class names, and its settings installer known to
+// authored scene contexts.
+class PlaySceneComponentTypes
+{
+public:
+    static void Register();
+};
+
+} // namespace Core::Game::Play

@@ -1,0 +1,91 @@
+#include "engine/sdk/analytics/AnalyticsActivator.h"
+#include "engine/sdk/analytics/AnalyticsReporter.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "support/TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace
+{
+
+using namespace engine::sdk::analytics;
+
+TEST(AnalyticsReporterTests, SentEventsAreAppendedOneLineEachWithTheirParametersInOrder)
+{
+    cafe::test::TempDataDir data;
+    AnalyticsReporter reporter("key", data.File("events.jsonl"));
+    reporter.ReportEvent("first", EventParameters().Add("b", 1).Add("a", 0.5f).Add("ok", true).Add("text", "x"));
+    reporter.ReportEvent("second", EventParameters());
+    EXPECT_FALSE(std::filesystem::exists(data.File("events.jsonl"))) << "reported events wait in the buffer";
+    EXPECT_EQ(reporter.BufferedCount(), 2u);
+
+    EXPECT_EQ(reporter.SendEventsBuffer(), "");
+    EXPECT_EQ(cafe::test::ReadFile(data.File("events.jsonl")),
+              "{\"name\":\"first\",\"parameters\":{\"b\":1,\"a\":0.5,\"ok\":true,\"text\":\"x\"}}\n"
+              "{\"name\":\"second\",\"parameters\":{}}\n");
+    EXPECT_EQ(reporter.BufferedCount(), 0u);
+
+    reporter.ReportEvent("third", EventParameters().Add("time", 2.0f));
+    reporter.SendEventsBuffer();
+    EXPECT_EQ(cafe::test::ReadFile(data.File("events.jsonl")),
+              "{\"name\":\"first\",\"parameters\":{\"b\":1,\"a\":0.5,\"ok\":true,\"text\":\"x\"}}\n"
+              "{\"name\":\"second\",\"parameters\":{}}\n"
+              "{\"name\":\"third\",\"parameters\":{\"time\":2.0}}\n")
+        << "a later send appends";
+}
+
+TEST(AnalyticsReporterTests, EventsStillBufferedAreWrittenWhenTheReporterGoes)
+{
+    cafe::test::TempDataDir data;
+    {
+        AnalyticsReporter reporter("key", data.File("events.jsonl"));
+        reporter.ReportEvent("late", EventParameters());
+    }
+    EXPECT_EQ(cafe::test::ReadFile(data.File("events.jsonl")), "{\"name\":\"late\",\"parameters\":{}}\n");
+}
+
+TEST(AnalyticsReporterTests, AFileThatCannotBeWrittenKeepsTheEventsBuffered)
+{
+    cafe::test::TempDataDir data;
+    AnalyticsReporter reporter("key", data.File("missing-folder/events.jsonl"));
+    reporter.ReportEvent("kept", EventParameters());
+    const std::string failure = reporter.SendEventsBuffer();
+    EXPECT_NE(failure.find("missing-folder/events.jsonl"), std::string::npos) << failure;
+    EXPECT_EQ(reporter.BufferedCount(), 1u);
+}
+
+TEST(AnalyticsActivatorTests, NeedsAKeyAndAPlainFileName)
+{
+    cafe::test::TempDataDir data;
+    engine::Runtime runtime;
+    struct Case
+    {
+        std::string Key;
+        std::string File;
+        bool Starts;
+    };
+    for (const Case& c : {Case{"key", "events.jsonl", true}, Case{"", "events.jsonl", false},
+                          Case{"key", "../events.jsonl", false}, Case{"key", "/tmp/events.jsonl", false},
+                          Case{"key", "", false}})
+    {
+        auto& activator = engine::GameObject::Create("Analytics").AddComponent<AnalyticsActivator>();
+        activator.ApiKey = c.Key;
+        activator.EventsFile = c.File;
+        engine::LogCapture log;
+        AnalyticsReporter* reporter = activator.Reporter();
+        EXPECT_EQ(reporter != nullptr, c.Starts) << "'" << c.Key << "', '" << c.File << "'";
+        EXPECT_EQ(log.Contains(engine::LogLevel::Error, "needs an ApiKey"), !c.Starts);
+        if (reporter != nullptr)
+        {
+            EXPECT_EQ(reporter->File(), data.File(c.File));
+            EXPECT_EQ(activator.Reporter(), reporter) << "one shared instance";
+        }
+    }
+}
+
+} // namespace

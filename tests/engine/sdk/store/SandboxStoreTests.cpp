@@ -1,0 +1,263 @@
+#include "engine/sdk/store/SandboxStore.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "support/TempDataDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace engine::sdk::store;
+
+// A store listener that records what the store tells it and answers deliveries as told.
+class RecordingListener final : public IStoreListener
+{
+public:
+    void OnInitialized(IStoreController& controller, IExtensionProvider& extensions) override
+    {
+        Controller = &controller;
+        Extensions = &extensions;
+    }
+    void OnInitializeFailed(InitializationFailureReason reason) override { Failures.push_back(reason); }
+    void OnInitializeFailed(InitializationFailureReason reason, const std::string& /*message*/) override
+    {
+        Failures.push_back(reason);
+    }
+    PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& purchaseEvent) override
+    {
+        Delivered.push_back(purchaseEvent.PurchasedProduct);
+        return Answer;
+    }
+    void OnPurchaseFailed(const Product& product, PurchaseFailureReason failureReason) override
+    {
+        Failed.emplace_back(product.Definition.Id, failureReason);
+    }
+
+    IStoreController* Controller = nullptr;
+    IExtensionProvider* Extensions = nullptr;
+    std::vector<InitializationFailureReason> Failures;
+    std::vector<Product> Delivered;
+    std::vector<std::pair<std::string, PurchaseFailureReason>> Failed;
+    PurchaseProcessingResult Answer = PurchaseProcessingResult::Complete;
+};
+
+ProductCatalog Catalog()
+{
+    ProductCatalog catalog;
+    catalog.products = {{"coins", ProductType::Consumable, "$0.99", "USD", true},
+                        {"gems", ProductType::Consumable, "$1.99", "USD", true},
+                        {"retired", ProductType::Consumable, "$2.99", "USD", false}};
+    return catalog;
+}
+
+ConfigurationBuilder Builder(const std::vector<std::string>& ids)
+{
+    auto builder = ConfigurationBuilder::Instance(StandardPurchasingModule::Instance(AppStore::GooglePlay));
+    for (const auto& id : ids)
+    {
+        builder.AddProduct(id, ProductType::Consumable);
+    }
+    return builder;
+}
+
+class SandboxStoreTests : public ::testing::Test
+{
+protected:
+    // A store as one run of the app makes it, initialised with the listener.
+    std::unique_ptr<SandboxStore> Open(SandboxStoreSettings settings = {},
+                                       std::vector<std::string> ids = {"coins", "gems", "retired", "unlisted"})
+    {
+        Listener = RecordingListener();
+        auto store = std::make_unique<SandboxStore>(Catalog(), std::move(settings));
+        store->Initialize(Listener, Builder(ids));
+        Settle(*store);
+        return store;
+    }
+    void Settle(SandboxStore& store)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            store.WaitUntilIdle();
+            Runtime.Step(1.0f / 60.0f);
+        }
+    }
+    void Buy(SandboxStore& store, const std::string& id)
+    {
+        store.InitiatePurchase(*store.Products().WithId(id));
+        Settle(store);
+    }
+
+    cafe::test::TempDataDir Data;
+    engine::Runtime Runtime;
+    RecordingListener Listener;
+};
+
+TEST_F(SandboxStoreTests, ProductsComeFromTheCatalogInConfigurationOrder)
+{
+    auto store = Open();
+    ASSERT_NE(Listener.Controller, nullptr);
+    const auto& all = Listener.Controller->Products().All();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].Definition.Id, "coins");
+    EXPECT_EQ(all[0].Metadata.LocalizedPriceString, "$0.99");
+    EXPECT_EQ(all[0].Metadata.IsoCurrencyCode, "USD");
+    EXPECT_TRUE(all[0].AvailableToPurchase);
+    EXPECT_FALSE(all[2].AvailableToPurchase) << "the catalog marks it unavailable";
+    EXPECT_FALSE(all[3].AvailableToPurchase) << "a configured product the catalog does not list";
+    EXPECT_TRUE(all[3].Metadata.LocalizedPriceString.empty());
+}
+
+TEST_F(SandboxStoreTests, ASettingWithholdsAProduct)
+{
+    SandboxStoreSettings settings;
+    settings.UnavailableProducts = {"gems"};
+    auto store = Open(settings);
+    EXPECT_FALSE(store->Products().WithId("gems")->AvailableToPurchase);
+    store->InitiatePurchase(*store->Products().WithId("gems"));
+    Settle(*store);
+    ASSERT_EQ(Listener.Failed.size(), 1u);
+    EXPECT_EQ(Listener.Failed[0].second, PurchaseFailureReason::ProductUnavailable);
+    EXPECT_TRUE(Listener.Delivered.empty());
+}
+
+TEST_F(SandboxStoreTests, AConfigurationWithoutProductsFailsToInitialise)
+{
+    auto store = Open({}, {});
+    EXPECT_EQ(Listener.Controller, nullptr);
+    EXPECT_EQ(Listener.Failures, std::vector<InitializationFailureReason>{InitializationFailureReason::NoProductsAvailable});
+}
+
+TEST_F(SandboxStoreTests, APurchaseBeforeInitialisationFails)
+{
+    SandboxStore store(Catalog(), {});
+    Product product;
+    product.Definition.Id = "coins";
+    store.Initialize(Listener, Builder({"coins"}));
+    store.InitiatePurchase(product); // the store has not told the listener it is ready yet
+    Settle(store);
+    ASSERT_EQ(Listener.Failed.size(), 1u);
+    EXPECT_EQ(Listener.Failed[0].second, PurchaseFailureReason::PurchasingUnavailable);
+}
+
+TEST_F(SandboxStoreTests, OutcomesFollowTheSetting)
+{
+    struct Case
+    {
+        PurchaseOutcome Outcome;
+        std::size_t Delivered;
+        bool PaymentPending;
+        std::size_t Failed;
+    };
+    for (const Case& c : {Case{PurchaseOutcome::Deliver, 1, false, 0}, Case{PurchaseOutcome::Defer, 1, true, 0},
+                          Case{PurchaseOutcome::Fail, 0, false, 1}})
+    {
+        SandboxStoreSettings settings;
+        settings.Outcome = c.Outcome;
+        auto store = Open(settings);
+        Buy(*store, "gems");
+        SCOPED_TRACE(static_cast<int>(c.Outcome));
+        ASSERT_EQ(Listener.Delivered.size(), c.Delivered);
+        EXPECT_EQ(Listener.Failed.size(), c.Failed);
+        if (c.Delivered > 0)
+        {
+            const Product& delivered = Listener.Delivered[0];
+            EXPECT_EQ(delivered.Definition.Id, "gems");
+            EXPECT_FALSE(delivered.TransactionId.empty());
+            EXPECT_EQ(Listener.Extensions->GooglePlayStoreExtensions().IsPurchasedProductDeferred(delivered),
+                      c.PaymentPending);
+        }
+        else
+        {
+            EXPECT_EQ(Listener.Failed[0].second, PurchaseFailureReason::PaymentDeclined);
+        }
+        store.reset();
+        std::filesystem::remove(Data.File("sandboxStore.json"));
+    }
+}
+
+TEST_F(SandboxStoreTests, ACompletedPurchaseIsNotHandedInAgain)
+{
+    {
+        auto store = Open();
+        Buy(*store, "coins");
+        ASSERT_EQ(Listener.Delivered.size(), 1u);
+    }
+    auto store = Open();
+    EXPECT_TRUE(Listener.Delivered.empty()) << "a confirmed purchase is over";
+}
+
+TEST_F(SandboxStoreTests, UnconfirmedPurchasesSurviveARestartAndAreHandedInAgain)
+{
+    std::string transaction;
+    {
+        auto store = Open();
+        Listener.Answer = PurchaseProcessingResult::Pending;
+        Buy(*store, "coins");
+        ASSERT_EQ(Listener.Delivered.size(), 1u);
+        transaction = Listener.Delivered[0].TransactionId;
+    }
+    {
+        auto store = Open();
+        ASSERT_EQ(Listener.Delivered.size(), 1u) << "handed in again after the store initialises";
+        EXPECT_EQ(Listener.Delivered[0].TransactionId, transaction);
+        EXPECT_EQ(Listener.Delivered[0].Definition.Id, "coins");
+    }
+    auto store = Open();
+    EXPECT_TRUE(Listener.Delivered.empty()) << "answered complete the second time, so confirmed";
+}
+
+TEST_F(SandboxStoreTests, APurchaseTheAppNeverAnsweredIsKept)
+{
+    {
+        auto store = Open();
+        store->InitiatePurchase(*store->Products().WithId("gems"));
+        store->WaitUntilIdle(); // the app ends before the delivery reaches it
+    }
+    auto store = Open();
+    ASSERT_EQ(Listener.Delivered.size(), 1u);
+    EXPECT_EQ(Listener.Delivered[0].Definition.Id, "gems");
+}
+
+TEST_F(SandboxStoreTests, DeferredPaymentsSettleLaterAndAreHandedInWithThePaymentDone)
+{
+    SandboxStoreSettings deferred;
+    deferred.Outcome = PurchaseOutcome::Defer;
+    {
+        auto store = Open(deferred);
+        Listener.Answer = PurchaseProcessingResult::Pending;
+        Buy(*store, "gems");
+        ASSERT_EQ(Listener.Delivered.size(), 1u);
+        EXPECT_TRUE(Listener.Delivered[0].PaymentPending);
+        store->SettleDeferredPayments();
+        Settle(*store);
+        ASSERT_EQ(Listener.Delivered.size(), 2u) << "settled within the run";
+        EXPECT_FALSE(Listener.Delivered[1].PaymentPending);
+        EXPECT_EQ(Listener.Delivered[1].TransactionId, Listener.Delivered[0].TransactionId);
+        Listener.Answer = PurchaseProcessingResult::Pending;
+        Buy(*store, "coins"); // deferred again, and left so at the end of the run
+    }
+    auto store = Open();
+    ASSERT_EQ(Listener.Delivered.size(), 2u) << "both purchases are still unconfirmed";
+    for (const auto& product : Listener.Delivered)
+    {
+        EXPECT_FALSE(product.PaymentPending) << product.Definition.Id << ": settled while the app was closed";
+    }
+}
+
+TEST_F(SandboxStoreTests, ABrokenPurchasesFileIsKeptAside)
+{
+    cafe::test::WriteFile(Data.File("sandboxStore.json"), "{\"UnconfirmedPurchases\": [");
+    engine::LogCapture log;
+    auto store = Open();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "sandboxStore.json is not a purchases file"));
+    EXPECT_EQ(cafe::test::ReadFile(Data.File("sandboxStore.json.broken")), "{\"UnconfirmedPurchases\": [");
+    ASSERT_NE(Listener.Controller, nullptr) << "the store still starts";
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+#include "game/Core/Game/Home/UI/HUD/HomeHUDViewPresenter.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/Core/Ads/AdsManager.h"
+#include "game/Core/Consumables/ConsumablesManager.h"
+#include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
+#include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
+#include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
+#include "game/Core/Game/Play/Configs/IngredientType.h"
+#include "game/Core/Signals/LevelFinishSignal.h"
+#include "HomeSceneFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace
+{
+
+using cafe::test::HomeScene;
+using cafe::test::LocationOf;
+using Core::Game::Home::UI::HUD::HomeHUDView;
+using Core::Game::Play::Configs::IngredientType;
+
+// The unlock progress over producers unlocking at 0, 2 and 5, for saved level indices 0 to 6.
+struct UnlockCase
+{
+    int LevelIndex;
+    float Slider;
+    std::optional<IngredientType> Icon; // empty: the icon is hidden
+};
+
+class HomeHUDUnlockProgressTest : public ::testing::TestWithParam<UnlockCase>
+{
+};
+
+TEST_P(HomeHUDUnlockProgressTest, SliderAndIconFollowTheNextProducerToUnlock)
+{
+    const UnlockCase& row = GetParam();
+    HomeScene scene(LocationOf({{"Espresso", 1, 0, 3}, {"MilkPlant", 3, 2, 3}, {"Croissant", 6, 5, 2}}));
+    scene.Profile()->SetLevelIndex(row.LevelIndex);
+    HomeHUDView& hud = scene.LoadHome();
+
+    EXPECT_FLOAT_EQ(hud.ItemUnlockProgressSlider()->Value(), row.Slider) << "level index " << row.LevelIndex;
+    const auto& icons = scene.Resolve<Core::Game::Home::Configs::IngredientUnlockingIconsConfig>();
+    if (row.Icon)
+    {
+        EXPECT_TRUE(hud.UnlockingItemImage()->GameObject().ActiveSelf());
+        EXPECT_EQ(hud.UnlockingItemImage()->Sprite(), icons.GetIcon(*row.Icon)) << "level index " << row.LevelIndex;
+    }
+    else
+    {
+        EXPECT_FALSE(hud.UnlockingItemImage()->GameObject().ActiveSelf())
+            << "with every producer unlocked the icon is hidden";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnlockLevels0To5, HomeHUDUnlockProgressTest,
+                         ::testing::Values(UnlockCase{0, 0.0f, IngredientType::MilkPlant},
+                                           UnlockCase{1, 0.5f, IngredientType::MilkPlant},
+                                           UnlockCase{2, 0.0f, IngredientType::Croissant},
+                                           UnlockCase{3, 1.0f / 3.0f, IngredientType::Croissant},
+                                           UnlockCase{4, 2.0f / 3.0f, IngredientType::Croissant},
+                                           UnlockCase{5, 1.0f, std::nullopt}, UnlockCase{6, 1.0f, std::nullopt}));
+
+TEST(HomeHUDTest, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
+{
+    HomeScene scene;
+    HomeHUDView& first = scene.LoadHome();
+    EXPECT_EQ(first.PlayButtonText()->GetText(), "PLAY 1-1");
+
+    first.SetMaxLevel()->Press();
+    EXPECT_EQ(scene.Profile()->LevelIndex(), 15);
+    EXPECT_EQ(first.PlayButtonText()->GetText(), "PLAY 1-1") << "the HUD is not refreshed before the next visit";
+
+    HomeHUDView& second = scene.LoadHome();
+    EXPECT_EQ(second.PlayButtonText()->GetText(), "PLAY 1-16") << "the saved index is shown as stored, past the last level";
+}
+
+TEST(HomeHUDTest, ResetSetsBothCountersToZeroAtOnceAndKeepsTheRest)
+{
+    HomeScene scene;
+    scene.Profile()->SetStars(250);
+    scene.Profile()->SetDiamonds(7);
+    scene.Profile()->SetLevelIndex(3);
+    HomeHUDView& hud = scene.LoadHome();
+    ASSERT_EQ(hud.CoinsAmount()->GetText(), "250");
+    ASSERT_EQ(hud.DiamondsAmount()->GetText(), "7");
+    const float progress = hud.ItemUnlockProgressSlider()->Value();
+
+    hud.ResetData()->Press();
+
+    EXPECT_EQ(hud.CoinsAmount()->GetText(), "0") << "the counters follow the reset in the same call";
+    EXPECT_EQ(hud.DiamondsAmount()->GetText(), "0");
+    EXPECT_EQ(hud.PlayButtonText()->GetText(), "PLAY 1-4") << "the play text waits for the next visit";
+    EXPECT_FLOAT_EQ(hud.ItemUnlockProgressSlider()->Value(), progress);
+    EXPECT_EQ(scene.Profile()->LevelIndex(), 0);
+}
+
+TEST(HomeHUDTest, ACurrencyChangeUpdatesItsCounter)
+{
+    HomeScene scene;
+    HomeHUDView& hud = scene.LoadHome();
+    auto& consumables = scene.Resolve<Core::Consumables::ConsumablesManager>();
+    ASSERT_TRUE(consumables.TryApplyConsumableChange(Core::Consumables::ConsumableType::Diamond, 12));
+    EXPECT_EQ(hud.DiamondsAmount()->GetText(), "12");
+    EXPECT_EQ(hud.CoinsAmount()->GetText(), "0");
+}
+
+TEST(HomeHUDTest, PlayTurnsOffTheNavigationButtonsAndShowsTheLoadingOverlay)
+{
+    HomeScene scene;
+    HomeHUDView& hud = scene.LoadHome();
+    ASSERT_FALSE(hud.LoadingPopup()->ActiveSelf()) << "the overlay is hidden when the HUD is bound";
+
+    hud.PlayButton()->Press();
+
+    for (engine::ui::Button* button :
+         {hud.PlayButton(), hud.SettingsButton(), hud.BankButton(), hud.DiamondsBankButton(), hud.LocationUpgradeButton()})
+    {
+        EXPECT_FALSE(button->Interactable()) << button->GameObject().Path();
+    }
+    EXPECT_TRUE(hud.ResetData()->Interactable());
+    EXPECT_TRUE(hud.SetMaxLevel()->Interactable());
+    EXPECT_TRUE(hud.LoadingPopup()->ActiveSelf());
+}
+
+TEST(HomeHUDTest, EveryTapOnAScreenButtonOpensANewCopy)
+{
+    HomeScene scene;
+    HomeHUDView& hud = scene.LoadHome();
+    hud.LocationUpgradeButton()->Press();
+    hud.LocationUpgradeButton()->Press();
+    scene.Frames(2);
+    EXPECT_EQ(scene.Runtime().Scenes().FindComponents<Core::Game::Home::UI::LocationUpgradeScreen::LocationUpgradeScreenView>().size(), 2u);
+}
+
+TEST(HomeContextTest, TheFirstVisitFindsNoFinishedLevelAndTwoLevelEndsAdvanceThePatternOnce)
+{
+    HomeScene scene;
+    auto& ads = scene.Resolve<Core::UI::Ads::AdsManager>();
+    scene.LoadHome();
+    EXPECT_EQ(ads.LevelFinishInterstitialPatternIndex(), 0) << "nothing has finished before the first visit";
+
+    auto& bus = scene.Resolve<engine::signals::SignalBus>();
+    bus.TryFire(Core::Signals::LevelFinishSignal(false, 0));
+    bus.TryFire(Core::Signals::LevelFinishSignal(false, 0));
+    ASSERT_TRUE(ads.LevelFinished());
+    scene.LoadHome();
+    EXPECT_FALSE(ads.LevelFinished()) << "the Home set-up clears the mark";
+    EXPECT_EQ(ads.LevelFinishInterstitialPatternIndex(), 1) << "the mark is a flag, not a count";
+
+    scene.LoadHome();
+    EXPECT_EQ(ads.LevelFinishInterstitialPatternIndex(), 1) << "a visit without a finished level changes nothing";
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#include "game/Core/Game/Home/UI/HUD/CanvasScalerAspectAdjuster.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/CanvasScaler.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct AspectCase
+{
+    int Width;
+    int Height;
+    float Match;
+};
+
+class CanvasScalerAspectAdjusterTest : public ::testing::TestWithParam<AspectCase>
+{
+protected:
+    ~CanvasScalerAspectAdjusterTest() override { engine::Screen::SetSize(1920, 1080); }
+    engine::Runtime Runtime;
+};
+
+TEST_P(CanvasScalerAspectAdjusterTest, MatchesTheHeightOnANarrowerScreenAndTheWidthOtherwise)
+{
+    const AspectCase& row = GetParam();
+    engine::Screen::SetSize(row.Width, row.Height);
+    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
+    auto& scaler = canvas.AddComponent<engine::ui::CanvasScaler>();
+    scaler.SetMatchWidthOrHeight(0.5f);
+    canvas.AddComponent<CanvasScalerAspectAdjuster>().canvasScaler = &scaler;
+    Runtime.Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), row.Match) << row.Width << " x " << row.Height;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerAspectAdjusterTest,
+                         ::testing::Values(AspectCase{1920, 1080, 0.0f}, AspectCase{2400, 1080, 0.0f},
+                                           AspectCase{1440, 1080, 1.0f}, AspectCase{1080, 1920, 1.0f}));
+
+TEST(CanvasScalerAspectAdjusterMissingTest, WithoutAScalerItLogsTheErrorAndChangesNothing)
+{
+    engine::Runtime runtime;
+    engine::GameObject::Create("Canvas").AddComponent<CanvasScalerAspectAdjuster>();
+    testing::internal::CaptureStderr();
+    runtime.Step(1.0f / 60.0f);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("CanvasScaler reference is missing. Please assign it in the inspector."), std::string::npos) << log;
+}
+
+} // namespace
