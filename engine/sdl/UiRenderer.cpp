@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -29,9 +30,11 @@ constexpr const char* EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoj
 constexpr int EMOJI_SIZE = 109;
 // Baked pictures and texts are kept by count and by size; the least recently used go first.
 constexpr std::size_t PICTURE_LIMIT = 1024;
-constexpr std::size_t PICTURE_BYTES = 48u << 20;
+constexpr std::size_t PICTURE_BYTES = 8u << 20;
 constexpr std::size_t TEXT_LIMIT = 2048;
-constexpr std::size_t TEXT_BYTES = 24u << 20;
+constexpr std::size_t TEXT_BYTES = 4u << 20;
+// Rounded panels of at least this many pixels are drawn as corners and fills.
+constexpr int MIN_PARTED_AREA = 64 * 64;
 // More changed rectangles than this are drawn as their bounding box.
 constexpr std::size_t MAX_CHANGED_RECTS = 16;
 // A change covering more than this share of the target redraws all of it.
@@ -171,23 +174,29 @@ SurfacePtr RoundedSurface(int width, int height, float radius, SDL_Color tint)
     const int corner = radius <= 0.0f ? 0 : static_cast<int>(std::ceil(radius));
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     const int pitch = surface->pitch / 4;
+    const Uint32 full = (Uint32{tint.a} << 24) | rgb;
+    const auto cornerPixel = [&](int x, int y) {
+        const float px = static_cast<float>(x) + 0.5f;
+        const float py = static_cast<float>(y) + 0.5f;
+        const float cx = std::clamp(px, radius, static_cast<float>(width) - radius);
+        const float cy = std::clamp(py, radius, static_cast<float>(height) - radius);
+        const float coverage = std::clamp(radius - std::hypot(px - cx, py - cy) + 0.5f, 0.0f, 1.0f);
+        return (static_cast<Uint32>(std::lround(coverage * static_cast<float>(tint.a))) << 24) | rgb;
+    };
     for (int y = 0; y < height; ++y)
     {
         Uint32* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
-        const bool cornerRow = y < corner || y >= height - corner;
-        for (int x = 0; x < width; ++x)
+        std::fill(row, row + width, full);
+        if (y < corner || y >= height - corner)
         {
-            float coverage = 1.0f;
-            if (cornerRow && (x < corner || x >= width - corner))
+            for (int x = 0; x < std::min(corner, width); ++x)
             {
-                const float px = static_cast<float>(x) + 0.5f;
-                const float py = static_cast<float>(y) + 0.5f;
-                const float cx = std::clamp(px, radius, static_cast<float>(width) - radius);
-                const float cy = std::clamp(py, radius, static_cast<float>(height) - radius);
-                coverage = std::clamp(radius - std::hypot(px - cx, py - cy) + 0.5f, 0.0f, 1.0f);
+                row[x] = cornerPixel(x, y);
             }
-            const auto alpha = static_cast<Uint32>(std::lround(coverage * static_cast<float>(tint.a)));
-            row[x] = (alpha << 24) | rgb;
+            for (int x = std::max(width - corner, corner); x < width; ++x)
+            {
+                row[x] = cornerPixel(x, y);
+            }
         }
     }
     return surface;
@@ -480,7 +489,7 @@ void UiRenderer::Place(const ui::DrawList& list)
     {
         Placed placed;
         placed.Source = command.Source;
-        placed.What = static_cast<int>(command.What);
+        placed.What = static_cast<int>(command.What) * PARTS;
         const bool shown = command.What == ui::DrawCommand::Kind::Image ? PlaceImage(command, placed)
                                                                         : PlaceText(command, placed);
         if (shown && placed.To.w > 0 && placed.To.h > 0)
@@ -630,6 +639,11 @@ bool UiRenderer::PlaceImage(const ui::DrawCommand& command, Placed& placed)
         placed.To.x = left + (command.FillOrigin == 0 ? 0 : width - from.w);
     }
     placed.From = from;
+    if (kind == ui::Sprite::Kind::Rounded && command.Type != ui::ImageType::Filled &&
+        PlaceRoundedInParts(command, {left, top, width, height}, placed))
+    {
+        return false; // the parts are placed
+    }
     const bool plain = kind == ui::Sprite::Kind::None &&
                        !(command.Type == ui::ImageType::Filled && command.Fill == ui::FillMethod::Radial360);
     if (plain)
@@ -640,6 +654,61 @@ bool UiRenderer::PlaceImage(const ui::DrawCommand& command, Placed& placed)
     placed.Texture = Baked(command, width, height, placed.TextureKey);
     // A picture that cannot be drawn shows nothing rather than a blank box.
     return placed.Texture != nullptr;
+}
+
+bool UiRenderer::PlaceRoundedInParts(const ui::DrawCommand& command, SDL_Rect to, const Placed& base)
+{
+    // A large rounded panel is its four corners, baked once into one small picture, and three
+    // plain fills between them: the same pixels for a fraction of the memory and baking.
+    const float radius = std::min({std::round(command.Picture.Radius() * command.PixelScale),
+                                   static_cast<float>(to.w) * 0.5f, static_cast<float>(to.h) * 0.5f});
+    const int corner = radius <= 0.0f ? 0 : static_cast<int>(std::ceil(radius));
+    if (to.w * to.h < MIN_PARTED_AREA || 2 * corner > to.w || 2 * corner > to.h)
+    {
+        return false;
+    }
+    const SDL_Color tint = ToSdl(command.Tint);
+    Placed part = base;
+    int index = 0;
+    const auto fill = [&](SDL_Rect r) {
+        if (r.w > 0 && r.h > 0)
+        {
+            part.Texture = nullptr;
+            part.TextureKey = 0;
+            part.From = {};
+            part.To = r;
+            part.Fill = tint;
+            part.What = base.What + index;
+            _placed.push_back(part);
+        }
+        ++index;
+    };
+    fill({to.x + corner, to.y, to.w - 2 * corner, corner});
+    fill({to.x, to.y + corner, to.w, to.h - 2 * corner});
+    fill({to.x + corner, to.y + to.h - corner, to.w - 2 * corner, corner});
+    if (corner == 0)
+    {
+        return true;
+    }
+    std::size_t key = 0;
+    SDL_Texture* corners = Baked(command, 2 * corner, 2 * corner, key);
+    if (corners == nullptr)
+    {
+        return true;
+    }
+    for (const auto [fromX, fromY, toX, toY] : {std::array<int, 4>{0, 0, to.x, to.y},
+                                                {corner, 0, to.x + to.w - corner, to.y},
+                                                {0, corner, to.x, to.y + to.h - corner},
+                                                {corner, corner, to.x + to.w - corner, to.y + to.h - corner}})
+    {
+        part.Texture = corners;
+        part.TextureKey = key;
+        part.From = {fromX, fromY, corner, corner};
+        part.To = {toX, toY, corner, corner};
+        part.What = base.What + index++;
+        _placed.push_back(part);
+    }
+    return true;
 }
 
 bool UiRenderer::PlaceText(const ui::DrawCommand& command, Placed& placed)

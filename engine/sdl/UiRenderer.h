@@ -64,6 +64,9 @@ private:
     void Place(const ui::DrawList& list);
     bool PlaceImage(const ui::DrawCommand& command, Placed& placed);
     bool PlaceText(const ui::DrawCommand& command, Placed& placed);
+    bool PlaceRoundedInParts(const ui::DrawCommand& command, SDL_Rect to, const Placed& base);
+    // Parts of one command (a panel's corners and fills) are told apart within Placed::What.
+    static constexpr int PARTS = 16;
     SDL_Texture* Baked(const ui::DrawCommand& command, int width, int height, std::size_t& keyHash);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
     void Paint(const Placed& placed);

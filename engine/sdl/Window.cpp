@@ -12,7 +12,12 @@
 
 #include <SDL.h>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>
@@ -29,6 +34,27 @@ double Now()
 {
     using Clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+// The CPU time of every thread of the process (the audio mixer's too), in seconds.
+double ProcessCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Keeps at most Window::MAX_FRAME_SAMPLES samples; once full, each one replaces the oldest.
+void Record(std::vector<double>& samples, std::size_t frame, double sample)
+{
+    if (samples.size() < Window::MAX_FRAME_SAMPLES)
+    {
+        samples.push_back(sample);
+    }
+    else
+    {
+        samples[frame % Window::MAX_FRAME_SAMPLES] = sample;
+    }
 }
 
 // SDL falls back to video drivers that draw nowhere when it finds no display. Those count as a
@@ -86,7 +112,7 @@ bool IsCpuRasteriser(const std::string& glRenderer)
 }
 } // namespace
 
-Window::Window() = default;
+Window::Window() : _createdAt(Now()) {}
 
 Window::~Window() { Close(); }
 
@@ -239,6 +265,13 @@ void Window::RunFrame(Runtime& runtime)
         throw std::logic_error("Window::RunFrame before Window::Open");
     }
     const double start = Now();
+    const double cpu = ProcessCpu();
+    if (_previousFrameCpu >= 0.0)
+    {
+        // The CPU of all threads from the last frame's start to this one's: one whole frame.
+        Record(_frameCpuSeconds, _framesDrawn - 1, cpu - _previousFrameCpu);
+    }
+    _previousFrameCpu = cpu;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
     {
@@ -251,16 +284,18 @@ void Window::RunFrame(Runtime& runtime)
     runtime.Step(_pacer.BeginFrame(start, Application::TargetFrameRate()));
     Draw();
     const double end = Now();
-    // The record is a ring: once full, each frame replaces the oldest sample.
-    if (_frameWorkSeconds.size() < MAX_FRAME_SAMPLES)
-    {
-        _frameWorkSeconds.push_back(end - start);
-    }
-    else
-    {
-        _frameWorkSeconds[_framesDrawn % MAX_FRAME_SAMPLES] = end - start;
-    }
+    Record(_frameWorkSeconds, _framesDrawn, end - start);
     ++_framesDrawn;
+    // When each scene was first on screen, to measure the start.
+    for (const Scene* scene : runtime.Scenes().LoadedScenes())
+    {
+        if (std::find(_scenesShown.begin(), _scenesShown.end(), scene->Address()) == _scenesShown.end())
+        {
+            _scenesShown.push_back(scene->Address());
+            Log::Info(fmt::format("window: scene '{}' first drawn {:.0f} ms after the window was made",
+                                  scene->Address(), (end - _createdAt) * 1000.0));
+        }
+    }
     const double wait = _pacer.WaitBeforeNextFrame(end, Application::TargetFrameRate());
     if (wait > 0.0)
     {
@@ -339,10 +374,11 @@ int Window::Run(Runtime& runtime, driver::ScriptSession* script, const driver::S
     {
         SDL_RendererInfo renderer{};
         SDL_GetRendererInfo(_renderer, &renderer);
-        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer, median frame time {:.2f} ms (the "
-                              "budget at {} fps is {:.1f} ms)",
+        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer, median frame time {:.2f} ms, median CPU "
+                              "per frame {:.2f} ms, all threads (the budget at {} fps is {:.1f} ms)",
                               _framesDrawn, renderer.name != nullptr ? renderer.name : "unknown",
                               FramePacer::Median(_frameWorkSeconds) * 1000.0,
+                              _frameCpuSeconds.empty() ? 0.0 : FramePacer::Median(_frameCpuSeconds) * 1000.0,
                               1.0 / FramePacer::FramePeriod(Application::TargetFrameRate()),
                               FramePacer::FramePeriod(Application::TargetFrameRate()) * 1000.0));
     }

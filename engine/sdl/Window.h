@@ -98,7 +98,11 @@ private:
     FramePacer _pacer;
     bool _audioInstalled = false;
     std::vector<double> _frameWorkSeconds;
+    std::vector<double> _frameCpuSeconds;
+    double _previousFrameCpu = -1.0;
     std::size_t _framesDrawn = 0;
+    double _createdAt = 0.0;
+    std::vector<std::string> _scenesShown;
 };
 
 } // namespace engine::sdl
