@@ -21,7 +21,7 @@ namespace
 // in seconds.
 double MedianHeadlessFrame(int images, int frames)
 {
-    engine::assets::AssetCatalog::Use(CAFE_SOURCE_ASSETS);
+    engine::assets::AssetCatalog::Use(CAFE_SOURCE_DIR "/assets");
     engine::Screen::SetSize(1280, 720);
     engine::Runtime runtime;
     engine::ui::InstallUi(runtime);

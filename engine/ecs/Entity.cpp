@@ -174,33 +174,27 @@ std::string Entity::Describe() const
     return "entity " + std::to_string(_creationIndex) + " of world '" + world + "'";
 }
 
-void Entity::CheckEnabled(const char* action, int index) const
+void Entity::ThrowDestroyed(const char* action, int index) const
 {
-    if (!_isEnabled)
-    {
-        throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " +
-                       Describe() + ": the entity was destroyed");
-    }
+    throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " + Describe() +
+                   ": the entity was destroyed");
 }
 
 void Entity::CheckClass(const char* action, int index, const IComponent& component) const
 {
     // The typed reads cast without looking, so a slot must only ever hold the class of its index.
-    const std::type_index expected = _context->Info().ComponentTypes[static_cast<std::size_t>(index)];
-    if (std::type_index(typeid(component)) != expected)
+    const std::type_index& expected = _context->Info().ComponentTypes[static_cast<std::size_t>(index)];
+    if (std::type_index(typeid(component)) != expected) [[unlikely]]
     {
         throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " +
                        Describe() + ": the object is of another class than the one the world names for it");
     }
 }
 
-void Entity::CheckIndex(int index) const
+void Entity::ThrowBadIndex(int index) const
 {
-    if (index < 0 || index >= TotalComponents())
-    {
-        throw EcsError("Component index " + std::to_string(index) + " is outside world '" + _context->Name() +
-                       "', which has " + std::to_string(TotalComponents()) + " component kinds");
-    }
+    throw EcsError("Component index " + std::to_string(index) + " is outside world '" + _context->Name() +
+                   "', which has " + std::to_string(TotalComponents()) + " component kinds");
 }
 
 const std::string& Entity::ComponentName(int index) const

@@ -89,9 +89,25 @@ private:
     friend class Group;
 
     void Initialize(Context& owner, int slot, int creationIndex);
-    void CheckEnabled(const char* action, int index) const;
+    // The checks are inline and their messages out of line, as every add, replace and remove
+    // passes them.
+    void CheckEnabled(const char* action, int index) const
+    {
+        if (!_isEnabled) [[unlikely]]
+        {
+            ThrowDestroyed(action, index);
+        }
+    }
+    void CheckIndex(int index) const
+    {
+        if (static_cast<std::size_t>(index) >= _components.size()) [[unlikely]]
+        {
+            ThrowBadIndex(index);
+        }
+    }
     void CheckClass(const char* action, int index, const IComponent& component) const;
-    void CheckIndex(int index) const;
+    [[noreturn]] void ThrowDestroyed(const char* action, int index) const;
+    [[noreturn]] void ThrowBadIndex(int index) const;
     [[noreturn]] void ThrowNoComponent(int index) const;
     [[nodiscard]] const std::string& ComponentName(int index) const;
     [[nodiscard]] std::unique_ptr<IComponent> TakeFromPool(int index, const std::type_info& type);
