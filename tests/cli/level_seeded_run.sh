@@ -34,10 +34,6 @@ run 7 first
 run 7 second
 run 8 other
 
-# The dump's session counts include the process's resident memory, which no seed fixes.
-for dump in "$work"/*-seated.json "$work"/*-end.json; do
-    sed -i -E 's/"memoryKiB": *[0-9]+/"memoryKiB": 0/' "$dump"
-done
 cmp -s "$work/first-seated.json" "$work/second-seated.json" || fail "the same seed gave other guests after 3 s"
 cmp -s "$work/first-end.json" "$work/second-end.json" || fail "the same seed and taps gave another game"
 cmp -s "$work/first-end.json" "$work/other-end.json" && fail "another seed gave the very same game"
