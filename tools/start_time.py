@@ -43,6 +43,8 @@ def main():
         floors.append(time_to_line([floor], "start floor: ready", env))
     game_ms = statistics.median(games) * 1000.0
     floor_ms = statistics.median(floors) * 1000.0
+    print("game  (ms):", " ".join(f"{t * 1000.0:.0f}" for t in games))
+    print("floor (ms):", " ".join(f"{t * 1000.0:.0f}" for t in floors))
     print(f"start to the first Home frame: {game_ms:.0f} ms; floor {floor_ms:.0f} ms; "
           f"ratio {game_ms / floor_ms:.2f} (target at most 1.3)")
 
