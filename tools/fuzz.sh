@@ -84,7 +84,7 @@ case "${1:-}" in
       [ -d "$corpus" ] || fill_corpus "$name" "$corpus"
       mkdir -p "$crashes"
       (cd "$crashes" && ASAN_OPTIONS=detect_leaks=0 "$out/fuzz/fuzz_$name" -max_total_time="$seconds" -max_len=1048576 \
-        -rss_limit_mb=3072 -timeout=30 -dict="$top/tests/fuzz/formats.dict" -print_final_stats=1 \
+        -rss_limit_mb=2048 -timeout=30 -dict="$top/tests/fuzz/formats.dict" -print_final_stats=1 \
         -artifact_prefix="$crashes/" "$corpus" >"$out/logs/$name.log" 2>&1) || true
     }
     running=0
