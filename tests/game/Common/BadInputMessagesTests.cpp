@@ -95,6 +95,8 @@ struct Case
     std::vector<std::string> Fragments;
 };
 
+void PrintTo(const Case& row, std::ostream* out) { *out << row.Name; }
+
 class BadInputMessagesTest : public ::testing::TestWithParam<Case>
 {
 protected:
