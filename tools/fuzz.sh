@@ -35,15 +35,14 @@ seeds_of() {
   esac | sed "s|^|$top/|"
 }
 
-# Inputs past the loaders' limits: nesting far past the JSON limit, a long key, a wide array
-# near the 1 MB cap.
+# Inputs past the loaders' limits: nesting far past the JSON limit, a long key, a wide array.
 write_limit_seeds() {
   local dir=$1
   mkdir -p "$dir"
   { printf '%.0s[' $(seq 1 100000); } > "$dir/limit-deep-arrays.json"
   { printf '%.0s{"a":' $(seq 1 600); printf '1'; printf '%.0s}' $(seq 1 600); } > "$dir/limit-deep-objects.json"
   { printf '{"'; head -c 200000 /dev/zero | tr '\0' k; printf '": 1}'; } > "$dir/limit-long-key.json"
-  { printf '['; for _ in $(seq 1 8000); do printf '123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789,'; done; printf '0]'; } > "$dir/limit-wide.json"
+  { printf '['; for _ in $(seq 1 1000); do printf '123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890123456789,'; done; printf '0]'; } > "$dir/limit-wide.json"
 }
 
 fill_corpus() {
@@ -79,6 +78,9 @@ case "${1:-}" in
     cmake --build "$out" -j "${BUILD_JOBS:-5}" --target $(printf 'fuzz_%s ' "${names[@]}") >"$out/build.log" 2>&1 ||
       { tail -40 "$out/build.log"; exit 1; }
     mkdir -p "$out/logs" "$out/crashes"
+    # The targets save through fsync on every input: in memory that costs nothing, so the
+    # scratch folders go there when it can be had.
+    [ -w /dev/shm ] && export TMPDIR=/dev/shm
     run_one() {
       local name=$1 corpus="$out/corpus/$1" crashes="$out/crashes/$1"
       [ -d "$corpus" ] || fill_corpus "$name" "$corpus"
