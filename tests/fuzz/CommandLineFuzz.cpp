@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t cou
         bool named = false;
         for (const std::string& argument : arguments)
         {
-            named = named || (!argument.empty() && result.Error.find(argument.substr(0, 40)) != std::string::npos);
+            // An empty argument is named as ''.
+            named = named || result.Error.find(argument.empty() ? "''" : argument.substr(0, 40)) != std::string::npos;
         }
         if (!named)
         {
