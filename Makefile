@@ -3,13 +3,27 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench clean
+.PHONY: run test build setup bench clean fuzz fuzz-smoke tsan
 
 run: build
 	./$(BUILD_DIR)/cafe
 
+# The tests, then a few seconds of fuzzing of each fuzz target (built with clang in build-fuzz/).
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
+	BUILD_JOBS=$(JOBS) bash tools/fuzz.sh smoke
+
+# Longer runs on demand: FUZZ_SECONDS per target (4 targets at a time), and the stand-in SDKs'
+# tests under ThreadSanitizer.
+FUZZ_SECONDS ?= 600
+fuzz: setup
+	BUILD_JOBS=$(JOBS) bash tools/fuzz.sh run $(FUZZ_SECONDS)
+
+fuzz-smoke: setup
+	BUILD_JOBS=$(JOBS) bash tools/fuzz.sh smoke
+
+tsan: setup
+	BUILD_JOBS=$(JOBS) bash tools/tsan.sh
 
 bench: build
 	./$(BUILD_DIR)/cafe_bench
@@ -22,4 +36,4 @@ setup:
 	@bash tools/setup.sh
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-fuzz build-tsan

@@ -1,5 +1,6 @@
 #include "engine/core/AtomicFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,10 @@ namespace engine
 namespace
 {
 AtomicFile::Step g_failingStep = AtomicFile::Step::None;
+// Atomic, since the sandbox store saves from its own thread while a test sets the hook.
+std::atomic<int> g_failingCall = 0;
+std::atomic<int> g_failingCallError = 0;
+std::atomic<int> g_calls = 0;
 
 std::string Reason(int error)
 {
@@ -24,7 +29,19 @@ std::string Failure(const std::string& path, const char* step, int error)
     return "cannot save " + path + ": " + step + " failed: " + Reason(error);
 }
 
-// Runs one step, or fails it on purpose (without running it) when the test hook names it.
+// Counts one file-system call; answers true, with errno set, when the test hook fails it.
+bool InjectedFailure()
+{
+    const int call = ++g_calls;
+    if (g_failingCall != 0 && call == g_failingCall)
+    {
+        errno = g_failingCallError;
+        return true;
+    }
+    return false;
+}
+
+// Runs one step, or fails it on purpose (without running it) when a test hook names it.
 template <class Action> bool Passes(AtomicFile::Step step, Action action)
 {
     if (g_failingStep == step)
@@ -32,7 +49,17 @@ template <class Action> bool Passes(AtomicFile::Step step, Action action)
         errno = EIO;
         return false;
     }
+    if (InjectedFailure())
+    {
+        return false;
+    }
     return action();
+}
+
+// A call that is not one of the named steps, counted for the call-stepping hook only.
+template <class Action> bool Passes(Action action)
+{
+    return !InjectedFailure() && action();
 }
 
 bool WriteAll(int fd, std::string_view contents)
@@ -71,8 +98,8 @@ std::string AtomicFile::TemporaryPath(const std::string& path)
 std::string AtomicFile::Write(const std::string& path, std::string_view contents)
 {
     const std::string temporary = TemporaryPath(path);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
+    int fd = -1;
+    if (!Passes([&] { return (fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) >= 0; }))
     {
         return Failure(path, "creating the temporary file", errno);
     }
@@ -93,9 +120,15 @@ std::string AtomicFile::Write(const std::string& path, std::string_view contents
     {
         return abandon("syncing");
     }
-    if (::close(fd) != 0)
+    bool closed = false;
+    if (!Passes([&] { closed = true; return ::close(fd) == 0; }))
     {
         const int error = errno;
+        // A failed close has still closed the file; only an injected failure leaves it open.
+        if (!closed)
+        {
+            ::close(fd);
+        }
         ::unlink(temporary.c_str());
         return Failure(path, "closing", error);
     }
@@ -109,8 +142,8 @@ std::string AtomicFile::Write(const std::string& path, std::string_view contents
     // The new contents are in place; syncing the directory makes the rename survive a power
     // cut. A failure here is still reported, since the save is then not known to be durable.
     const std::string directory = DirectoryOf(path);
-    const int dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd < 0)
+    int dirFd = -1;
+    if (!Passes([&] { return (dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) >= 0; }))
     {
         return Failure(path, "opening its directory", errno);
     }
@@ -145,6 +178,18 @@ std::string AtomicFile::MoveAside(const std::string& path, std::string& error)
 void AtomicFile::FailStepForTesting(Step step)
 {
     g_failingStep = step;
+}
+
+void AtomicFile::FailCallForTesting(int callNumber, int error)
+{
+    g_failingCall = callNumber;
+    g_failingCallError = error;
+    g_calls = 0;
+}
+
+int AtomicFile::CallsForTesting()
+{
+    return g_calls;
 }
 
 } // namespace engine

@@ -40,6 +40,16 @@ public:
     // set back to Step::None. Tests that use it reset it when they end.
     static void FailStepForTesting(Step step);
 
+    // Test hook: makes the callNumber-th file-system call (1 for the first) that Write and
+    // MoveAside make from now on fail with the given errno, without running it; every call is
+    // counted, the temporary file's open and close and the directory's open included. A test
+    // steps callNumber forward one call at a time through a save until the save no longer
+    // reaches it. Zero turns the hook off.
+    static void FailCallForTesting(int callNumber, int error);
+
+    // The file-system calls made since FailCallForTesting was last called.
+    [[nodiscard]] static int CallsForTesting();
+
     // The temporary file a Write of path uses (tests look for leftovers).
     [[nodiscard]] static std::string TemporaryPath(const std::string& path);
 };

@@ -53,8 +53,10 @@ Json ParseJson(std::string_view text)
     {
         return Json::parse(text);
     }
-    catch (const Json::parse_error& error)
+    catch (const Json::exception& error)
     {
+        // Not only a syntax error: a number past the range of the numbers ("1e400") is an out_of_range
+        // of the parser, and must be refused like any other text that is not a record.
         throw JsonError(error.what());
     }
 }

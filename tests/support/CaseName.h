@@ -52,9 +52,17 @@ namespace support
 //   support::CaseName("every %gs at scale %g", row.Delta, row.TimeScale)
 template <class... Args> [[nodiscard]] std::string CaseName(const char* format, Args... args)
 {
-    char text[128];
-    std::snprintf(text, sizeof text, format, args...);
-    return CaseName(std::string_view(text));
+    // A plain text (no arguments) is not a format: a '%' in it is kept as it stands.
+    if constexpr (sizeof...(Args) == 0)
+    {
+        return CaseName(std::string_view(format));
+    }
+    else
+    {
+        char text[128];
+        std::snprintf(text, sizeof text, format, args...);
+        return CaseName(std::string_view(text));
+    }
 }
 
 // Names each case of a parameterised suite by one text member of its row:

@@ -140,3 +140,28 @@ TEST(JsonLimitsTest, ReadingAnObjectWithManyKeysIsLinear)
 }
 
 } // namespace
+
+namespace
+{
+
+// Found by fuzzing the profile: a number past the range of the JSON numbers made the parser throw an
+// exception of its own that went past every loader's handler and ended the program.
+TEST(JsonLimitsTest, NumbersPastTheRangeAreRefusedAsNotJson)
+{
+    for (const char* text : {"1e400", "-1e400", "{\"Stars\": 1e999}", "[0, 2e308]"})
+    {
+        SCOPED_TRACE(text);
+        try
+        {
+            (void)engine::ParseJson(text);
+            FAIL() << "a number past the range must be refused";
+        }
+        catch (const engine::JsonError& error)
+        {
+            EXPECT_NE(std::string(error.what()).find("number overflow"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_NO_THROW((void)engine::ParseJson("[1e30, -1e30]")) << "large numbers within range still read";
+}
+
+} // namespace

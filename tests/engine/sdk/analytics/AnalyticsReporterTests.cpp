@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 namespace
@@ -37,6 +39,35 @@ TEST(AnalyticsReporterTests, SentEventsAreAppendedOneLineEachWithTheirParameters
               "{\"name\":\"second\",\"parameters\":{}}\n"
               "{\"name\":\"third\",\"parameters\":{\"time\":2.0}}\n")
         << "a later send appends";
+}
+
+// A full disk (the record reached through /dev/full, where every write fails with ENOSPC): the
+// send is answered with the file and the reason, the events stay buffered, and the next send on
+// a disk with room appends each of them once after the lines already there.
+TEST(AnalyticsReporterTests, AFailedAppendKeepsTheEventsForTheNextSend)
+{
+    cafe::test::TempDataDir data;
+    const std::string file = data.File("events.jsonl");
+    AnalyticsReporter reporter("key", file);
+    reporter.ReportEvent("kept", EventParameters());
+    ASSERT_EQ(reporter.SendEventsBuffer(), "");
+    const std::string recorded = cafe::test::ReadFile(file);
+
+    std::filesystem::rename(file, file + ".aside");
+    std::filesystem::create_symlink("/dev/full", file);
+    reporter.ReportEvent("first", EventParameters());
+    reporter.ReportEvent("second", EventParameters());
+    const std::string failure = reporter.SendEventsBuffer();
+    EXPECT_NE(failure.find(file), std::string::npos) << failure;
+    EXPECT_NE(failure.find(std::strerror(ENOSPC)), std::string::npos) << failure;
+    EXPECT_EQ(reporter.BufferedCount(), 2u) << "the events wait for a disk with room";
+
+    std::filesystem::remove(file);
+    std::filesystem::rename(file + ".aside", file);
+    EXPECT_EQ(reporter.SendEventsBuffer(), "");
+    EXPECT_EQ(cafe::test::ReadFile(file), recorded + "{\"name\":\"first\",\"parameters\":{}}\n"
+                                                      "{\"name\":\"second\",\"parameters\":{}}\n");
+    EXPECT_EQ(reporter.BufferedCount(), 0u);
 }
 
 TEST(AnalyticsReporterTests, EventsStillBufferedAreWrittenWhenTheReporterGoes)

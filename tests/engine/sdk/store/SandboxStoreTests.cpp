@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "support/FaultStepping.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -259,5 +260,71 @@ TEST_F(SandboxStoreTests, ABrokenPurchasesFileIsKeptAside)
     EXPECT_EQ(cafe::test::ReadFile(Data.File("sandboxStore.json.broken")), "{\"UnconfirmedPurchases\": [");
     ASSERT_NE(Listener.Controller, nullptr) << "the store still starts";
 }
+
+// The purchases file is saved from the store's own thread: every call of that save fails in
+// turn, and the purchase already kept is never lost, no temporary file stays, the failure is
+// logged once on the main thread and the store goes on selling.
+class SandboxStoreFaultStepTests : public SandboxStoreTests, public ::testing::WithParamInterface<int>
+{
+protected:
+    void TearDown() override { engine::AtomicFile::FailCallForTesting(0, 0); }
+};
+
+TEST_P(SandboxStoreFaultStepTests, EveryFailedCallOfASaveKeepsTheKeptPurchase)
+{
+    const int error = GetParam();
+    const std::string file = Data.File("sandboxStore.json");
+    std::string kept;
+    {
+        auto store = Open();
+        Listener.Answer = PurchaseProcessingResult::Pending;
+        Buy(*store, "coins");
+        ASSERT_EQ(Listener.Delivered.size(), 1u);
+        kept = Listener.Delivered[0].TransactionId;
+    }
+    const std::string oldBytes = cafe::test::ReadFile(file);
+    ASSERT_NE(oldBytes.find(kept), std::string::npos);
+
+    std::unique_ptr<SandboxStore> store;
+    const auto reopen = [&]
+    {
+        // Opened like Open(), but the kept purchase handed in again is left unconfirmed.
+        store.reset();
+        cafe::test::WriteFile(file, oldBytes);
+        Listener = RecordingListener();
+        Listener.Answer = PurchaseProcessingResult::Pending;
+        store = std::make_unique<SandboxStore>(Catalog(), SandboxStoreSettings{});
+        store->Initialize(Listener, Builder({"coins", "gems"}));
+        Settle(*store);
+    };
+    reopen();
+    std::vector<std::string> errors;
+    const int faults = support::StepFaultsThroughSave(
+        error,
+        [&]
+        {
+            engine::LogCapture log;
+            Buy(*store, "gems");
+            errors = log.Messages(engine::LogLevel::Error);
+        },
+        [&](int n)
+        {
+            SCOPED_TRACE("call " + std::to_string(n));
+            ASSERT_EQ(errors.size(), 1u) << "one failure, one line";
+            EXPECT_NE(errors.front().find(file), std::string::npos) << errors.front();
+            const std::string now = cafe::test::ReadFile(file);
+            EXPECT_NE(now.find(kept), std::string::npos) << "the kept purchase is never lost: " << now;
+            EXPECT_NO_THROW((void)engine::ParseJson(now)) << now;
+            EXPECT_FALSE(support::TemporaryFileLeft(file));
+            EXPECT_EQ(Listener.Delivered.back().Definition.Id, "gems") << "the purchase itself goes on";
+            reopen();
+        });
+    EXPECT_GE(faults, 7);
+    EXPECT_TRUE(errors.empty());
+    support::ReportFaultFigure("sandboxStore.json", error, faults);
+}
+
+INSTANTIATE_TEST_SUITE_P(DiskErrors, SandboxStoreFaultStepTests, ::testing::ValuesIn(support::SAVE_ERRORS),
+                         [](const auto& info) { return std::string(support::ErrorName(info.param)); });
 
 } // namespace
