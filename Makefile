@@ -8,10 +8,10 @@ JOBS ?= $(shell nproc)
 run: build
 	./$(BUILD_DIR)/cafe
 
-# The tests, then a few seconds of fuzzing of each fuzz target (built with clang in build-fuzz/).
+# A few seconds of fuzzing of each fuzz target (built with clang in build-fuzz/), then the tests.
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 	BUILD_JOBS=$(JOBS) bash tools/fuzz.sh smoke
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # Longer runs on demand: FUZZ_SECONDS per target (4 targets at a time), and the stand-in SDKs'
 # tests under ThreadSanitizer.
