@@ -24,9 +24,8 @@ using Adoption = std::function<engine::Task<>(Context::ContextManager&, engine::
 
 template <class TContext> Adoption AdoptionOf()
 {
-    return [](Context::ContextManager& contextManager, engine::Scene& scene) {
-        return contextManager.Adopt<TContext>(scene);
-    };
+    return [](Context::ContextManager& contextManager, engine::Scene& scene)
+    { return contextManager.Adopt<TContext>(scene); };
 }
 
 const std::map<std::string, Adoption>& Adoptions()
@@ -63,15 +62,17 @@ bool DirectSceneStart::Watch(const std::string& address)
     auto& contextManager = project->Container().Resolve<Context::ContextManager>();
     auto& scenes = engine::Runtime::Current().Scenes();
     auto listener = std::make_shared<engine::Event<engine::Scene&>::ListenerId>(0);
-    *listener = scenes.SceneBuilt.Add([&contextManager, address, adopt = found->second, listener](engine::Scene& scene) {
-        if (*listener == 0 || scene.Address() != address)
+    *listener = scenes.SceneBuilt.Add(
+        [&contextManager, address, adopt = found->second, listener](engine::Scene& scene)
         {
-            return;
-        }
-        // Only the first build of the scene is the direct start; later visits come by switches.
-        *listener = 0;
-        AdoptNextFrame(contextManager, scene, adopt).Forget();
-    });
+            if (*listener == 0 || scene.Address() != address)
+            {
+                return;
+            }
+            // Only the first build of the scene is the direct start; later visits come by switches.
+            *listener = 0;
+            AdoptNextFrame(contextManager, scene, adopt).Forget();
+        });
     return true;
 }
 

@@ -30,7 +30,8 @@ public:
     PlayContext& operator=(const PlayContext&) = delete;
 
     void Inject(engine::signals::SignalBus& signalBus, Core::UI::UIManager& uiManager,
-                Location::LocationDataManager& locationDataManager, Configs::LevelDataProvider& levelDataProvider);
+                Location::LocationDataManager& locationDataManager,
+                Configs::LevelDataProvider& levelDataProvider);
 
     [[nodiscard]] std::string Scene() const override { return SCENE; }
     // Fails, and with it the scene switch, at the first step that fails; LevelStartSignal is

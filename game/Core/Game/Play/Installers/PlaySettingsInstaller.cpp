@@ -26,15 +26,18 @@ void PlaySettingsInstaller::InstallBindings(engine::di::Container& container)
     container.BindInstance(_levelConfig);
 }
 
-std::shared_ptr<PlaySettingsInstaller> PlaySettingsInstaller::FromConfig(const engine::assets::ConfigAsset& asset)
+std::shared_ptr<PlaySettingsInstaller>
+PlaySettingsInstaller::FromConfig(const engine::assets::ConfigAsset& asset)
 {
     engine::assets::ReadContext context(asset.File);
-    if (!asset.Json.is_object() || !asset.Json.contains("levelConfig") || !asset.Json["levelConfig"].is_string())
+    if (!asset.Json.is_object() || !asset.Json.contains("levelConfig") ||
+        !asset.Json["levelConfig"].is_string())
     {
         auto guard = context.Enter("levelConfig");
         context.Fail("must be the address of the LevelConfig asset");
     }
-    return std::make_shared<PlaySettingsInstaller>(LoadLevelConfig(asset.Json["levelConfig"].get<std::string>()));
+    return std::make_shared<PlaySettingsInstaller>(
+        LoadLevelConfig(asset.Json["levelConfig"].get<std::string>()));
 }
 
 std::shared_ptr<Configs::LevelConfig> PlaySettingsInstaller::LoadLevelConfig(const std::string& address)
@@ -53,8 +56,8 @@ std::shared_ptr<Configs::LevelConfig> PlaySettingsInstaller::LoadLevelConfig(con
 
 void PlaySettingsInstaller::Register()
 {
-    engine::di::AssetInstallerRegistry::Register(
-        TYPE_NAME, [](const engine::assets::ConfigAsset& asset) { return FromConfig(asset); });
+    engine::di::AssetInstallerRegistry::Register(TYPE_NAME, [](const engine::assets::ConfigAsset& asset)
+                                                 { return FromConfig(asset); });
 }
 
 } // namespace Core::Game::Play::Installers

@@ -35,7 +35,8 @@ public:
     // Reads the installer's asset ({"levelConfig": "<address of the LevelConfig asset>"}) and
     // the level configuration it names. Throws engine::assets::AssetError naming the file and
     // the path of what is wrong.
-    [[nodiscard]] static std::shared_ptr<PlaySettingsInstaller> FromConfig(const engine::assets::ConfigAsset& asset);
+    [[nodiscard]] static std::shared_ptr<PlaySettingsInstaller>
+    FromConfig(const engine::assets::ConfigAsset& asset);
     // Reads a LevelConfig asset by address; a configuration without levels is refused.
     [[nodiscard]] static std::shared_ptr<Configs::LevelConfig> LoadLevelConfig(const std::string& address);
 

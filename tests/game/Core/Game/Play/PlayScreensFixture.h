@@ -17,12 +17,12 @@
 #include "game/Core/Context/ContextManager.h"
 #include "game/Core/Game/Play/Configs/LevelDataProvider.h"
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
-#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
-#include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Game/Play/LevelComponentTypes.h"
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Core/Game/Play/LevelStateHandler.h"
+#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Play/PlaySceneComponentTypes.h"
+#include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Profile/PlayerData.h"
 #include "game/Core/Profile/ProfileManager.h"
 #include "game/Core/Signals/ConsumableAmountChangedSignal.h"
@@ -36,8 +36,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace playtest
@@ -57,8 +57,10 @@ public:
         fs::remove_all(_dir);
         fs::copy(CAFE_SOURCE_ASSETS, _dir, fs::copy_options::recursive);
         const fs::path fixtures = fs::path(CAFE_TEST_FIXTURES) / "play";
-        nlohmann::json catalog = nlohmann::json::parse(cafe::test::ReadFile((_dir / "catalog.json").string()));
-        const nlohmann::json extra = nlohmann::json::parse(cafe::test::ReadFile((fixtures / "catalog.json").string()));
+        nlohmann::json catalog =
+            nlohmann::json::parse(cafe::test::ReadFile((_dir / "catalog.json").string()));
+        const nlohmann::json extra =
+            nlohmann::json::parse(cafe::test::ReadFile((fixtures / "catalog.json").string()));
         for (const auto& [address, file] : extra.items())
         {
             catalog[address] = "fixtures/" + file.get<std::string>();
@@ -218,6 +220,7 @@ public:
         }
         return *found.front();
     }
+
 protected:
     [[nodiscard]] static std::string TextOf(const std::string& path)
     {
@@ -230,15 +233,25 @@ protected:
     }
 
     Core::UI::UIManager& UI() { return Scene->Resolve<Core::UI::UIManager>(); }
-    Core::Game::Play::LevelStateHandler& LevelState() { return Scene->Resolve<Core::Game::Play::LevelStateHandler>(); }
-    Core::Game::Play::LevelOrdersManager& Orders() { return Scene->Resolve<Core::Game::Play::LevelOrdersManager>(); }
-    Core::Profile::PlayerData& Player() { return *Game.Resolve<Core::Profile::ProfileManager>().ProfileData(); }
+    Core::Game::Play::LevelStateHandler& LevelState()
+    {
+        return Scene->Resolve<Core::Game::Play::LevelStateHandler>();
+    }
+    Core::Game::Play::LevelOrdersManager& Orders()
+    {
+        return Scene->Resolve<Core::Game::Play::LevelOrdersManager>();
+    }
+    Core::Profile::PlayerData& Player()
+    {
+        return *Game.Resolve<Core::Profile::ProfileManager>().ProfileData();
+    }
     [[nodiscard]] int Plays(const std::string& clipEnd) const
     {
         int count = 0;
         for (const auto& record : Audio->Records())
         {
-            count += record.What == engine::AudioRecord::Kind::OneShot && record.Clip.ends_with(clipEnd) ? 1 : 0;
+            count +=
+                record.What == engine::AudioRecord::Kind::OneShot && record.Clip.ends_with(clipEnd) ? 1 : 0;
         }
         return count;
     }
@@ -251,7 +264,8 @@ protected:
     Recorder Record;
 
 private:
-    static void Collect(engine::GameObject& object, const std::string& path, std::vector<engine::GameObject*>& into)
+    static void Collect(engine::GameObject& object, const std::string& path,
+                        std::vector<engine::GameObject*>& into)
     {
         if (!object.ActiveInHierarchy() || object.IsDestroyRequested())
         {

@@ -8,7 +8,7 @@ namespace engine::ui
 class Animator;
 class Button;
 class Text;
-}
+} // namespace engine::ui
 namespace Core::Game::UI::VFX
 {
 class FlyingConsumablePanelReceiver;

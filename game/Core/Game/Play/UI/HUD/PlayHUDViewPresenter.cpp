@@ -29,8 +29,8 @@ engine::ui::Text& Widget(const engine::Handle<engine::ui::Text>& text, const cha
 {
     if (!text)
     {
-        throw std::logic_error(std::string("the play HUD's view has no ") + name + "; set it in the template '" +
-                               PlayHUDViewPresenter::TEMPLATE_ADDRESS + "'");
+        throw std::logic_error(std::string("the play HUD's view has no ") + name +
+                               "; set it in the template '" + PlayHUDViewPresenter::TEMPLATE_ADDRESS + "'");
     }
     return *text;
 }
@@ -83,8 +83,9 @@ void PlayHUDViewPresenter::BindView()
     PlayHUDView& view = HUDView();
     if (!view.PauseButton)
     {
-        throw std::logic_error(std::string("the play HUD's view has no PauseButton; set it in the template '") +
-                               TEMPLATE_ADDRESS + "'");
+        throw std::logic_error(
+            std::string("the play HUD's view has no PauseButton; set it in the template '") +
+            TEMPLATE_ADDRESS + "'");
     }
     view.PauseButton->OnClick.AddListener(this, &PlayHUDViewPresenter::OpenLeaveGamePopup);
     SignalsSubscribe();
@@ -114,7 +115,8 @@ void PlayHUDViewPresenter::UpdateGuestsAmount()
     }
     const engine::Culture& culture = engine::Culture::Current();
     Widget(view.GuestsAmount, "GuestsAmount")
-        .SetText(engine::TextFormat::Format("{0}/{1}", {culture.FormatInt(served), culture.FormatInt(_maxDishesAmount)}));
+        .SetText(engine::TextFormat::Format(
+            "{0}/{1}", {culture.FormatInt(served), culture.FormatInt(_maxDishesAmount)}));
 }
 
 void PlayHUDViewPresenter::OnDishCompletedSignal()

@@ -19,7 +19,7 @@ namespace Core::Game::Play
 {
 class LevelStateHandler;
 class LevelOrdersManager;
-}
+} // namespace Core::Game::Play
 namespace Core::Game::Play::Configs
 {
 class LevelDataProvider;
@@ -44,9 +44,10 @@ public:
         engine::di::Deps<std::shared_ptr<engine::signals::SignalBus>, Play::LevelStateHandler&,
                          Configs::LevelDataProvider&, Play::LevelOrdersManager&, Common::SoundManager&>;
 
-    PlayHUDViewPresenter(std::shared_ptr<engine::signals::SignalBus> signalBus, Play::LevelStateHandler& levelStateHandler,
-                         Configs::LevelDataProvider& levelDataProvider, Play::LevelOrdersManager& levelOrdersManager,
-                         Common::SoundManager& soundManager);
+    PlayHUDViewPresenter(std::shared_ptr<engine::signals::SignalBus> signalBus,
+                         Play::LevelStateHandler& levelStateHandler,
+                         Configs::LevelDataProvider& levelDataProvider,
+                         Play::LevelOrdersManager& levelOrdersManager, Common::SoundManager& soundManager);
 
     void InitializeView() override;
     void SignalsSubscribe() override;

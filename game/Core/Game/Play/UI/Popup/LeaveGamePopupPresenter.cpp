@@ -37,7 +37,8 @@ LeaveGamePopupView& LeaveGamePopupPresenter::LeaveView() const
 
 void LeaveGamePopupPresenter::InitializeView()
 {
-    LeaveView().CoinsText->SetText(engine::Culture::Current().FormatInt(_levelStateHandler.CoinsReceivedAmount));
+    LeaveView().CoinsText->SetText(
+        engine::Culture::Current().FormatInt(_levelStateHandler.CoinsReceivedAmount));
     ScreenViewPresenter::InitializeView();
 }
 
@@ -48,12 +49,14 @@ void LeaveGamePopupPresenter::BindView()
     view.LeaveButton->OnClick.AddListener(this, &LeaveGamePopupPresenter::EnterHomeContext);
     // The view's own class decides how it closes.
     const engine::Handle<LeaveGamePopupView> target(&view);
-    view.StayButton->OnClick.AddListener([target] {
-        if (target)
+    view.StayButton->OnClick.AddListener(
+        [target]
         {
-            target->Close();
-        }
-    });
+            if (target)
+            {
+                target->Close();
+            }
+        });
 }
 
 void LeaveGamePopupPresenter::EnterHomeContext()

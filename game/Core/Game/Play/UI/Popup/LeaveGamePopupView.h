@@ -7,7 +7,7 @@ namespace engine::ui
 {
 class Button;
 class Text;
-}
+} // namespace engine::ui
 
 namespace Core::Game::Play::UI::Popup
 {

@@ -29,9 +29,9 @@ LevelFinishPopupPresenter::LevelFinishPopupPresenter(engine::signals::SignalBus&
                                                      Tutorial::TutorialManager& tutorialManager,
                                                      const Core::UI::Ads::AdsConfig& adsConfig,
                                                      const Location::Data::LocationConfig& locationConfig)
-    : ViewPresenterBase(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus), _levelStateHandler(levelStateHandler),
-      _contextManager(contextManager), _tutorialManager(tutorialManager), _adsConfig(adsConfig),
-      _locationConfig(locationConfig)
+    : ViewPresenterBase(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
+      _levelStateHandler(levelStateHandler), _contextManager(contextManager),
+      _tutorialManager(tutorialManager), _adsConfig(adsConfig), _locationConfig(locationConfig)
 {
 }
 
@@ -40,7 +40,10 @@ int LevelFinishPopupPresenter::ReceivedCoinsTimeLeft() const
     return static_cast<int>(_locationConfig.SecondsToCoinsMultiplier() * _levelStateHandler.TimeLeft);
 }
 
-int LevelFinishPopupPresenter::ReceivedCoinsTimeGuests() const { return _levelStateHandler.CoinsReceivedAmount; }
+int LevelFinishPopupPresenter::ReceivedCoinsTimeGuests() const
+{
+    return _levelStateHandler.CoinsReceivedAmount;
+}
 
 int LevelFinishPopupPresenter::ReceivedCoinsTotal() const
 {
@@ -51,11 +54,13 @@ LevelFinishPopupView& LevelFinishPopupPresenter::FinishView() const
 {
     auto* view = dynamic_cast<LevelFinishPopupView*>(View.Get());
     if (view == nullptr || !view->LevelResultText || !view->CoinsAmountGuests || !view->CoinsAmountTimeLeft ||
-        !view->CoinsAmountTotal || !view->HomeButton || !view->MultiplicateRewardButton || !view->MultiplicatorText)
+        !view->CoinsAmountTotal || !view->HomeButton || !view->MultiplicateRewardButton ||
+        !view->MultiplicatorText)
     {
-        throw std::logic_error(std::string("the level finish popup needs a LevelFinishPopupView with all of its seven "
-                                           "widgets set at the root of the template '") +
-                               TEMPLATE_ADDRESS + "'");
+        throw std::logic_error(
+            std::string("the level finish popup needs a LevelFinishPopupView with all of its seven "
+                        "widgets set at the root of the template '") +
+            TEMPLATE_ADDRESS + "'");
     }
     return *view;
 }
@@ -91,7 +96,8 @@ void LevelFinishPopupPresenter::BindView()
 {
     LevelFinishPopupView& view = FinishView();
     view.HomeButton->OnClick.AddListener(this, &LevelFinishPopupPresenter::EnterHome);
-    view.MultiplicateRewardButton->OnClick.AddListener(this, &LevelFinishPopupPresenter::ShowMultiplicatorRewardedAd);
+    view.MultiplicateRewardButton->OnClick.AddListener(
+        this, &LevelFinishPopupPresenter::ShowMultiplicatorRewardedAd);
 }
 
 void LevelFinishPopupPresenter::EnterHome()

@@ -50,9 +50,11 @@ public:
                          Common::SoundManager&, Tutorial::TutorialManager&, const Core::UI::Ads::AdsConfig&,
                          const Location::Data::LocationConfig&>;
 
-    LevelFinishPopupPresenter(engine::signals::SignalBus& signalBus, Play::LevelStateHandler& levelStateHandler,
+    LevelFinishPopupPresenter(engine::signals::SignalBus& signalBus,
+                              Play::LevelStateHandler& levelStateHandler,
                               Context::ContextManager& contextManager, Common::SoundManager& soundManager,
-                              Tutorial::TutorialManager& tutorialManager, const Core::UI::Ads::AdsConfig& adsConfig,
+                              Tutorial::TutorialManager& tutorialManager,
+                              const Core::UI::Ads::AdsConfig& adsConfig,
                               const Location::Data::LocationConfig& locationConfig);
 
     // The time bonus: the location's seconds-to-coins multiplier times the seconds left,

@@ -24,9 +24,10 @@ LevelIntroPopupView& IntroView(const engine::Handle<Core::UI::Elements::Base::Vi
     auto* intro = dynamic_cast<LevelIntroPopupView*>(view.Get());
     if (intro == nullptr || !intro->OrdersAmount || !intro->TimeToComplete)
     {
-        throw std::logic_error(std::string("the level intro popup needs a LevelIntroPopupView with OrdersAmount and "
-                                           "TimeToComplete at the root of the template '") +
-                               LevelIntroPopupPresenter::TEMPLATE_ADDRESS + "'");
+        throw std::logic_error(
+            std::string("the level intro popup needs a LevelIntroPopupView with OrdersAmount and "
+                        "TimeToComplete at the root of the template '") +
+            LevelIntroPopupPresenter::TEMPLATE_ADDRESS + "'");
     }
     return *intro;
 }
@@ -50,8 +51,8 @@ void LevelIntroPopupPresenter::InitializeView()
     // No order has been handed out yet, so the queue holds all of the level's orders.
     view.OrdersAmount->SetText(engine::TextFormat::Format(
         "0/{0}", {culture.FormatInt(static_cast<long long>(_levelOrdersManager.OrdersToAssign.size()))}));
-    view.TimeToComplete->SetText(
-        engine::TextFormat::Format("{0}", {culture.FormatFloat(_levelDataProvider.LevelData().LevelTimer())}));
+    view.TimeToComplete->SetText(engine::TextFormat::Format(
+        "{0}", {culture.FormatFloat(_levelDataProvider.LevelData().LevelTimer())}));
     ClosePopupDelay().Forget();
 }
 
@@ -73,6 +74,9 @@ engine::Task<> LevelIntroPopupPresenter::ClosePopupDelay()
     engine::Object::Destroy(&View->GameObject());
 }
 
-void LevelIntroPopupPresenter::AutoClosePopup() { ClosePopupDelay().Forget(); }
+void LevelIntroPopupPresenter::AutoClosePopup()
+{
+    ClosePopupDelay().Forget();
+}
 
 } // namespace Core::Game::Play::UI::Popup

@@ -8,7 +8,7 @@ namespace Core::Game::Play
 {
 class LevelStateHandler;
 class LevelOrdersManager;
-}
+} // namespace Core::Game::Play
 namespace Core::Game::Play::Configs
 {
 class LevelDataProvider;
@@ -34,8 +34,8 @@ public:
                                           Play::LevelStateHandler&, Common::SoundManager&>;
 
     LevelIntroPopupPresenter(Play::LevelOrdersManager& levelOrdersManager,
-                             Configs::LevelDataProvider& levelDataProvider, Play::LevelStateHandler& levelStateHandler,
-                             Common::SoundManager& soundManager);
+                             Configs::LevelDataProvider& levelDataProvider,
+                             Play::LevelStateHandler& levelStateHandler, Common::SoundManager& soundManager);
 
     void InitializeView() override;
     // Waits the show time, starts the level, then destroys the view.

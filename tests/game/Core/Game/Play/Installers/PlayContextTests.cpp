@@ -16,8 +16,8 @@ using Core::Game::Play::Installers::PlayContext;
 
 std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> GameLocation()
 {
-    return engine::RecordFromJson<Core::Game::Play::Location::Data::LocationConfig>(
-        engine::ParseJson(cafe::test::ReadFile(std::string(CAFE_SOURCE_ASSETS) + "/config/LocationConfig.json")));
+    return engine::RecordFromJson<Core::Game::Play::Location::Data::LocationConfig>(engine::ParseJson(
+        cafe::test::ReadFile(std::string(CAFE_SOURCE_ASSETS) + "/config/LocationConfig.json")));
 }
 
 // What the HUD and the intro popup look like when the level's start is announced.
@@ -57,7 +57,8 @@ protected:
     }
     static IngredientProducerViewBehaviour* Producer(const std::string& id, bool includeInactive = true)
     {
-        for (auto* view : engine::Runtime::Current().Scenes().FindComponents<IngredientProducerViewBehaviour>(includeInactive))
+        for (auto* view : engine::Runtime::Current().Scenes().FindComponents<IngredientProducerViewBehaviour>(
+                 includeInactive))
         {
             if (view->ID == id)
             {
@@ -113,7 +114,8 @@ TEST_F(PlayContextTests, TheLevelStartIsAnnouncedAfterTheHUDAndTheIntroAreShownW
     EXPECT_EQ(Starts.Levels[0], 15) << "a saved index past the last level plays the last level";
     EXPECT_EQ(Starts.HUDs, 1U) << "the HUD is shown before the start is announced";
     EXPECT_EQ(Starts.Intros, 1U) << "the intro is shown, and its delay runs, when the start is announced";
-    EXPECT_EQ(Record.Events, std::vector<std::string>{}) << "the level itself starts only after the intro's delay";
+    EXPECT_EQ(Record.Events, std::vector<std::string>{})
+        << "the level itself starts only after the intro's delay";
 }
 
 TEST_F(PlayContextTests, ViewsWithoutAnUnlockedProducerAreSwitchedOffAndInactiveViewsAreNotTouched)

@@ -34,7 +34,10 @@ protected:
     std::string Guests() { return TextOf("PlayHUD/GuestsPill/Amount"); }
     std::string Coins() { return TextOf("PlayHUD/CoinsPill/Amount"); }
     std::string Timer() { return TextOf("PlayHUD/TimerPill/Text"); }
-    std::string Animation() { return Find("PlayHUD/GuestsPill").GetComponent<engine::ui::Animator>()->CurrentState(); }
+    std::string Animation()
+    {
+        return Find("PlayHUD/GuestsPill").GetComponent<engine::ui::Animator>()->CurrentState();
+    }
 
     std::shared_ptr<PlayHUDViewPresenter> HUD;
 };
@@ -93,7 +96,8 @@ TEST_F(PlayHUDViewPresenterTests, ATrueSignalWhileRunningStopsTheCountdownAndThe
 
     Execute(true);
     EXPECT_TRUE(HUD->IsCountdownHeld());
-    EXPECT_FLOAT_EQ(HUD->LevelTimeLeft(), stopped - 1.0f / 60.0f) << "it resumes, it does not restart at 60.5";
+    EXPECT_FLOAT_EQ(HUD->LevelTimeLeft(), stopped - 1.0f / 60.0f)
+        << "it resumes, it does not restart at 60.5";
 }
 
 TEST_F(PlayHUDViewPresenterTests, AfterRunningOutATrueSignalOnlyForgetsTheCountdownAndTheNextEndsAtOnce)
@@ -106,7 +110,6 @@ TEST_F(PlayHUDViewPresenterTests, AfterRunningOutATrueSignalOnlyForgetsTheCountd
 
     Execute(true);
     EXPECT_FALSE(HUD->IsCountdownHeld()) << "the run-out countdown is forgotten and nothing starts";
-    Timer(); // still readable
     Execute(true);
     Frame();
     EXPECT_TRUE(HUD->IsCountdownHeld());
@@ -140,7 +143,8 @@ TEST_F(PlayHUDViewPresenterTests, EveryTapOnPauseOpensOneMoreLeaveGamePopup)
 TEST_F(PlayHUDViewPresenterTests, TheCoinReceiverGetsTheScenesBus)
 {
     OpenHUD(playtest::EIGHT_ORDERS_45_5);
-    auto* receiver = Find("PlayHUD/CoinReceiver").GetComponent<Core::Game::UI::VFX::FlyingConsumablePanelReceiver>();
+    auto* receiver =
+        Find("PlayHUD/CoinReceiver").GetComponent<Core::Game::UI::VFX::FlyingConsumablePanelReceiver>();
     ASSERT_NE(receiver, nullptr);
     EXPECT_EQ(receiver->SignalBus(), SceneBus);
 }

@@ -75,7 +75,8 @@ TEST_F(LeaveGamePopupPresenterTests, LeaveStartsOneSwitchAndASecondTapDoesNothin
     const std::size_t before = Contexts().Handles().size();
 
     Button("Card/LeaveButton").Press();
-    EXPECT_FALSE(Button("Card/LeaveButton").Interactable()) << "Leave turns not interactable after its first tap";
+    EXPECT_FALSE(Button("Card/LeaveButton").Interactable())
+        << "Leave turns not interactable after its first tap";
     Button("Card/LeaveButton").Press();
     EXPECT_EQ(Contexts().Handles().size(), before + 1) << "a second tap must not start a second switch";
     EXPECT_EQ(Player().Stars(), stars) << "the coins of an abandoned level are not credited";

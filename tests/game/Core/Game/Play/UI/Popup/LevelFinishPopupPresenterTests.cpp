@@ -67,7 +67,8 @@ TEST_F(LevelFinishPopupPresenterTests, ALossOneFrameBelowZeroGivesNoBonusAndCred
     EXPECT_EQ(Plays("level_lose.wav"), 1);
 }
 
-TEST_F(LevelFinishPopupPresenterTests, ALossWithoutServedOrdersCreditsNothingAndTheZeroIsRefusedWithTheWarning)
+TEST_F(LevelFinishPopupPresenterTests,
+       ALossWithoutServedOrdersCreditsNothingAndTheZeroIsRefusedWithTheWarning)
 {
     LoadScene(playtest::EIGHT_ORDERS_45_5);
     engine::LogCapture log;
@@ -75,9 +76,11 @@ TEST_F(LevelFinishPopupPresenterTests, ALossWithoutServedOrdersCreditsNothingAnd
     EXPECT_EQ(Shown("Total/Amount"), "= 0");
     EXPECT_EQ(Player().Stars(), 0);
     const auto warnings = log.Messages(engine::LogLevel::Warning);
-    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& line) {
-        return line.find("Unable to make transaction of 0 Coins") != std::string::npos;
-    })) << "the refused transaction of 0 is reported";
+    EXPECT_TRUE(
+        std::any_of(warnings.begin(), warnings.end(),
+                    [](const std::string& line)
+                    { return line.find("Unable to make transaction of 0 Coins") != std::string::npos; }))
+        << "the refused transaction of 0 is reported";
 }
 
 TEST_F(LevelFinishPopupPresenterTests, TheMultiplierTextFollowsTheCulture)
@@ -95,7 +98,8 @@ TEST_F(LevelFinishPopupPresenterTests, TheMultiplierTextFollowsTheCulture)
         LoadScene(playtest::EIGHT_ORDERS_45_5);
         // The scene loaded before ends with this frame.
         Frame();
-        Scene->BindInstance(std::make_shared<Core::UI::Ads::AdsConfig>(0, 0, std::vector<bool>{}, c.Multiplier));
+        Scene->BindInstance(
+            std::make_shared<Core::UI::Ads::AdsConfig>(0, 0, std::vector<bool>{}, c.Multiplier));
         Finish(true, 10, 1.0f);
         EXPECT_EQ(Shown("MultiplyButton/Caption"), c.Expected) << c.Culture << " " << c.Multiplier;
     }
@@ -112,7 +116,8 @@ TEST_F(LevelFinishPopupPresenterTests, LocationUpgradePlayIsTriedBeforeTheCoinsA
     EXPECT_EQ(Record.Events, expected) << "the tutorial's end signal comes before the credited amount";
 }
 
-TEST_F(LevelFinishPopupPresenterTests, HomeStartsOneSwitchAndDisablesBothButtonsAndTheMultiplyButtonDoesNothing)
+TEST_F(LevelFinishPopupPresenterTests,
+       HomeStartsOneSwitchAndDisablesBothButtonsAndTheMultiplyButtonDoesNothing)
 {
     LoadScene(playtest::EIGHT_ORDERS_45_5);
     Finish(true, 10, 1.0f);

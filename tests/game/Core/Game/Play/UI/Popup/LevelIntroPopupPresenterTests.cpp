@@ -43,7 +43,6 @@ TEST_F(LevelIntroPopupPresenterTests, StartsTheLevelOnce2Point5SecondsLaterAndDe
     auto presenter = Open<LevelIntroPopupPresenter>();
     bool closed = false;
     presenter->View->OnClose.Add([&closed] { closed = true; });
-    engine::GameObject* view = &Find("LevelIntroPopup");
 
     Wait(2.4f);
     EXPECT_EQ(Starts(), 0) << "the level waits 2.5 s of game time";
@@ -54,7 +53,6 @@ TEST_F(LevelIntroPopupPresenterTests, StartsTheLevelOnce2Point5SecondsLaterAndDe
     EXPECT_TRUE(FindAll("LevelIntroPopup").empty()) << "the view is destroyed after the start";
     EXPECT_FALSE(presenter->View) << "the view has gone";
     EXPECT_FALSE(closed) << "destroyed, not closed: OnClose is not raised";
-    (void)view;
 
     Wait(5.0f);
     EXPECT_EQ(Starts(), 1) << "StartLevel runs once per visit";
@@ -78,7 +76,8 @@ TEST_F(LevelIntroPopupPresenterTests, LeavingTheSceneWithinTheWaitStartsNothingO
     // Another visit replaces the scene while the first intro still waits.
     LoadScene(playtest::EIGHT_ORDERS_45_5);
     Wait(3.0f);
-    EXPECT_EQ(Starts(), 0) << "the ended scene's level must not start, nor the new one's without its own intro";
+    EXPECT_EQ(Starts(), 0)
+        << "the ended scene's level must not start, nor the new one's without its own intro";
 }
 
 TEST_F(LevelIntroPopupPresenterTests, ItsButtonSoundIsRouted)
