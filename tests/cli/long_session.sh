@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A long session stays flat: 50 visits of Play from Home (each after opening and closing the
-# settings screen), each left through the leave-game popup after the level has started, keep the number of objects, entities, presenters and
-# signal subscriptions level, and the memory in use within a small margin. The counts of the
-# first and the last visit are printed at the end.
+# settings screen), each left through the leave-game popup after the level has started, keep the
+# number of objects, entities, presenters and signal subscriptions level, and the resident memory
+# of the process within a small margin. The game is driven through its standard input, so that
+# its memory can be read from outside after the first and the last visit; both are printed.
 source "$(dirname "$0")/../support/cli.sh"
 
 mkdir -p "$work/data"
@@ -20,45 +21,49 @@ cat > "$work/data/playerProfile.json" <<'JSON'
 }
 JSON
 
-loop() {
-    cat <<STEPS
-tap SettingsButton
-frames 3
-tap CloseButton
-frames 2
-tap PlayButton
-frames 10
-wait 4
-tap PauseButton
-frames 3
-tap LeaveButton
-frames 10
-STEPS
-}
-{
-    echo "frames 10"
-    loop
-    echo "dump $work/first.json"
-    for i in $(seq 2 50); do loop; done
-    echo "dump $work/last.json"
-    echo "quit"
-} > "$work/script.txt"
+python3 - "$cafe" "$work" <<'PY' || fail "the session does not stay flat"
+import json, subprocess, sys
+cafe, work = sys.argv[1], sys.argv[2]
+LOOP = ["tap SettingsButton", "frames 3", "tap CloseButton", "frames 2", "tap PlayButton", "frames 10",
+        "wait 4", "tap PauseButton", "frames 3", "tap LeaveButton", "frames 10"]
+game = subprocess.Popen([cafe, "--headless", "--seed", "7", "--data-dir", work + "/data", "--script", "-"],
+                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=open(work + "/err", "w"), text=True)
 
-"$cafe" --headless --seed 7 --data-dir "$work/data" --script "$work/script.txt" 2> "$work/err" ||
-    fail "the run exited $?: $(tail -5 "$work/err")"
-if grep -q "\[error\]" "$work/err"; then fail "errors were logged: $(grep "\[error\]" "$work/err" | head -5)"; fi
+def step(line):
+    game.stdin.write(line + "\n"); game.stdin.flush()
+    answer = game.stdout.readline()
+    dump = None
+    if line == "dump -":
+        dump, answer = json.loads(answer), game.stdout.readline()
+    if not answer.startswith("ok "):
+        sys.exit("FAIL: '%s' was answered %r; log: %s" % (line, answer, open(work + "/err").read()[-600:]))
+    return dump
 
-python3 - "$work/first.json" "$work/last.json" <<'PY' || fail "the session does not stay flat"
-import json, sys
-def counts(path):
-    dump = json.load(open(path))
+def resident_kib():
+    for row in open("/proc/%d/status" % game.pid):
+        if row.startswith("VmRSS:"):
+            return int(row.split()[1])
+    return 0
+
+def counts():
+    dump = step("dump -")
     objects = [o for s in dump["scenes"] for o in s["objects"]]
-    home = [o for o in objects if o["path"].endswith("HomeHUD")]
-    assert home, path + ": the visit did not end on Home"
+    assert [o for o in objects if o["path"].endswith("HomeHUD")], "the visit did not end on Home"
     session = [c for o in objects for c in o["components"] if c["type"] == "SessionCounts"][0]
     return {"objects": len(objects), "entities": session["entities"], "presenters": session["presenters"],
-            "subscriptions": session["subscriptions"], "memoryKiB": session["memoryKiB"]}
-first, last = counts(sys.argv[1]), counts(sys.argv[2])
+            "subscriptions": session["subscriptions"], "memoryKiB": resident_kib()}
+
+step("frames 10")
+for line in LOOP: step(line)
+first = counts()
+for visit in range(2, 51):
+    for line in LOOP: step(line)
+last = counts()
+step("quit")
+game.wait()
+errors = [row for row in open(work + "/err") if "[error]" in row]
+if errors:
+    sys.exit("FAIL: errors were logged: " + "".join(errors[:5]))
 print("after visit  1:", "  ".join("%s %s" % item for item in first.items()))
 print("after visit 50:", "  ".join("%s %s" % item for item in last.items()))
 ok = True

@@ -19,8 +19,6 @@
 #include "game/Core/UI/Elements/Base/ViewPresenterBase.h"
 #include "game/Sources/Generated/Contexts.h"
 
-#include <fstream>
-#include <unistd.h>
 
 namespace Core::Game
 {
@@ -31,19 +29,6 @@ namespace
 template <class... Signals> std::size_t Subscriptions(const engine::signals::SignalBus& bus)
 {
     return (bus.SubscriberCount<Signals>() + ...);
-}
-
-// The resident memory of the process in KiB, from the kernel's page counts; 0 where unknown.
-long long ResidentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long long pages = 0;
-    long long resident = 0;
-    if (!(statm >> pages >> resident))
-    {
-        return 0;
-    }
-    return resident * ::sysconf(_SC_PAGESIZE) / 1024;
 }
 
 } // namespace
@@ -64,7 +49,6 @@ void SessionCounts::Describe(nlohmann::ordered_json& state) const
             UI::Ads::Signals::SendTutorialSignal, UI::Ads::Signals::SendProducerUpgradedSignal>(
             project->Container().Resolve<engine::signals::SignalBus>());
     }
-    state["memoryKiB"] = ResidentKiB();
 }
 
 } // namespace Core::Game

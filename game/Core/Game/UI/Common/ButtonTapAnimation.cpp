@@ -41,7 +41,9 @@ void ButtonTapAnimation::OnDestroy()
 
 void ButtonTapAnimation::AnimateButton()
 {
-    if (!isAnimating)
+    // A tap whose own action hid this object (a close button, a screen that goes) leaves
+    // nothing to pop.
+    if (!isAnimating && IsActiveAndEnabled())
     {
         StartRoutine(PopAnimation());
     }

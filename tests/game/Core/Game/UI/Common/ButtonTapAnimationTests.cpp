@@ -1,4 +1,6 @@
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Log.h"
+#include "game/Core/Game/UI/Common/ButtonTapAnimation.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
 #include "game/Core/UI/UIRoot.h"
 
@@ -76,6 +78,32 @@ TEST_F(ButtonTapAnimationTests, APopCutShortByHidingItsObjectLeavesTheOriginalSc
     EXPECT_EQ(_milk->Transform().LocalScale(), engine::Vector3(2.0f, 2.0f, 1.0f)) << "no half-popped size is kept";
     Press();
     EXPECT_NEAR(Factor(), 1.0f + 0.1f / 6.0f, 1e-5f) << "the next tap starts a new pop";
+}
+
+TEST_F(ButtonTapAnimationTests, ATapWhoseOwnActionHidesThePopsObjectPopsNothingAndLogsNothing)
+{
+    // A close button's own listener hides its screen before the pop hears the tap.
+    auto* button = _milk->GetComponent<engine::ui::Button>();
+    button->OnClick.RemoveListener(_milk->GetComponent<Core::Game::UI::Common::ButtonTapAnimation>(),
+                                   &Core::Game::UI::Common::ButtonTapAnimation::AnimateButton);
+    engine::GameObject* milk = _milk;
+    bool hidden = false;
+    button->OnClick.AddListener([milk, &hidden] {
+        if (!hidden)
+        {
+            hidden = true;
+            milk->SetActive(false);
+        }
+    });
+    button->OnClick.AddListener(_milk->GetComponent<Core::Game::UI::Common::ButtonTapAnimation>(),
+                                &Core::Game::UI::Common::ButtonTapAnimation::AnimateButton);
+    engine::LogCapture log;
+    Press();
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "a hidden object has nothing to pop";
+    _milk->SetActive(true);
+    EXPECT_EQ(_milk->Transform().LocalScale(), engine::Vector3(2.0f, 2.0f, 1.0f));
+    Press();
+    EXPECT_NEAR(Factor(), 1.0f + 0.1f / 6.0f, 1e-5f) << "shown again, it pops on the next tap";
 }
 
 TEST_F(ButtonTapAnimationTests, APopGoneBeforeItsButtonNoLongerListensToIt)
