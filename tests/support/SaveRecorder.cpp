@@ -24,6 +24,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,6 @@
 #include <fcntl.h>
 #include <mutex>
 #include <optional>
-#include <csignal>
 #include <string>
 #include <sys/stat.h>
 #include <sys/uio.h>

@@ -197,10 +197,16 @@ class Harness:
         start after it; answers (killed, inside a call, temporary left, problems)."""
         folder = os.path.join(self.work, "kill%d" % index)
         data = os.path.join(folder, "data")
-        os.makedirs(data)
         history = os.path.join(folder, "history")
-        _, killed, _ = run_game(self.args.cafe, data, self.script, self.args.recorder, history, kill_after=delay,
-                                kill_at=moment, log=os.path.join(folder, "killed.err"))
+        # A run that ends before its kill is played again with an earlier one.
+        for _ in range(4):
+            shutil.rmtree(folder, ignore_errors=True)
+            os.makedirs(data)
+            _, killed, _ = run_game(self.args.cafe, data, self.script, self.args.recorder, history, kill_after=delay,
+                                    kill_at=moment, log=os.path.join(folder, "killed.err"))
+            if killed or moment is not None:
+                break
+            delay *= 0.8
         contents, inside = read_history(history)
         problems = []
         before = {}
