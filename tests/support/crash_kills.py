@@ -335,12 +335,18 @@ def main():
         # Every other kill comes at a random moment of the whole run, start-up included (a few
         # land past its end); the others at a random moment just before or after a change of a
         # file, where a save that is not atomic would be caught.
+        # The save moments are drawn without repeating one until all have been drawn, so that a
+        # long run kills the game at every one of them.
         kills = []
+        moments = []
         for index in range(args.kills):
             if index % 2 == 0:
                 kills.append((index, rng.uniform(0.0, seconds * 1.05), None))
             else:
-                kills.append((index, None, rng.randint(1, harness.moments)))
+                if not moments:
+                    moments = list(range(1, harness.moments + 1))
+                    rng.shuffle(moments)
+                kills.append((index, None, moments.pop()))
         started = time.monotonic()
         counts = {"clock": [0, 0, 0, 0], "save": [0, 0, 0, 0]}
         failed = doubled = 0
@@ -359,6 +365,8 @@ def main():
                                                           else "at moment %d" % moment))
                     for problem in problems[:5]:
                         print("  " + problem)
+        aimed = len({moment for _, _, moment in kills if moment is not None})
+        print("%d of the %d moments around a change were aimed at" % (aimed, harness.moments))
         for kind, label in (("clock", "at a random time"), ("save", "at a random save moment")):
             runs, killed, inside, temporary = counts[kind]
             print("%d runs killed %s: %d killed (%d inside a save call, %d with a temporary file left), "
