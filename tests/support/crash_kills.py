@@ -376,6 +376,11 @@ def main():
                   "the store confirmed the purchase)%s" % (doubled, "" if args.allow_credited_twice else ": a fault"))
             if not args.allow_credited_twice:
                 failed += doubled
+        if counts["save"][0] and not counts["save"][2]:
+            # The aimed kills must land inside the calls that change the files, or the recorder
+            # no longer sees the game's saves and the check above proves nothing.
+            print("FAIL: no aimed kill landed inside a save call")
+            failed += 1
         total = counts["clock"][1] + counts["save"][1]
         print("%d kills in %.0f s, %d with a fault%s" % (total, time.monotonic() - started, failed,
                                                      "" if failed else ": nothing lost"))
