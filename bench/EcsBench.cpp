@@ -1,3 +1,4 @@
+#include "bench/Figures.h"
 #include "engine/ecs/Group.h"
 #include "engine/ecs/ICleanupSystem.h"
 #include "engine/ecs/ReactiveSystem.h"
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <malloc.h>
 #include <memory>
 #include <vector>
 
@@ -158,5 +160,167 @@ void BM_AddThenRemoveOneComponent(benchmark::State& state)
     collector.Deactivate();
 }
 BENCHMARK(BM_AddThenRemoveOneComponent);
+
+// The entity framework's figures, each timed in batches beside a plain loop over an array of
+// structs doing the same reads and writes, alternately in the same run.
+
+constexpr int WALKED = 10000;
+constexpr int BATCH = 1000;
+
+struct PlainMovable
+{
+    float Speed;
+};
+struct PlainMoving
+{
+    int Direction;
+    float MovingTimeLeft;
+};
+struct PlainRow
+{
+    bool Alive;
+    PlainMovable Movable;
+    PlainMoving Moving;
+};
+
+// Walking a group of 10,000 entities: read one component, write another.
+void BM_EcsGroupWalkReadOneWriteAnother(benchmark::State& state)
+{
+    GameContext game;
+    for (int i = 0; i < WALKED; ++i)
+    {
+        GameEntity& entity = game.CreateEntity();
+        entity.AddPlayECSHorizontalMovable(nullptr, 1.0f + static_cast<float>(i % 7));
+        entity.AddPlayECSHorizontalMoving(1, 0.0f, nullptr);
+    }
+    engine::ecs::Group& group =
+        game.GetGroup(GameMatcher::AllOf({GameComponentsLookup::PlayECSHorizontalMovable,
+                                          GameComponentsLookup::PlayECSHorizontalMoving}));
+    std::vector<PlainRow> plain(WALKED);
+    for (int i = 0; i < WALKED; ++i)
+    {
+        plain[static_cast<std::size_t>(i)] = {true, {1.0f + static_cast<float>(i % 7)}, {1, 0.0f}};
+    }
+    std::vector<GameEntity*> buffer;
+    std::vector<double> walks;
+    std::vector<double> floors;
+    for (auto _ : state)
+    {
+        const double start = bench::Now();
+        group.GetEntities(buffer);
+        for (GameEntity* entity : buffer)
+        {
+            entity->playECSHorizontalMoving().MovingTimeLeft += entity->playECSHorizontalMovable().Speed;
+        }
+        const double middle = bench::Now();
+        for (PlainRow& row : plain)
+        {
+            row.Moving.MovingTimeLeft += row.Movable.Speed;
+        }
+        benchmark::ClobberMemory();
+        const double end = bench::Now();
+        walks.push_back((middle - start) * 1e9 / WALKED);
+        floors.push_back((end - middle) * 1e9 / WALKED);
+    }
+    bench::Figure(state, __func__ + 3, "ns per entity", bench::Median(walks), 15.0, bench::Median(floors));
+}
+BENCHMARK(BM_EcsGroupWalkReadOneWriteAnother)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// Replacing a component that one listener hears.
+void BM_EcsReplaceWithOneListener(benchmark::State& state)
+{
+    GameContext game;
+    GameEntity& entity = game.CreateEntity();
+    entity.AddPlayECSIngredient(IngredientType::Cake);
+    int heard = 0;
+    entity.OnComponentReplaced.Add(
+        [&heard](engine::ecs::Entity&, int, engine::ecs::IComponent&, engine::ecs::IComponent&) { ++heard; });
+    std::vector<PlainRow> plain(1);
+    std::function<void()> plainListener = [&heard] { ++heard; };
+    std::vector<double> replaces;
+    std::vector<double> floors;
+    for (auto _ : state)
+    {
+        const double start = bench::Now();
+        for (int i = 0; i < BATCH; ++i)
+        {
+            entity.ReplacePlayECSIngredient((i & 1) != 0 ? IngredientType::Cake : IngredientType::Espresso);
+        }
+        const double middle = bench::Now();
+        for (int i = 0; i < BATCH; ++i)
+        {
+            plain[0].Moving.Direction = i & 1;
+            benchmark::ClobberMemory();
+            plainListener();
+        }
+        const double end = bench::Now();
+        replaces.push_back((middle - start) * 1e9 / BATCH);
+        floors.push_back((end - middle) * 1e9 / BATCH);
+    }
+    benchmark::DoNotOptimize(heard);
+    bench::Figure(state, __func__ + 3, "ns per replace", bench::Median(replaces), 22.0, bench::Median(floors));
+}
+BENCHMARK(BM_EcsReplaceWithOneListener)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// Creating an entity, adding two components and destroying it.
+void BM_EcsCreateTwoAddsDestroy(benchmark::State& state)
+{
+    GameContext game;
+    std::vector<PlainRow> plain(BATCH);
+    std::vector<double> cycles;
+    std::vector<double> floors;
+    for (auto _ : state)
+    {
+        const double start = bench::Now();
+        for (int i = 0; i < BATCH; ++i)
+        {
+            GameEntity& entity = game.CreateEntity();
+            entity.AddPlayECSHorizontalMovable(nullptr, 2.0f);
+            entity.AddPlayECSHorizontalMoving(1, 0.5f, nullptr);
+            entity.Destroy();
+        }
+        const double middle = bench::Now();
+        for (int i = 0; i < BATCH; ++i)
+        {
+            PlainRow& row = plain[static_cast<std::size_t>(i)];
+            row.Alive = true;
+            row.Movable = {2.0f};
+            row.Moving = {1, 0.5f};
+            benchmark::ClobberMemory();
+            row.Alive = false;
+        }
+        benchmark::ClobberMemory();
+        const double end = bench::Now();
+        cycles.push_back((middle - start) * 1e9 / BATCH);
+        floors.push_back((end - middle) * 1e9 / BATCH);
+    }
+    bench::Figure(state, __func__ + 3, "ns per entity", bench::Median(cycles), 200.0, bench::Median(floors));
+}
+BENCHMARK(BM_EcsCreateTwoAddsDestroy)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// The heap bytes that 10,000 live entities with two components take, allocator overhead
+// included, beside an array of structs of the same two components.
+void BM_EcsBytesPerEntityWithTwoComponents(benchmark::State& state)
+{
+    double bytes = 0.0;
+    for (auto _ : state)
+    {
+        const auto before = mallinfo2().uordblks;
+        {
+            auto game = std::make_unique<GameContext>();
+            for (int i = 0; i < WALKED; ++i)
+            {
+                GameEntity& entity = game->CreateEntity();
+                entity.AddPlayECSHorizontalMovable(nullptr, 2.0f);
+                entity.AddPlayECSHorizontalMoving(1, 0.5f, nullptr);
+            }
+            const auto after = mallinfo2().uordblks;
+            bytes = static_cast<double>(after - before) / WALKED;
+            game->DestroyAllEntities();
+        }
+    }
+    bench::Figure(state, __func__ + 3, "bytes per entity", bytes, 150.0, static_cast<double>(sizeof(PlainRow)));
+}
+BENCHMARK(BM_EcsBytesPerEntityWithTwoComponents)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

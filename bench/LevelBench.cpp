@@ -1,6 +1,7 @@
 // One executor tick of a level in mid-play: the level fixture scene (tests/fixtures/level) with
 // its 8 producers, 3 containers and 6 seated guests, all 18 systems and the level's services,
 // and one offer per tick that nobody takes (the common tap). The budget is the 16.7 ms frame.
+#include "bench/Figures.h"
 #include "engine/assets/AssetCatalog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Runtime.h"
@@ -21,6 +22,8 @@
 #include "game/Sources/Generated/Game/GameMatcher.h"
 
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include <algorithm>
 #include <filesystem>
@@ -85,12 +88,17 @@ void BM_ExecutorTickMidLevel(benchmark::State& state)
                                      Core::Game::Play::Configs::IngredientType::Cake;
                           });
         auto& executor = container.Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>();
+        std::vector<double> ticks;
         for (auto _ : state)
         {
+            const double start = bench::Now();
             cakes->AddPlayECSIngredient(Core::Game::Play::Configs::IngredientType::Cake);
             executor.Tick();
+            ticks.push_back((bench::Now() - start) * 1e6);
         }
         state.counters["guests"] = seated;
+        bench::Figure(state, __func__ + 3, "us per tick (budget: the frame)", bench::Median(ticks),
+                      bench::FRAME_BUDGET_MS * 1000.0);
         runtime.Shutdown();
         engine::assets::AssetCatalog::Use(CAFE_SOURCE_DIR "/assets");
     }

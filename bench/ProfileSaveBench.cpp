@@ -1,3 +1,4 @@
+#include "bench/Figures.h"
 #include "engine/core/Application.h"
 #include "game/Common/JsonDataManager.h"
 #include "game/Core/Profile/PlayerData.h"
@@ -31,12 +32,6 @@ void BareDurableWrite(const std::string& path, const std::string& bytes)
     const int dirFd = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ::fsync(dirFd);
     ::close(dirFd);
-}
-
-double Median(std::vector<double> samples)
-{
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
 }
 
 // One profile save through JsonDataManager::SaveData beside the bare storage floor, timed
@@ -77,11 +72,10 @@ void BM_ProfileSaveBesideBareDurableWrite(benchmark::State& state)
         saves.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
         bares.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
     }
-    const double saveMedian = Median(saves);
-    const double bareMedian = Median(bares);
-    state.counters["save_median_us"] = saveMedian;
-    state.counters["bare_median_us"] = bareMedian;
-    state.counters["ratio"] = saveMedian / bareMedian;
+    const double saveMedian = bench::Median(saves);
+    const double bareMedian = bench::Median(bares);
+    // The target is 1.2 times the floor: the figure is the save, the floor the bare write.
+    bench::Figure(state, __func__ + 3, "us per save (target: 1.2 x floor)", saveMedian, 1.2 * bareMedian, bareMedian);
 
     engine::Application::SetPersistentDataPath(previous);
     std::filesystem::remove_all(pattern);

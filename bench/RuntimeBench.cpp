@@ -35,4 +35,3 @@ BENCHMARK(BM_FrameWithThousandObjects)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

@@ -22,6 +22,7 @@ void Component::SetEnabled(bool enabled)
         return;
     }
     _enabled = enabled;
+    MarkTreeChanged();
     Refresh();
 }
 
@@ -38,7 +39,19 @@ std::string Component::TypeName() const { return engine::TypeName(typeid(*this))
 
 void Component::Describe(nlohmann::ordered_json& /*state*/) const {}
 
-void Component::RequestDestroy() { Runtime::Current().RequestDestroy(*this); }
+void Component::RequestDestroy()
+{
+    MarkTreeChanged();
+    Runtime::Current().RequestDestroy(*this);
+}
+
+void Component::MarkTreeChanged() const
+{
+    if (_gameObject != nullptr)
+    {
+        _gameObject->MarkTreeChanged();
+    }
+}
 
 void Component::Refresh()
 {

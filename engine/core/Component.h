@@ -47,6 +47,10 @@ public:
 protected:
     Component() = default;
 
+    // Tells the layout step that this object's tree needs laying out again (a setting that moves
+    // or resizes rectangles changed).
+    void MarkTreeChanged() const;
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -22,6 +22,7 @@ GameObject& GameObject::Create(std::string name, engine::Transform* parent)
         result._parent = &owner;
         result._activeInHierarchy = owner._activeInHierarchy;
         owner._children.push_back(std::move(object));
+        owner.MarkTreeChanged();
     }
     else
     {
@@ -39,6 +40,7 @@ void GameObject::SetActive(bool active)
         return;
     }
     _activeSelf = active;
+    MarkTreeChanged();
     RefreshActive(_parent == nullptr ? true : _parent->_activeInHierarchy);
 }
 
@@ -82,10 +84,35 @@ void GameObject::Attach(std::unique_ptr<Component> component)
     c._sequence = runtime._nextSequence++;
     c._order = c.ExecutionOrder();
     _components.push_back(std::move(component));
+    MarkTreeChanged();
     c.Refresh();
 }
 
-void GameObject::RequestDestroy() { Runtime::Current().RequestDestroy(*this); }
+void GameObject::RequestDestroy()
+{
+    MarkTreeChanged();
+    Runtime::Current().RequestDestroy(*this);
+}
+
+void GameObject::MarkTreeChanged()
+{
+    GameObject* root = this;
+    while (root->_parent != nullptr)
+    {
+        root = root->_parent;
+    }
+    ++root->_treeVersion;
+}
+
+std::uint64_t GameObject::TreeVersion() const
+{
+    const GameObject* root = this;
+    while (root->_parent != nullptr)
+    {
+        root = root->_parent;
+    }
+    return root->_treeVersion;
+}
 
 void GameObject::RefreshActive(bool parentActive)
 {

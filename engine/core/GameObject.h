@@ -4,8 +4,11 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -37,6 +40,16 @@ public:
     // Moves this root object (and its subtree) to the scene that survives scene loads.
     void KeepAcrossScenes();
 
+    // Counts the changes to this object's tree that can move UI rectangles (objects made,
+    // moved, activated or destroyed, components added, enabled or destroyed, rectangles and
+    // canvases reconfigured), so that the layout step passes over trees that did not change.
+    // The count is kept on the tree's root.
+    void MarkTreeChanged();
+    [[nodiscard]] std::uint64_t TreeVersion() const;
+    // What the layout step last laid this root's tree out for; the layout step's own record.
+    [[nodiscard]] std::uint64_t LayoutStamp() const { return _layoutStamp; }
+    void SetLayoutStamp(std::uint64_t stamp) { _layoutStamp = stamp; }
+
     template <class T, class... Args> T& AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -49,7 +62,7 @@ public:
     {
         for (const auto& c : _components)
         {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyed())
+            if (auto* typed = As<T>(c.get()); typed != nullptr && !c->IsDestroyed())
             {
                 return typed;
             }
@@ -62,12 +75,26 @@ public:
         std::vector<T*> result;
         for (const auto& c : _components)
         {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr)
+            if (auto* typed = As<T>(c.get()); typed != nullptr)
             {
                 result.push_back(typed);
             }
         }
         return result;
+    }
+
+    // The component as a T, or nullptr. A final class is recognised by its exact type, which
+    // is one comparison; only a base class (a graphic, a selectable) needs the cast's search.
+    template <class T> [[nodiscard]] static T* As(Component* component)
+    {
+        if constexpr (std::is_final_v<T>)
+        {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        }
+        else
+        {
+            return dynamic_cast<T*>(component);
+        }
     }
 
     // Depth-first, this object first. Inactive objects are skipped unless includeInactive.
@@ -130,7 +157,7 @@ private:
         }
         for (const auto& c : _components)
         {
-            if (auto* typed = dynamic_cast<T*>(c.get()); typed != nullptr && !c->IsDestroyed())
+            if (auto* typed = As<T>(c.get()); typed != nullptr && !c->IsDestroyed())
             {
                 into.push_back(typed);
             }
@@ -156,6 +183,8 @@ private:
     engine::Transform _transform{*this};
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
+    std::uint64_t _treeVersion = 1;
+    std::uint64_t _layoutStamp = 0;
 };
 
 template <class T> T* Component::GetComponent() const { return _gameObject->GetComponent<T>(); }

@@ -58,6 +58,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
     }
     const Vector3 worldPosition = Position();
     const Vector3 worldScale = LossyScale();
+    _owner->MarkTreeChanged();
 
     auto self = _owner->DetachFromOwner();
     if (parent != nullptr)
@@ -78,6 +79,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays)
         SetPosition(worldPosition);
         _localScale = parent == nullptr ? worldScale : worldScale.Divided(parent->LossyScale());
     }
+    _owner->MarkTreeChanged();
     _owner->RefreshActive(parent == nullptr ? true : parent->GameObject().ActiveInHierarchy());
 }
 
@@ -115,6 +117,7 @@ void Transform::SetSiblingIndex(std::size_t index)
     {
         return;
     }
+    _owner->MarkTreeChanged();
     auto self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + static_cast<std::ptrdiff_t>(from));
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));

@@ -60,7 +60,7 @@ void Entity::ReplaceComponent(int index, std::unique_ptr<IComponent> component)
     IComponent& replacement = *component;
     _components[static_cast<std::size_t>(index)] = std::move(component);
     OnComponentReplaced.Raise(*this, index, *previous, replacement);
-    _context->ComponentPool(index).push_back(std::move(previous));
+    _context->_componentPools[static_cast<std::size_t>(index)].push_back(std::move(previous));
 }
 
 void Entity::RemoveComponent(int index)
@@ -76,7 +76,7 @@ void Entity::RemoveComponent(int index)
     std::unique_ptr<IComponent> removed = std::move(slot);
     _context->OnComponentAddedOrRemoved(*this, index);
     OnComponentRemoved.Raise(*this, index, *removed);
-    _context->ComponentPool(index).push_back(std::move(removed));
+    _context->_componentPools[static_cast<std::size_t>(index)].push_back(std::move(removed));
 }
 
 void Entity::RemoveAllComponents()
@@ -98,17 +98,12 @@ void Entity::RemoveAllComponents()
     }
 }
 
-IComponent& Entity::GetComponent(int index) const
+void Entity::ThrowNoComponent(int index) const
 {
     CheckIndex(index);
-    const auto& slot = _components[static_cast<std::size_t>(index)];
-    if (slot == nullptr)
-    {
-        throw EcsError("Cannot get component '" + ComponentName(index) + "' of " + Describe() +
-                       ": it has none. Test for the component first, or read only the entities a matcher "
-                       "on it selected.");
-    }
-    return *slot;
+    throw EcsError("Cannot get component '" + ComponentName(index) + "' of " + Describe() +
+                   ": it has none. Test for the component first, or read only the entities a matcher "
+                   "on it selected.");
 }
 
 void Entity::Destroy()
@@ -179,33 +174,27 @@ std::string Entity::Describe() const
     return "entity " + std::to_string(_creationIndex) + " of world '" + world + "'";
 }
 
-void Entity::CheckEnabled(const char* action, int index) const
+void Entity::ThrowDestroyed(const char* action, int index) const
 {
-    if (!_isEnabled)
-    {
-        throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " +
-                       Describe() + ": the entity was destroyed");
-    }
+    throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " + Describe() +
+                   ": the entity was destroyed");
 }
 
 void Entity::CheckClass(const char* action, int index, const IComponent& component) const
 {
     // The typed reads cast without looking, so a slot must only ever hold the class of its index.
-    const std::type_index expected = _context->Info().ComponentTypes[static_cast<std::size_t>(index)];
-    if (std::type_index(typeid(component)) != expected)
+    const std::type_index& expected = _context->Info().ComponentTypes[static_cast<std::size_t>(index)];
+    if (std::type_index(typeid(component)) != expected) [[unlikely]]
     {
         throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " +
                        Describe() + ": the object is of another class than the one the world names for it");
     }
 }
 
-void Entity::CheckIndex(int index) const
+void Entity::ThrowBadIndex(int index) const
 {
-    if (index < 0 || index >= TotalComponents())
-    {
-        throw EcsError("Component index " + std::to_string(index) + " is outside world '" + _context->Name() +
-                       "', which has " + std::to_string(TotalComponents()) + " component kinds");
-    }
+    throw EcsError("Component index " + std::to_string(index) + " is outside world '" + _context->Name() +
+                   "', which has " + std::to_string(TotalComponents()) + " component kinds");
 }
 
 const std::string& Entity::ComponentName(int index) const
@@ -224,7 +213,7 @@ std::unique_ptr<IComponent> Entity::TakeFromPool(int index, const std::type_info
         throw EcsError("Cannot make component '" + ComponentName(index) + "' of world '" + _context->Name() +
                        "' with another class than the one the world names for this index");
     }
-    auto& pool = _context->ComponentPool(index);
+    auto& pool = _context->_componentPools[static_cast<std::size_t>(index)];
     if (pool.empty())
     {
         return nullptr;

@@ -53,10 +53,20 @@ public:
 
     [[nodiscard]] bool HasComponent(int index) const
     {
-        return index >= 0 && index < TotalComponents() &&
+        // One unsigned comparison covers both ends of the range.
+        return static_cast<std::size_t>(index) < _components.size() &&
                _components[static_cast<std::size_t>(index)] != nullptr;
     }
-    [[nodiscard]] IComponent& GetComponent(int index) const;
+    // Inline, as systems read components of every entity of a group each frame; a missing
+    // component or an index outside the world throws rather than reading past the row.
+    [[nodiscard]] IComponent& GetComponent(int index) const
+    {
+        if (!HasComponent(index)) [[unlikely]]
+        {
+            ThrowNoComponent(index);
+        }
+        return *_components[static_cast<std::size_t>(index)];
+    }
     template <class T> [[nodiscard]] T& GetComponent(int index) const
     {
         return static_cast<T&>(GetComponent(index));
@@ -79,9 +89,26 @@ private:
     friend class Group;
 
     void Initialize(Context& owner, int slot, int creationIndex);
-    void CheckEnabled(const char* action, int index) const;
+    // The checks are inline and their messages out of line, as every add, replace and remove
+    // passes them.
+    void CheckEnabled(const char* action, int index) const
+    {
+        if (!_isEnabled) [[unlikely]]
+        {
+            ThrowDestroyed(action, index);
+        }
+    }
+    void CheckIndex(int index) const
+    {
+        if (static_cast<std::size_t>(index) >= _components.size()) [[unlikely]]
+        {
+            ThrowBadIndex(index);
+        }
+    }
     void CheckClass(const char* action, int index, const IComponent& component) const;
-    void CheckIndex(int index) const;
+    [[noreturn]] void ThrowDestroyed(const char* action, int index) const;
+    [[noreturn]] void ThrowBadIndex(int index) const;
+    [[noreturn]] void ThrowNoComponent(int index) const;
     [[nodiscard]] const std::string& ComponentName(int index) const;
     [[nodiscard]] std::unique_ptr<IComponent> TakeFromPool(int index, const std::type_info& type);
 

@@ -26,13 +26,22 @@ public:
     // components (and so the group) while it walks the copy.
     template <class TEntity> void GetEntities(std::vector<TEntity*>& buffer) const
     {
-        buffer.clear();
-        buffer.reserve(static_cast<std::size_t>(_count));
+        buffer.resize(static_cast<std::size_t>(_count));
+        TEntity** out = buffer.data();
+        if (_entities.size() == static_cast<std::size_t>(_count))
+        {
+            // No gaps since the last compaction: a straight copy the compiler vectorises.
+            for (Entity* entity : _entities)
+            {
+                *out++ = static_cast<TEntity*>(entity);
+            }
+            return;
+        }
         for (Entity* entity : _entities)
         {
             if (entity != nullptr)
             {
-                buffer.push_back(static_cast<TEntity*>(entity));
+                *out++ = static_cast<TEntity*>(entity);
             }
         }
     }

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 namespace engine::sdl
 {
 
@@ -23,12 +27,50 @@ constexpr int FIRST_CHANNEL_COUNT = 16;
 constexpr int MAX_CHANNEL_COUNT = 256;
 
 int GainKey(float gain) { return static_cast<int>(std::lround(gain * 100.0f)); }
+
+// False only where there is plainly nothing to play sound on: no sound card and no sound
+// server to talk to. Probing the audio libraries there fails anyway, after up to a tenth of a
+// second of trying one driver after another, which the start should not wait for.
+bool MayHaveSoundOutput()
+{
+#if defined(__linux__)
+    std::error_code error;
+    if (std::filesystem::exists("/dev/snd", error) || SDL_getenv("PULSE_SERVER") != nullptr)
+    {
+        return true;
+    }
+    std::vector<std::string> sockets{"/run/pulse/native", "/var/run/pulse/native"};
+    if (const char* runtime = SDL_getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0')
+    {
+        for (const char* name : {"/pulse/native", "/pipewire-0"})
+        {
+            sockets.push_back(std::string(runtime) + name);
+        }
+    }
+    for (const std::string& socket : sockets)
+    {
+        if (std::filesystem::exists(socket, error))
+        {
+            return true;
+        }
+    }
+    return false;
+#else
+    return true;
+#endif
+}
 } // namespace
 
 void MixerAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error)
 {
+    // A driver asked for by name (SDL_AUDIODRIVER) is always tried.
+    if (SDL_getenv("SDL_AUDIODRIVER") == nullptr && !MayHaveSoundOutput())
+    {
+        error = "no audio output: no sound device (/dev/snd) and no sound server";
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
         error = fmt::format("no audio output: {}", SDL_GetError());

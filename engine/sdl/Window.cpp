@@ -12,7 +12,15 @@
 
 #include <SDL.h>
 
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <initializer_list>
+#include <string_view>
 #include <cstdio>
 #include <fmt/format.h>
 #include <thread>
@@ -28,6 +36,27 @@ double Now()
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
 }
 
+// The CPU time of every thread of the process (the audio mixer's too), in seconds.
+double ProcessCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Keeps at most Window::MAX_FRAME_SAMPLES samples; once full, each one replaces the oldest.
+void Record(std::vector<double>& samples, std::size_t frame, double sample)
+{
+    if (samples.size() < Window::MAX_FRAME_SAMPLES)
+    {
+        samples.push_back(sample);
+    }
+    else
+    {
+        samples[frame % Window::MAX_FRAME_SAMPLES] = sample;
+    }
+}
+
 // SDL falls back to video drivers that draw nowhere when it finds no display. Those count as a
 // display only when asked for by name (SDL_VIDEODRIVER), for example to measure drawing.
 bool ShowsWindows(const char* driver)
@@ -40,9 +69,50 @@ bool ShowsWindows(const char* driver)
     const char* requested = SDL_getenv("SDL_VIDEODRIVER");
     return requested != nullptr && name == requested;
 }
+
+bool AnyFile(std::initializer_list<const char*> paths)
+{
+    std::error_code error;
+    for (const char* path : paths)
+    {
+        if (std::filesystem::exists(path, error))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The OpenGL implementation's name, read from the renderer's context, or empty.
+std::string OpenGlRendererName(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).substr(0, 6) != "opengl")
+    {
+        return {};
+    }
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+    auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(GL_RENDERER_NAME) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsCpuRasteriser(const std::string& glRenderer)
+{
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast", "SWR"})
+    {
+        if (glRenderer.find(cpu) != std::string::npos)
+        {
+            return true;
+        }
+    }
+    return false;
+}
 } // namespace
 
-Window::Window() = default;
+Window::Window() : _createdAt(Now()) {}
 
 Window::~Window() { Close(); }
 
@@ -76,18 +146,7 @@ void Window::Open(const std::string& title)
         throw NoDisplay(fmt::format("cannot open a window ({}); to run without a window, add --headless", why));
     }
     SDL_SetWindowMinimumSize(_window, MINIMUM_WIDTH, MINIMUM_HEIGHT);
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
-    if (_renderer == nullptr)
-    {
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (_renderer == nullptr)
-    {
-        const std::string why = SDL_GetError();
-        Close();
-        throw std::runtime_error(fmt::format("cannot draw into the window: {}", why));
-    }
-    _ui = std::make_unique<UiRenderer>(_renderer);
+    ChooseRenderer();
     int width = DEFAULT_WIDTH;
     int height = DEFAULT_HEIGHT;
     SDL_GetWindowSize(_window, &width, &height);
@@ -105,6 +164,77 @@ void Window::Open(const std::string& title)
     }
 }
 
+void Window::ChooseRenderer()
+{
+    // The renderer that costs the least CPU per frame here. OpenGL drawn by the CPU (Mesa's
+    // rasterisers, the only OpenGL without a GPU or under a virtual display) costs about three
+    // times the CPU and four times the memory of SDL's software renderer drawing straight into
+    // the window, which also keeps its pixels between frames, so only what changed is drawn.
+    std::string reason;
+    const char* forced = SDL_getenv("SDL_RENDER_DRIVER");
+    if (forced != nullptr && *forced != '\0' && std::string_view(forced) != "software")
+    {
+        _renderer = SDL_CreateRenderer(_window, -1, 0);
+        reason = fmt::format("as SDL_RENDER_DRIVER={} asks", forced);
+    }
+    else if (forced != nullptr && std::string_view(forced) == "software")
+    {
+        reason = "as SDL_RENDER_DRIVER=software asks";
+    }
+    else if (const char* always = SDL_getenv("LIBGL_ALWAYS_SOFTWARE"); always != nullptr && *always != '0')
+    {
+        reason = "LIBGL_ALWAYS_SOFTWARE is set, so OpenGL would be drawn by the CPU";
+    }
+    else if (!AnyFile({"/dev/dri/renderD128", "/dev/dri/card0", "/dev/dri/card1", "/dev/nvidia0"}))
+    {
+        reason = "no GPU device (/dev/dri, /dev/nvidia0), so OpenGL would be drawn by the CPU";
+    }
+    else
+    {
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+        const std::string gl = _renderer != nullptr ? OpenGlRendererName(_renderer) : "";
+        if (_renderer != nullptr && IsCpuRasteriser(gl))
+        {
+            SDL_DestroyRenderer(_renderer);
+            _renderer = nullptr;
+            reason = fmt::format("OpenGL here is the CPU rasteriser '{}'", gl);
+        }
+        else if (_renderer != nullptr)
+        {
+            reason = gl.empty() ? "an accelerated renderer is available" : fmt::format("OpenGL runs on '{}'", gl);
+        }
+        else
+        {
+            reason = fmt::format("no accelerated renderer ({})", SDL_GetError());
+        }
+    }
+    if (_renderer == nullptr)
+    {
+        OpenWindowSurface();
+    }
+    if (_renderer == nullptr)
+    {
+        const std::string why = SDL_GetError();
+        Close();
+        throw std::runtime_error(fmt::format("cannot draw into the window: {}", why));
+    }
+    _ui = std::make_unique<UiRenderer>(_renderer);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    Log::Info(fmt::format("window: drawing with the '{}' renderer{}: {}", info.name != nullptr ? info.name : "unknown",
+                          _surface != nullptr ? " straight into the window, only what changed" : "", reason));
+}
+
+void Window::OpenWindowSurface()
+{
+    // Without this SDL would keep the window's pixels in a texture of an accelerated renderer,
+    // which is the OpenGL drawn by the CPU again; an explicit setting is left as it is.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    _surface = SDL_GetWindowSurface(_window);
+    _renderer = _surface != nullptr ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+    _wholeUpdate = true;
+}
+
 void Window::Close()
 {
     if (_audioInstalled)
@@ -118,6 +248,7 @@ void Window::Close()
         SDL_DestroyRenderer(_renderer);
         _renderer = nullptr;
     }
+    _surface = nullptr;
     if (_window != nullptr)
     {
         SDL_DestroyWindow(_window);
@@ -134,24 +265,37 @@ void Window::RunFrame(Runtime& runtime)
         throw std::logic_error("Window::RunFrame before Window::Open");
     }
     const double start = Now();
+    const double cpu = ProcessCpu();
+    if (_previousFrameCpu >= 0.0)
+    {
+        // The CPU of all threads from the last frame's start to this one's: one whole frame.
+        Record(_frameCpuSeconds, _framesDrawn - 1, cpu - _previousFrameCpu);
+    }
+    _previousFrameCpu = cpu;
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0)
     {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+        {
+            _wholeUpdate = true; // the system lost the window's pixels; ours still hold them
+        }
         _events->Handle(event);
     }
     runtime.Step(_pacer.BeginFrame(start, Application::TargetFrameRate()));
     Draw();
     const double end = Now();
-    // The record is a ring: once full, each frame replaces the oldest sample.
-    if (_frameWorkSeconds.size() < MAX_FRAME_SAMPLES)
-    {
-        _frameWorkSeconds.push_back(end - start);
-    }
-    else
-    {
-        _frameWorkSeconds[_framesDrawn % MAX_FRAME_SAMPLES] = end - start;
-    }
+    Record(_frameWorkSeconds, _framesDrawn, end - start);
     ++_framesDrawn;
+    // When each scene was first on screen, to measure the start.
+    for (const Scene* scene : runtime.Scenes().LoadedScenes())
+    {
+        if (std::find(_scenesShown.begin(), _scenesShown.end(), scene->Address()) == _scenesShown.end())
+        {
+            _scenesShown.push_back(scene->Address());
+            Log::Info(fmt::format("window: scene '{}' first drawn {:.0f} ms after the window was made",
+                                  scene->Address(), (end - _createdAt) * 1000.0));
+        }
+    }
     const double wait = _pacer.WaitBeforeNextFrame(end, Application::TargetFrameRate());
     if (wait > 0.0)
     {
@@ -162,8 +306,39 @@ void Window::RunFrame(Runtime& runtime)
 void Window::Draw()
 {
     // The same drawing as the headless screenshot.
-    _ui->Draw(ui::UiSystem::BuildDrawList());
-    SDL_RenderPresent(_renderer);
+    if (_surface == nullptr)
+    {
+        _ui->Draw(ui::UiSystem::BuildDrawList());
+        SDL_RenderPresent(_renderer);
+        return;
+    }
+    // A new window size brings a new window surface, so a renderer and caches for it.
+    if (SDL_Surface* surface = SDL_GetWindowSurface(_window); surface != _surface)
+    {
+        _ui.reset();
+        SDL_DestroyRenderer(_renderer);
+        _renderer = nullptr;
+        OpenWindowSurface();
+        if (_renderer == nullptr)
+        {
+            throw std::runtime_error(fmt::format("cannot draw into the resized window: {}", SDL_GetError()));
+        }
+        _ui = std::make_unique<UiRenderer>(_renderer);
+    }
+    ui::DrawList list = ui::UiSystem::BuildDrawList();
+    list.Width = _surface->w;
+    list.Height = _surface->h;
+    const std::vector<SDL_Rect>& changed = _ui->DrawChanges(list);
+    SDL_RenderFlush(_renderer);
+    if (_wholeUpdate)
+    {
+        SDL_UpdateWindowSurface(_window);
+        _wholeUpdate = false;
+    }
+    else if (!changed.empty())
+    {
+        SDL_UpdateWindowSurfaceRects(_window, changed.data(), static_cast<int>(changed.size()));
+    }
 }
 
 int Window::Run(Runtime& runtime, const driver::Options& options, const std::vector<driver::ScriptStep>& steps,
@@ -199,10 +374,11 @@ int Window::Run(Runtime& runtime, driver::ScriptSession* script, const driver::S
     {
         SDL_RendererInfo renderer{};
         SDL_GetRendererInfo(_renderer, &renderer);
-        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer, median frame time {:.2f} ms (the "
-                              "budget at {} fps is {:.1f} ms)",
+        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer, median frame time {:.2f} ms, median CPU "
+                              "per frame {:.2f} ms, all threads (the budget at {} fps is {:.1f} ms)",
                               _framesDrawn, renderer.name != nullptr ? renderer.name : "unknown",
                               FramePacer::Median(_frameWorkSeconds) * 1000.0,
+                              _frameCpuSeconds.empty() ? 0.0 : FramePacer::Median(_frameCpuSeconds) * 1000.0,
                               1.0 / FramePacer::FramePeriod(Application::TargetFrameRate()),
                               FramePacer::FramePeriod(Application::TargetFrameRate()) * 1000.0));
     }

@@ -13,6 +13,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine
 {
@@ -82,16 +83,26 @@ public:
 private:
     void Draw();
     void Close();
+    // Picks the renderer (see Window.cpp) and says in the log which one and why.
+    void ChooseRenderer();
+    // SDL's software renderer on the window's own pixels.
+    void OpenWindowSurface();
 
     std::string _title;
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr; // the window's pixels, when drawing straight into them
+    bool _wholeUpdate = false;
     std::unique_ptr<WindowEvents> _events;
     std::unique_ptr<UiRenderer> _ui;
     FramePacer _pacer;
     bool _audioInstalled = false;
     std::vector<double> _frameWorkSeconds;
+    std::vector<double> _frameCpuSeconds;
+    double _previousFrameCpu = -1.0;
     std::size_t _framesDrawn = 0;
+    double _createdAt = 0.0;
+    std::vector<std::string> _scenesShown;
 };
 
 } // namespace engine::sdl

@@ -35,7 +35,11 @@ public:
     static void RegisterType(assets::TypeRegistrar<Canvas>& type);
 
     [[nodiscard]] ui::RenderMode RenderMode() const { return _renderMode; }
-    void SetRenderMode(ui::RenderMode mode) { _renderMode = mode; }
+    void SetRenderMode(ui::RenderMode mode)
+    {
+        _renderMode = mode;
+        MarkTreeChanged();
+    }
     [[nodiscard]] Camera* WorldCamera() const { return _worldCamera.Get(); }
     void SetWorldCamera(Camera* camera);
     [[nodiscard]] float PlaneDistance() const { return _planeDistance; }
@@ -43,7 +47,11 @@ public:
     [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     [[nodiscard]] bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value)
+    {
+        _overrideSorting = value;
+        MarkTreeChanged();
+    }
 
     // True when no ancestor object carries an active canvas.
     [[nodiscard]] bool IsRootCanvas() const;

@@ -25,14 +25,30 @@ public:
     static void RegisterType(assets::TypeRegistrar<CanvasScaler>& type);
 
     [[nodiscard]] ScaleMode UiScaleMode() const { return _scaleMode; }
-    void SetUiScaleMode(ScaleMode mode) { _scaleMode = mode; }
+    void SetUiScaleMode(ScaleMode mode)
+    {
+        _scaleMode = mode;
+        MarkTreeChanged();
+    }
     [[nodiscard]] Vector2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vector2 resolution) { _referenceResolution = resolution; }
+    void SetReferenceResolution(Vector2 resolution)
+    {
+        _referenceResolution = resolution;
+        MarkTreeChanged();
+    }
     [[nodiscard]] float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
-    void SetMatchWidthOrHeight(float match) { _matchWidthOrHeight = match; }
+    void SetMatchWidthOrHeight(float match)
+    {
+        _matchWidthOrHeight = match;
+        MarkTreeChanged();
+    }
     // The factor of the constant-pixel-size mode.
     [[nodiscard]] float ScaleFactor() const { return _scaleFactor; }
-    void SetScaleFactor(float factor) { _scaleFactor = factor; }
+    void SetScaleFactor(float factor)
+    {
+        _scaleFactor = factor;
+        MarkTreeChanged();
+    }
 
     // The factor for a screen of this size.
     [[nodiscard]] float ComputeScaleFactor(float screenWidth, float screenHeight) const;

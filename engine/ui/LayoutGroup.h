@@ -26,11 +26,23 @@ public:
     static void RegisterType(assets::TypeRegistrar<LayoutGroup>& type);
 
     [[nodiscard]] LayoutAxis Axis() const { return _axis; }
-    void SetAxis(LayoutAxis axis) { _axis = axis; }
+    void SetAxis(LayoutAxis axis)
+    {
+        _axis = axis;
+        MarkTreeChanged();
+    }
     [[nodiscard]] float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing)
+    {
+        _spacing = spacing;
+        MarkTreeChanged();
+    }
     [[nodiscard]] TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment)
+    {
+        _childAlignment = alignment;
+        MarkTreeChanged();
+    }
 
     // The layout step: places the children inside a rectangle of this size and pivot.
     void Arrange(Vector2 size, Vector2 pivot) const;

@@ -28,6 +28,7 @@ void RectTransform::SetSizeDelta(Vector2 sizeDelta)
     // next layout to learn its parent's size.
     _size = _size + (sizeDelta - _sizeDelta);
     _sizeDelta = sizeDelta;
+    MarkTreeChanged();
 }
 
 Vector2 RectTransform::AnchoredPosition() const

@@ -38,11 +38,23 @@ public:
     static void RegisterType(assets::TypeRegistrar<RectTransform>& type);
 
     [[nodiscard]] Vector2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vector2 anchor) { _anchorMin = anchor; }
+    void SetAnchorMin(Vector2 anchor)
+    {
+        _anchorMin = anchor;
+        MarkTreeChanged();
+    }
     [[nodiscard]] Vector2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vector2 anchor) { _anchorMax = anchor; }
+    void SetAnchorMax(Vector2 anchor)
+    {
+        _anchorMax = anchor;
+        MarkTreeChanged();
+    }
     [[nodiscard]] Vector2 Pivot() const { return _pivot; }
-    void SetPivot(Vector2 pivot) { _pivot = pivot; }
+    void SetPivot(Vector2 pivot)
+    {
+        _pivot = pivot;
+        MarkTreeChanged();
+    }
     [[nodiscard]] Vector2 SizeDelta() const { return _sizeDelta; }
     void SetSizeDelta(Vector2 sizeDelta);
     [[nodiscard]] Vector2 AnchoredPosition() const;

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace engine::ui
 {
@@ -214,11 +215,24 @@ std::vector<Placed> PlaceAll()
 
 void UiSystem::Layout()
 {
+    // A tree is laid out again only when it changed or the screen did, so that the several
+    // layouts of a frame (input, drawing, clicks) and the frames of a still screen cost a look
+    // at each root.
+    const auto stampOf = [](const GameObject& root) {
+        return (root.TreeVersion() << 32) ^ (static_cast<std::uint64_t>(Screen::Width() & 0xFFFF) << 16) ^
+               static_cast<std::uint64_t>(Screen::Height() & 0xFFFF);
+    };
     for (Scene* scene : Runtime::Current().Scenes().LoadedScenes())
     {
         for (GameObject* root : scene->RootObjects())
         {
+            if (root->LayoutStamp() == stampOf(*root))
+            {
+                continue;
+            }
             LayoutNode(*root, {}, CENTRE, nullptr);
+            // Taken after the layout, which itself sets a canvas's pivot.
+            root->SetLayoutStamp(stampOf(*root));
         }
     }
 }

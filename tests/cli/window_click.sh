@@ -51,5 +51,9 @@ grep -q '"clip":"Sounds/Click","volume":0.6,"loop":false,"playing":false' <<< "$
 grep -q '"clip":"Sounds/Click","volume":0.6,"loop":false,"playing":true' <<< "$after" \
     || fail "the mouse click at $(cat "$work/clicked") did not reach the play button"
 grep -q "median frame time" "$work/err" || fail "the window did not report its frame time: $(cat "$work/err")"
+# A virtual display's only OpenGL is drawn by the CPU, so the window draws in software, into itself.
+grep -q "window: drawing with the 'software' renderer straight into the window, only what changed: " "$work/err" \
+    || fail "the window did not choose the software renderer, or did not say why: $(grep 'window:' "$work/err")"
+grep -q "median CPU per frame" "$work/err" || fail "the window did not report its CPU per frame"
 grep "median frame time" "$work/err"
 echo "window click: ok"

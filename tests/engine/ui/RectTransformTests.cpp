@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace
 {
 
@@ -82,6 +85,60 @@ TEST(CanvasScalerTests, TheFactorBlendsWidthAndHeightRatios)
     scaler.SetUiScaleMode(ScaleMode::ConstantPixelSize);
     scaler.SetScaleFactor(2.0f);
     EXPECT_FLOAT_EQ(scaler.ComputeScaleFactor(100.0f, 100.0f), 2.0f);
+}
+
+} // namespace
+
+namespace
+{
+
+// Layout passes over trees that did not change; every kind of change that moves rectangles
+// brings its tree's layout back.
+TEST_F(RectTransformTests, EachChangeThatMovesRectanglesIsLaidOutAgain)
+{
+    engine::GameObject& row = engine::GameObject::Create("Row", &Bar->Transform());
+    auto& rowRect = row.AddComponent<RectTransform>();
+    rowRect.SetAnchorMin({0.0f, 0.0f});
+    rowRect.SetAnchorMax({1.0f, 1.0f});
+    rowRect.SetSizeDelta({0.0f, 0.0f});
+    // A cell stretched over the row learns the row's size only from a layout.
+    engine::GameObject& cell = engine::GameObject::Create("Cell", &row.Transform());
+    auto& cellRect = cell.AddComponent<RectTransform>();
+    cellRect.SetAnchorMin({0.0f, 0.0f});
+    cellRect.SetAnchorMax({1.0f, 1.0f});
+    cellRect.SetSizeDelta({0.0f, 0.0f});
+    UiSystem::Layout();
+    ASSERT_FLOAT_EQ(cellRect.Size().x, 1920.0f);
+
+    struct Change
+    {
+        const char* Name;
+        std::function<void()> Apply;
+        float RowWidth;
+    };
+    engine::GameObject* other = nullptr;
+    const std::vector<Change> changes = {
+        {"the parent's size", [&] { Bar->SetAnchorMax({0.5f, 1.0f}); }, 960.0f},
+        {"the row's own size", [&] { rowRect.SetSizeDelta({-60.0f, 0.0f}); }, 900.0f},
+        {"the row's anchors", [&] { rowRect.SetAnchorMax({0.5f, 1.0f}); }, 420.0f},
+        {"the screen", [&] { engine::Screen::SetSize(3840, 2160); }, 420.0f},
+        {"the row switched off and on", [&] { row.SetActive(false); row.SetActive(true); }, 420.0f},
+        {"a new parent",
+         [&] {
+             other = &engine::GameObject::Create("Other", &CanvasObject.Transform());
+             auto& rect = other->AddComponent<RectTransform>();
+             rect.SetSizeDelta({300.0f, 100.0f});
+             UiSystem::Layout();
+             row.Transform().SetParent(&other->Transform());
+         },
+         90.0f},
+    };
+    for (const Change& change : changes)
+    {
+        change.Apply();
+        UiSystem::Layout();
+        EXPECT_FLOAT_EQ(cellRect.Size().x, change.RowWidth) << change.Name;
+    }
 }
 
 } // namespace
