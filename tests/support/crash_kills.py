@@ -110,6 +110,11 @@ def read_history(path):
             at += size + 1
         history[name].append(content)
         inside = kind == "B"
+    # A kill while the recorder notes the files as they were at the start cuts that short: a file
+    # without a record was not touched yet, and each run starts without files.
+    for name in FILES:
+        if not history[name]:
+            history[name].append(None)
     return history, inside
 
 
