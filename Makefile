@@ -3,15 +3,20 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench clean fuzz fuzz-smoke tsan
+.PHONY: run test build setup bench clean fuzz fuzz-smoke tsan soak-kills soak-monkey
+
+# The long reliability runs: KILLS SIGKILLs of the save-heavy play (tests/support/crash_kills.py),
+# and MINUTES game minutes of the seeded monkey under the sanitizers (tools/monkey_soak.sh).
+KILLS ?= 1000
+MINUTES ?= 60
 
 run: build
 	./$(BUILD_DIR)/cafe
 
-# The tests, then a few seconds of fuzzing of each fuzz target (built with clang in build-fuzz/).
+# A few seconds of fuzzing of each fuzz target (built with clang in build-fuzz/), then the tests.
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 	BUILD_JOBS=$(JOBS) bash tools/fuzz.sh smoke
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
 # Longer runs on demand: FUZZ_SECONDS per target (4 targets at a time), and the stand-in SDKs'
 # tests under ThreadSanitizer.
@@ -35,5 +40,12 @@ build: setup
 setup:
 	@bash tools/setup.sh
 
+soak-kills: build
+	python3 tests/support/crash_kills.py --cafe $(BUILD_DIR)/cafe --recorder $(BUILD_DIR)/libcafe_save_recorder.so \
+	    --kills $(KILLS) --jobs $(JOBS) --allow-credited-twice --keep $(BUILD_DIR)/crash_kills_failed
+
+soak-monkey: setup
+	bash tools/monkey_soak.sh --minutes $(MINUTES)
+
 clean:
-	rm -rf $(BUILD_DIR) build-fuzz build-tsan
+	rm -rf $(BUILD_DIR) build-fuzz build-tsan build-sanitize

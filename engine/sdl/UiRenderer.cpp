@@ -127,6 +127,30 @@ private:
         IMG_Init(IMG_INIT_PNG);
     }
 
+    // The library lives until the program ends; it lets go of its fonts and pictures then, so
+    // that a leak check at exit finds only what was really lost. The font engine is never shut
+    // down before, so closing the fonts here is safe.
+    ~Library()
+    {
+        for (auto& [size, font] : _fonts)
+        {
+            if (font != nullptr)
+            {
+                TTF_CloseFont(font);
+            }
+        }
+        if (_emoji != nullptr)
+        {
+            TTF_CloseFont(_emoji);
+        }
+        for (auto& [key, picture] : _pictures)
+        {
+            SDL_FreeSurface(picture);
+        }
+    }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
     // Each distinct problem is logged once, not once per frame.
     void Warn(const std::string& message)
     {
