@@ -47,7 +47,10 @@ def serve():
 
 
 def win_first_level():
-    return ["tap PlayButton", "frames 10", "wait 20"] + serve() * 4 + ["wait 3", "tap HomeButton", "frames 20"]
+    # The first serve follows the level's coffee tutorial (the same taps) before any guest has come;
+    # its coffee stays on the first tray and serves the first guest once the guests come.
+    return (["tap PlayButton", "frames 10", "wait 3"] + serve() + ["wait 20", "tap Container1", "frames 20"] +
+            serve() * 3 + ["wait 3", "tap HomeButton", "frames 20"])
 
 
 def play_script():
@@ -262,6 +265,8 @@ class Harness:
                 if name == "playerProfile.json" and self.credited_twice(now, before["sandboxStore.json"]):
                     twice = True
                     continue
+                if name == "playerProfile.json" and self.first_tutorial_added(now):
+                    continue
                 problems.append("after the next start %s holds what the play never had: %r" % (name, now[:300]))
         if problems:
             keep = os.path.join(self.args.keep, "kill%d" % index) if self.args.keep else None
@@ -273,6 +278,19 @@ class Harness:
         else:
             shutil.rmtree(folder, ignore_errors=True)
         return killed, inside, temporary, twice, problems
+
+    def first_tutorial_added(self, profile):
+        """Whether the profile is a state of the play at the first level to which the next start
+        added the Home screen's first tutorial, as it does for a profile that has not seen it (a
+        kill after the reset, before the play came Home again)."""
+        try:
+            profile = json.loads(profile)
+            shown = profile["ShownTutorials"]
+        except (ValueError, KeyError, TypeError):
+            return False
+        if profile.get("LevelIndex") != 0 or not shown or shown[-1] != "FirstGameOpen":
+            return False
+        return dict(profile, ShownTutorials=shown[:-1]) in self.valid_profiles
 
     def credited_twice(self, profile, store):
         """Whether the profile is a state of the play with some of the purchases that the store
