@@ -91,6 +91,7 @@ void Component::Refresh()
     if (shouldLive && !_live)
     {
         _live = true;
+        runtime.Enlist(*this);
         OnEnable();
     }
     else if (!shouldLive && _live)
