@@ -65,6 +65,7 @@ void Component::Refresh()
         if (_live)
         {
             _live = false;
+            runtime._walkStale = runtime._walkStale || _walked;
             runtime.StopRoutines(*this);
             OnDisable();
         }
@@ -97,6 +98,7 @@ void Component::Refresh()
     else if (!shouldLive && _live)
     {
         _live = false;
+        runtime._walkStale = runtime._walkStale || _walked;
         runtime.StopRoutines(*this);
         OnDisable();
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine
 {
@@ -231,6 +232,7 @@ void Runtime::ListNewlyAwoken()
         {
             c->_walked = true;
             _walkList.push_back(c);
+            _startsDue = true;
         }
     }
     _newlyAwoken.clear();
@@ -240,7 +242,14 @@ void Runtime::ListNewlyAwoken()
 void Runtime::Enlist(Component& component)
 {
     // A component awoken since the last update step joins the lists at the next one.
-    if (!component._listed || component._walked || !DueOnWalk(component))
+    if (!component._listed || !DueOnWalk(component))
+    {
+        return;
+    }
+    // One still on the walk (it stopped being active during this frame's walk) may have missed
+    // its turn to start in this frame's pass of starts.
+    _startsDue = _startsDue || !component._started;
+    if (component._walked)
     {
         return;
     }
@@ -269,8 +278,10 @@ void Runtime::RunUpdates()
     };
     {
         const Walking walking(_walking);
-        // Every component due to start does so before any Update of this frame.
-        for (_walkIndex = 0; _walkIndex < _walkList.size(); ++_walkIndex)
+        // Every component due to start does so before any Update of this frame. One that joins
+        // the walk during this pass sets _startsDue again, for the next frame if not this one.
+        const bool startsDue = std::exchange(_startsDue, false);
+        for (_walkIndex = 0; startsDue && _walkIndex < _walkList.size(); ++_walkIndex)
         {
             Component* c = _walkList[_walkIndex];
             if (c->_live && !c->_started && !c->_finalized)
@@ -285,9 +296,15 @@ void Runtime::RunUpdates()
             if (c->_live && c->_started && !c->_finalized)
             {
                 c->Update();
+                _walkStale = _walkStale || c->_noUpdateStep;
             }
         }
     }
+    if (!_walkStale)
+    {
+        return;
+    }
+    _walkStale = false;
     // What is no longer due leaves the walk: stopped being active, or started with no update
     // step of its own (its first Update, the default one, told).
     std::erase_if(_walkList, [](Component* c) {

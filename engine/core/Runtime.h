@@ -150,6 +150,12 @@ private:
     std::vector<Component*> _walkList;
     std::size_t _walkIndex = 0; // the entry being run while _walking
     bool _walking = false;
+    // Set when an entry may no longer be due (stopped being active, or told it has no update
+    // step), so that the walk is tidied only on frames that need it.
+    bool _walkStale = false;
+    // Set when an entry with its Start still to run joins the walk, so that the pass of starts
+    // runs only on frames that have one.
+    bool _startsDue = false;
     std::vector<Component*> _newlyAwoken;
     std::uint64_t _nextSequence = 0;
     int _constructionDepth = 0;

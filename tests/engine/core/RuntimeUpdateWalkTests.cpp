@@ -125,6 +125,17 @@ TEST_F(RuntimeUpdateWalkTests, ComponentEnabledDuringTheStartsStartsInItsTurn)
     EXPECT_EQ(Frame(), (Calls{"a.Start", "a.Update", "b.Update", "c.Update"}));
 }
 
+TEST_F(RuntimeUpdateWalkTests, ComponentDisabledBeforeItsStartAndEnabledAgainStartsNextFrame)
+{
+    auto& a = Add("a", 0);
+    auto& b = Add("b", 10);
+    a.OnStart = [&] { b.SetEnabled(false); };
+    a.OnUpdate = [&] { b.SetEnabled(true); };
+    EXPECT_EQ(Frame(), (Calls{"a.Start", "b.OnDisable", "a.Update", "b.OnEnable"}));
+    a.OnUpdate = nullptr;
+    EXPECT_EQ(Frame(), (Calls{"b.Start", "a.Update", "b.Update"}));
+}
+
 TEST_F(RuntimeUpdateWalkTests, ComponentsDisabledOrDestroyedDuringTheUpdates)
 {
     auto& a = Add("a", 0);
