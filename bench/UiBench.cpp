@@ -69,12 +69,16 @@ void BM_UiHeadlessCostPerImage10000Over1000(benchmark::State& state)
 {
     double ratio = 0.0;
     double small = 0.0;
+    double large = 0.0;
     for (auto _ : state)
     {
         small = MedianHeadlessFrame(1000, 200) / 1000.0;
-        const double large = MedianHeadlessFrame(10000, 60) / 10000.0;
+        large = MedianHeadlessFrame(10000, 60) / 10000.0;
         ratio = large / small;
     }
+    // The two frames themselves: below 1 the frame no longer grows with the images at all.
+    state.counters["us_per_frame_1000"] = small * 1000.0 * 1e6;
+    state.counters["us_per_frame_10000"] = large * 10000.0 * 1e6;
     bench::Figure(state, __func__ + 3, "ratio (1 is flat)", ratio, 1.25);
 }
 BENCHMARK(BM_UiHeadlessCostPerImage10000Over1000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -65,9 +65,10 @@ std::string ReadFile(const std::string& path)
     return text.str();
 }
 
-// The full path of relative inside root, or an error when it would lead outside root.
-std::string Inside(const std::filesystem::path& root, const std::string& relative, const std::string& catalogFile,
-                   const std::string& address)
+// The full path of relative inside root, or an error when it would lead outside root. realRoot
+// is root with its links resolved (found once for the whole catalog), or nullopt when that failed.
+std::string Inside(const std::filesystem::path& root, const std::optional<std::filesystem::path>& realRoot,
+                   const std::string& relative, const std::string& catalogFile, const std::string& address)
 {
     namespace fs = std::filesystem;
     const fs::path rel(relative);
@@ -88,11 +89,10 @@ std::string Inside(const std::filesystem::path& root, const std::string& relativ
     // A symbolic link inside the folder must not lead out of it either.
     std::error_code error;
     const fs::path real = fs::weakly_canonical(full, error);
-    const fs::path realRoot = fs::weakly_canonical(root, error);
-    if (!error)
+    if (realRoot)
     {
-        auto [rootEnd, realIt] = std::mismatch(realRoot.begin(), realRoot.end(), real.begin(), real.end());
-        if (rootEnd != realRoot.end())
+        auto [rootEnd, realIt] = std::mismatch(realRoot->begin(), realRoot->end(), real.begin(), real.end());
+        if (rootEnd != realRoot->end())
         {
             throw AssetError(catalogFile + ": /" + address + ": the file '" + relative +
                              "' leaves the assets folder");
@@ -130,13 +130,19 @@ AssetCatalog::AssetCatalog(std::string root) : _root(std::move(root))
     {
         throw AssetError(_catalogFile + ": must be an object of address: file");
     }
+    std::error_code rootError;
+    std::optional<std::filesystem::path> realRoot = std::filesystem::weakly_canonical(_root, rootError);
+    if (rootError)
+    {
+        realRoot.reset();
+    }
     for (const auto& [address, file] : catalog.items())
     {
         if (!file.is_string())
         {
             throw AssetError(_catalogFile + ": /" + address + ": must be a file name (text)");
         }
-        _files[address] = Inside(_root, file.get<std::string>(), _catalogFile, address);
+        _files[address] = Inside(_root, realRoot, file.get<std::string>(), _catalogFile, address);
     }
 }
 

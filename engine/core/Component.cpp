@@ -65,6 +65,7 @@ void Component::Refresh()
         if (_live)
         {
             _live = false;
+            runtime._walkStale = runtime._walkStale || _walked;
             runtime.StopRoutines(*this);
             OnDisable();
         }
@@ -91,11 +92,13 @@ void Component::Refresh()
     if (shouldLive && !_live)
     {
         _live = true;
+        runtime.Enlist(*this);
         OnEnable();
     }
     else if (!shouldLive && _live)
     {
         _live = false;
+        runtime._walkStale = runtime._walkStale || _walked;
         runtime.StopRoutines(*this);
         OnDisable();
     }

@@ -54,7 +54,6 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -63,6 +62,10 @@ protected:
 private:
     friend class engine::GameObject;
     friend class Runtime;
+    // Derived classes override Update (an override may be public or protected); this default is
+    // private so that nothing but the runtime's frame reaches it. When it runs, the component has
+    // no update step of its own, and the runtime stops walking it every frame.
+    virtual void Update() { _noUpdateStep = true; }
     void RequestDestroy() override;
     // Brings the callbacks in line with the object's active state and the enabled flag.
     void Refresh();
@@ -76,6 +79,9 @@ private:
     bool _started = false;
     bool _finalized = false;
     bool _queuedToWake = false;
+    bool _listed = false;       // in the runtime's list of awoken components
+    bool _walked = false;       // in the runtime's list of components the frame walks
+    bool _noUpdateStep = false; // its Update is the default one, which does nothing
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine
 {
@@ -202,39 +203,118 @@ void Runtime::Wake(Component& component)
     component.Awake();
 }
 
+bool Runtime::RunsEarlier(const Component* a, const Component* b)
+{
+    // Lower execution order first; among equals, the one added first.
+    return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
+}
+
+bool Runtime::DueOnWalk(const Component& component)
+{
+    return component._live && !component._finalized && !(component._started && component._noUpdateStep);
+}
+
+void Runtime::ListNewlyAwoken()
+{
+    if (_newlyAwoken.empty())
+    {
+        return;
+    }
+    std::sort(_newlyAwoken.begin(), _newlyAwoken.end(), RunsEarlier);
+    const auto awokenMiddle = static_cast<std::ptrdiff_t>(_awokenList.size());
+    _awokenList.insert(_awokenList.end(), _newlyAwoken.begin(), _newlyAwoken.end());
+    std::inplace_merge(_awokenList.begin(), _awokenList.begin() + awokenMiddle, _awokenList.end(), RunsEarlier);
+    const auto walkMiddle = static_cast<std::ptrdiff_t>(_walkList.size());
+    for (Component* c : _newlyAwoken)
+    {
+        c->_listed = true;
+        if (DueOnWalk(*c))
+        {
+            c->_walked = true;
+            _walkList.push_back(c);
+            _startsDue = true;
+        }
+    }
+    _newlyAwoken.clear();
+    std::inplace_merge(_walkList.begin(), _walkList.begin() + walkMiddle, _walkList.end(), RunsEarlier);
+}
+
+void Runtime::Enlist(Component& component)
+{
+    // A component awoken since the last update step joins the lists at the next one.
+    if (!component._listed || !DueOnWalk(component))
+    {
+        return;
+    }
+    // One still on the walk (it stopped being active during this frame's walk) may have missed
+    // its turn to start in this frame's pass of starts.
+    _startsDue = _startsDue || !component._started;
+    if (component._walked)
+    {
+        return;
+    }
+    const auto place = std::lower_bound(_walkList.begin(), _walkList.end(), &component, RunsEarlier);
+    const auto index = static_cast<std::size_t>(place - _walkList.begin());
+    _walkList.insert(place, &component);
+    component._walked = true;
+    // During the walk, one placed before the entry being run has had its turn this frame, as it
+    // would have had on a list of every component; one placed after it is run in its turn.
+    if (_walking && index <= _walkIndex)
+    {
+        ++_walkIndex;
+    }
+}
+
 void Runtime::RunUpdates()
 {
-    if (!_newlyAwoken.empty())
+    ListNewlyAwoken();
+    struct Walking
     {
-        // Lower execution order first; among equals, the one added first.
-        const auto runsEarlier = [](const Component* a, const Component* b) {
-            return a->_order != b->_order ? a->_order < b->_order : a->_sequence < b->_sequence;
-        };
-        std::sort(_newlyAwoken.begin(), _newlyAwoken.end(), runsEarlier);
-        const auto middle = static_cast<std::ptrdiff_t>(_updateList.size());
-        _updateList.insert(_updateList.end(), _newlyAwoken.begin(), _newlyAwoken.end());
-        _newlyAwoken.clear();
-        std::inplace_merge(_updateList.begin(), _updateList.begin() + middle, _updateList.end(), runsEarlier);
-    }
-    // Every component due to start does so before any Update of this frame.
-    const std::size_t count = _updateList.size();
-    for (std::size_t i = 0; i < count; ++i)
+        bool& Flag;
+        explicit Walking(bool& flag) : Flag(flag) { Flag = true; }
+        ~Walking() { Flag = false; }
+        Walking(const Walking&) = delete;
+        Walking& operator=(const Walking&) = delete;
+    };
     {
-        Component* c = _updateList[i];
-        if (c->_live && !c->_started && !c->_finalized)
+        const Walking walking(_walking);
+        // Every component due to start does so before any Update of this frame. One that joins
+        // the walk during this pass sets _startsDue again, for the next frame if not this one.
+        const bool startsDue = std::exchange(_startsDue, false);
+        for (_walkIndex = 0; startsDue && _walkIndex < _walkList.size(); ++_walkIndex)
         {
-            c->_started = true;
-            c->Start();
+            Component* c = _walkList[_walkIndex];
+            if (c->_live && !c->_started && !c->_finalized)
+            {
+                c->_started = true;
+                c->Start();
+            }
+        }
+        for (_walkIndex = 0; _walkIndex < _walkList.size(); ++_walkIndex)
+        {
+            Component* c = _walkList[_walkIndex];
+            if (c->_live && c->_started && !c->_finalized)
+            {
+                c->Update();
+                _walkStale = _walkStale || c->_noUpdateStep;
+            }
         }
     }
-    for (std::size_t i = 0; i < count; ++i)
+    if (!_walkStale)
     {
-        Component* c = _updateList[i];
-        if (c->_live && c->_started && !c->_finalized)
-        {
-            c->Update();
-        }
+        return;
     }
+    _walkStale = false;
+    // What is no longer due leaves the walk: stopped being active, or started with no update
+    // step of its own (its first Update, the default one, told).
+    std::erase_if(_walkList, [](Component* c) {
+        if (DueOnWalk(*c))
+        {
+            return false;
+        }
+        c->_walked = false;
+        return true;
+    });
 }
 
 void Runtime::RequestDestroy(Object& object) { _destroyRequests.emplace_back(&object, object.LifeToken()); }
@@ -269,7 +349,8 @@ void Runtime::FlushDestroyed()
         return;
     }
     auto isFinalized = [](const Component* c) { return c->_finalized; };
-    std::erase_if(_updateList, isFinalized);
+    std::erase_if(_awokenList, isFinalized);
+    std::erase_if(_walkList, isFinalized);
     std::erase_if(_newlyAwoken, isFinalized);
     std::erase_if(_waitingToWake, isFinalized);
     std::erase_if(_routines, [](const std::unique_ptr<RoutineSlot>& slot) { return slot->Stopped && !slot->Running; });
@@ -384,7 +465,7 @@ void Runtime::FinalizeComponent(Component& component)
 void Runtime::ForEachLiveComponent(const std::function<void(Component&)>& action)
 {
     // Components awoken since the last update step are not in the update list yet.
-    auto snapshot = _updateList;
+    auto snapshot = _awokenList;
     snapshot.insert(snapshot.end(), _newlyAwoken.begin(), _newlyAwoken.end());
     for (Component* c : snapshot)
     {

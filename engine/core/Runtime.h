@@ -38,6 +38,9 @@ public:
     // The phase being run, or nullopt-like Render+1 between frames.
     [[nodiscard]] bool InFrame() const { return _inFrame; }
     [[nodiscard]] FramePhase CurrentPhase() const { return _phase; }
+    // How many components the update step walks: those active and enabled with a Start due or
+    // an Update of their own (and, until the walk's end, any that stopped being active).
+    [[nodiscard]] std::size_t WalkLength() const { return _walkList.size(); }
 
     HookId AddHook(FramePhase phase, std::function<void()> hook);
     // A hook on one named step of FramePhase::Tasks; the steps run in TasksStep order, whatever
@@ -112,6 +115,11 @@ private:
     [[nodiscard]] void* FindLocal(const std::type_info& type) const;
     void DestroyLocals();
     void RunUpdates();
+    void ListNewlyAwoken();
+    [[nodiscard]] static bool RunsEarlier(const Component* a, const Component* b);
+    [[nodiscard]] static bool DueOnWalk(const Component& component);
+    // Puts a component that became active and enabled back on the walk when it has a step due.
+    void Enlist(Component& component);
     void RunRoutines();
     void Register(Component& component);
     void Wake(Component& component);
@@ -132,7 +140,22 @@ private:
     HookId _nextHookId = 0;
     std::vector<LocalSlot> _locals; // in the order made
 
-    std::vector<Component*> _updateList; // awoken components, by (order, sequence)
+    // Every awoken component, by (order, sequence): the pause and quit messages reach them all.
+    std::vector<Component*> _awokenList;
+    // The awoken components the update step walks, in the same order: those active and enabled
+    // with a Start due or an Update of their own. It holds only them (besides any that stopped
+    // being active during the frame), so that a frame costs what its updates cost rather than
+    // a pass over every component there is. Entries that are no longer due leave it after the
+    // walk; a component that becomes active again re-enters it at its place (Enlist).
+    std::vector<Component*> _walkList;
+    std::size_t _walkIndex = 0; // the entry being run while _walking
+    bool _walking = false;
+    // Set when an entry may no longer be due (stopped being active, or told it has no update
+    // step), so that the walk is tidied only on frames that need it.
+    bool _walkStale = false;
+    // Set when an entry with its Start still to run joins the walk, so that the pass of starts
+    // runs only on frames that have one.
+    bool _startsDue = false;
     std::vector<Component*> _newlyAwoken;
     std::uint64_t _nextSequence = 0;
     int _constructionDepth = 0;

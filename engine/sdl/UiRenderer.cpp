@@ -93,6 +93,13 @@ public:
             {
                 Warn(fmt::format("the colour emoji font cannot be opened: {}", TTF_GetError()));
             }
+            else
+            {
+                // The font's glyphs are ready-made pictures, which hinting does not touch; without
+                // it each glyph's picture is decoded twice instead of three times on its first use,
+                // the larger part of drawing the first Home frame.
+                TTF_SetFontHinting(_emoji, TTF_HINTING_NONE);
+            }
         }
         SDL_Surface* surface =
             _emoji == nullptr ? nullptr : TTF_RenderUTF8_Blended(_emoji, glyph.c_str(), SDL_Color{255, 255, 255, 255});

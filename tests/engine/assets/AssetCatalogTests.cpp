@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 namespace
 {
 
@@ -45,6 +50,28 @@ TEST(AssetCatalogTests, AFileOutsideTheAssetsFolderIsRefused)
     const std::string message = MessageOf([] { AssetCatalog catalog(CAFE_TEST_FIXTURES "/ui-escape"); });
     EXPECT_NE(message.find("ui-escape/catalog.json: /Outside"), std::string::npos) << message;
     EXPECT_NE(message.find("leaves the assets folder"), std::string::npos) << message;
+}
+
+TEST(AssetCatalogTests, ALinkLeadingOutOfTheAssetsFolderIsRefused)
+{
+    namespace fs = std::filesystem;
+    const fs::path top = fs::temp_directory_path() / ("cafe-catalog-links-" + std::to_string(::getpid()));
+    fs::remove_all(top);
+    fs::create_directories(top / "assets" / "config");
+    std::ofstream(top / "outside.json") << "{}";
+    std::ofstream(top / "assets" / "config" / "real.json") << "{}";
+    fs::create_symlink("../outside.json", top / "assets" / "escape.json");
+    fs::create_symlink("config/real.json", top / "assets" / "alias.json");
+    const auto catalogOf = [&](const std::string& file) {
+        std::ofstream(top / "assets" / "catalog.json") << R"({"Config/A": "config/real.json", "Config/B": ")" << file
+                                                       << R"("})";
+        return MessageOf([&] { AssetCatalog catalog((top / "assets").string()); });
+    };
+    EXPECT_EQ(catalogOf("alias.json"), "(no AssetError)") << "a link that stays inside the folder is fine";
+    const std::string message = catalogOf("escape.json");
+    EXPECT_NE(message.find("/Config/B"), std::string::npos) << message;
+    EXPECT_NE(message.find("leaves the assets folder"), std::string::npos) << message;
+    fs::remove_all(top);
 }
 
 TEST(AssetCatalogTests, AMissingCatalogNamesItsFile)
