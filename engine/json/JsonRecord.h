@@ -27,16 +27,28 @@ namespace engine
 // value and a key the record does not know is ignored. Members may be bool, integers,
 // enumerations (saved as integers), float, std::string, other records, std::vector of any of
 // these, and std::optional or std::shared_ptr of any of these (null when empty).
+//
+// A member named with JsonMemberOmittedWhenEmpty is written only while it holds something (a
+// list that is not empty): a file written while it is empty has exactly the bytes it would have
+// without the member, and reading such a file leaves the member empty.
 template <class Owner, class T> struct JsonMemberRef
 {
     const char* Name;
     T Owner::*Pointer;
+    bool OmittedWhenEmpty = false;
 };
 
 template <class Owner, class T>
 constexpr JsonMemberRef<Owner, T> JsonMember(const char* name, T Owner::*pointer)
 {
     return {name, pointer};
+}
+
+template <class Owner, class T>
+constexpr JsonMemberRef<Owner, T> JsonMemberOmittedWhenEmpty(const char* name, T Owner::*pointer)
+{
+    static_assert(requires(const T& value) { value.empty(); }, "only a member that can be empty can be omitted");
+    return {name, pointer, true};
 }
 
 struct JsonAccess
@@ -116,9 +128,19 @@ template <class T> Json ToJson(const T& value)
         static_assert(IsJsonRecord<T>,
                       "a saved member must be a value, a list or a record with JsonMembers()");
         Json object = Json::object();
-        std::apply([&](const auto&... member)
-                   { ((object[member.Name] = ToJson(value.*(member.Pointer))), ...); },
-                   JsonAccess::Members<T>());
+        auto writeOne = [&](const auto& member)
+        {
+            const auto& field = value.*(member.Pointer);
+            if constexpr (requires { field.empty(); })
+            {
+                if (member.OmittedWhenEmpty && field.empty())
+                {
+                    return;
+                }
+            }
+            object[member.Name] = ToJson(field);
+        };
+        std::apply([&](const auto&... member) { (writeOne(member), ...); }, JsonAccess::Members<T>());
         return object;
     }
 }

@@ -80,7 +80,8 @@ STEPS
 "$cafe" --headless --seed 1 --data-dir "$work/data" --script "$work/script.txt" 2> "$work/err" ||
     fail "the run exited $?: $(cat "$work/err")"
 if grep -q "\[error\]" "$work/err"; then fail "errors were logged: $(cat "$work/err")"; fi
-grep -q "ApplyConsumables Diamond 20" "$work/err" || fail "the bank did not log the credit"
+grep -q "IAPManager: credited 20 Diamond for product diamonds_small" "$work/err" || fail "the store service did not log the credit"
+grep -q "Purchase credited: 20 Diamond for diamonds_small" "$work/err" || fail "the bank row did not hear of the credit"
 
 # Reads a dump: "text PATH" prints the text of the object at PATH, "has PATH" answers whether an
 # active object ends with PATH, "value PATH" the slider value.

@@ -252,7 +252,7 @@ def main():
         problems += ["the log shows: " + line for line in faults[:20]]
         problems += saves_problems(data)
         purchases = len(re.findall(r"Purchase initiated for product", text))
-        credits = len(re.findall(r"ApplyConsumables", text))
+        credits = len(re.findall(r"IAPManager: credited ", text))
 
         # The next start loads what the monkey left, moving nothing aside.
         restart_log = os.path.join(work, "restart.log")

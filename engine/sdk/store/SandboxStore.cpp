@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 #include <tuple>
+#include <unordered_set>
+#include <utility>
 
 namespace engine::sdk::store
 {
@@ -107,10 +109,15 @@ void SandboxStore::Initialize(IStoreListener& listener, const ConfigurationBuild
         {
             SavePurchases();
         }
+        std::vector<std::string> held;
+        held.reserve(_unconfirmed.size());
         for (const auto& purchase : _unconfirmed)
         {
             HandIn(purchase);
+            held.push_back(purchase.TransactionId);
         }
+        _thread.ToMainThread(
+            [this, held = std::move(held)]() { _listener->OnUnconfirmedPurchasesListed(held); });
     });
 }
 
@@ -140,7 +147,14 @@ void SandboxStore::InitiatePurchase(const Product& product)
                                      outcome == PurchaseOutcome::Defer};
         // Kept before it is handed in: if the app ends before it answers, the purchase is not lost.
         _unconfirmed.push_back(purchase);
-        SavePurchases();
+        if (!SavePurchases())
+        {
+            // Not kept, so not sold: a purchase only in memory would be lost to a kill.
+            _unconfirmed.pop_back();
+            _thread.ToMainThread(
+                [this, product]() { _listener->OnPurchaseFailed(product, PurchaseFailureReason::Unknown); });
+            return;
+        }
         HandIn(purchase);
     });
 }
@@ -200,18 +214,47 @@ void SandboxStore::Deliver(Product product)
     const PurchaseProcessingResult result = _listener->ProcessPurchase(PurchaseEventArgs{product});
     if (result == PurchaseProcessingResult::Complete)
     {
-        _thread.Run([this, transactionId = product.TransactionId]() { Confirm(transactionId); });
+        QueueConfirmation(product.TransactionId);
     }
 }
 
-void SandboxStore::Confirm(const std::string& transactionId)
+void SandboxStore::ConfirmPendingPurchase(const Product& product)
 {
-    const auto removed = std::erase_if(
-        _unconfirmed, [&](const UnconfirmedPurchase& purchase) { return purchase.TransactionId == transactionId; });
-    if (removed > 0)
+    QueueConfirmation(product.TransactionId);
+}
+
+void SandboxStore::QueueConfirmation(const std::string& transactionId)
+{
+    bool schedule = false;
     {
-        SavePurchases();
+        std::lock_guard lock(_confirmMutex);
+        _toConfirm.push_back(transactionId);
+        schedule = !std::exchange(_confirmDue, true);
     }
+    if (schedule)
+    {
+        _thread.Run([this]() { ConfirmQueued(); });
+    }
+}
+
+void SandboxStore::ConfirmQueued()
+{
+    std::vector<std::string> confirmed;
+    {
+        std::lock_guard lock(_confirmMutex);
+        confirmed.swap(_toConfirm);
+        _confirmDue = false;
+    }
+    const std::unordered_set<std::string> ids(confirmed.begin(), confirmed.end());
+    const auto removed = std::erase_if(
+        _unconfirmed, [&](const UnconfirmedPurchase& purchase) { return ids.contains(purchase.TransactionId); });
+    // Only a confirmation the file holds is reported: one it lost would hand the purchase in
+    // again at the next start.
+    if (removed > 0 && !SavePurchases())
+    {
+        return;
+    }
+    _thread.ToMainThread([this, confirmed = std::move(confirmed)]() { _listener->OnPurchasesConfirmed(confirmed); });
 }
 
 void SandboxStore::LoadPurchases()
@@ -245,18 +288,20 @@ void SandboxStore::LoadPurchases()
     }
 }
 
-void SandboxStore::SavePurchases()
+bool SandboxStore::SavePurchases()
 {
     if (_keepFileUntouched)
     {
-        return;
+        return true;
     }
     PurchasesFile file{_unconfirmed};
     const std::string failure = AtomicFile::Write(_purchasesFile, DumpJson(ToJson(file)));
     if (!failure.empty())
     {
         _thread.ToMainThread([failure]() { Log::Error("sandbox store: " + failure); });
+        return false;
     }
+    return true;
 }
 
 } // namespace engine::sdk::store

@@ -12,7 +12,11 @@
 //   with its payment outstanding) or failed (PaymentDeclined).
 // - Purchases the app has not confirmed (answered Pending, or never answered because the app
 //   ended) are kept in a file in the persistent data directory and handed in again after the
-//   store initialises in a later run. A deferred payment is settled when the store initialises
+//   store initialises in a later run. A purchase that cannot be kept there fails (Unknown)
+//   before it is handed in: a purchase that a kill could lose is not sold. The app confirms a
+//   purchase by answering Complete or later with ConfirmPendingPurchase; the confirmations of
+//   one batch are written together, so that handing in many purchases stays linear, and the
+//   listener hears which were recorded. A deferred payment is settled when the store initialises
 //   again, or when SettleDeferredPayments is called; the purchase is then handed in again with
 //   its payment done.
 // - The Google Play extension's deferred-purchase test.
@@ -28,6 +32,7 @@
 #include "engine/sdk/store/ProductCatalog.h"
 #include "engine/sdk/store/StoreTypes.h"
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -69,6 +74,7 @@ public:
     // ProductUnavailable.
     [[nodiscard]] const ProductCollection& Products() const override { return _products; }
     void InitiatePurchase(const Product& product) override;
+    void ConfirmPendingPurchase(const Product& product) override;
 
     // IExtensionProvider and its Google Play extensions.
     [[nodiscard]] IGooglePlayStoreExtensions& GooglePlayStoreExtensions() override { return *this; }
@@ -101,13 +107,16 @@ public:
 private:
     // Store thread.
     void LoadPurchases();
-    void SavePurchases();
+    // True when the file now holds the purchases, or when this run keeps them in memory only.
+    bool SavePurchases();
     void HandIn(const UnconfirmedPurchase& purchase);
-    void Confirm(const std::string& transactionId);
+    void ConfirmQueued();
     [[nodiscard]] Product Snapshot(const UnconfirmedPurchase& purchase) const;
 
     // Main thread.
     void Deliver(Product product);
+    // Any thread: queues a confirmation, written with the others of its batch.
+    void QueueConfirmation(const std::string& transactionId);
 
     ProductCatalog _catalog;
     SandboxStoreSettings _settings;
@@ -126,6 +135,11 @@ private:
     // A broken purchases file that could not be moved aside is never overwritten.
     bool _keepFileUntouched = false;
     std::string _runId;
+
+    // Confirmations waiting for the store's thread, and whether a run of ConfirmQueued is due.
+    std::mutex _confirmMutex;
+    std::vector<std::string> _toConfirm;
+    bool _confirmDue = false;
 
     // Last, so that it ends (and finishes its work) before the fields above go.
     SdkThread _thread{"sandbox store"};

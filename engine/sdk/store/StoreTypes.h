@@ -140,6 +140,9 @@ public:
     virtual ~IStoreController() = default;
     [[nodiscard]] virtual const ProductCollection& Products() const = 0;
     virtual void InitiatePurchase(const Product& product) = 0;
+    // Confirms a purchase that the app answered Pending and has taken since (its credit is
+    // saved): the store stops handing it in. product is the one handed in with the purchase.
+    virtual void ConfirmPendingPurchase(const Product& product) = 0;
 };
 
 class IGooglePlayStoreExtensions
@@ -167,6 +170,15 @@ public:
     virtual void OnInitializeFailed(InitializationFailureReason reason, const std::string& message) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const PurchaseEventArgs& purchaseEvent) = 0;
     virtual void OnPurchaseFailed(const Product& product, PurchaseFailureReason failureReason) = 0;
+
+    // The store has recorded these purchases confirmed (answered Complete, or confirmed with
+    // ConfirmPendingPurchase): none of them is handed in again. A listener that keeps its own
+    // record of the purchases it took can let go of them now.
+    virtual void OnPurchasesConfirmed(const std::vector<std::string>& /*transactionIds*/) {}
+    // Once per initialisation, after the purchases left unconfirmed by earlier runs have been
+    // handed in: the transactions of every purchase the store holds unconfirmed. A purchase of
+    // an earlier run that is not among them has been confirmed.
+    virtual void OnUnconfirmedPurchasesListed(const std::vector<std::string>& /*transactionIds*/) {}
 };
 
 } // namespace engine::sdk::store

@@ -23,6 +23,20 @@ void PlayerData::SaveShownTutorial(const std::string& tutorialID)
     OnSet.Raise();
 }
 
+void PlayerData::AddCreditedPurchase(const std::string& transactionId)
+{
+    _creditedPurchases.push_back(transactionId);
+    OnSet.Raise();
+}
+
+void PlayerData::RemoveCreditedPurchases(const std::function<bool(const std::string&)>& keep)
+{
+    if (std::erase_if(_creditedPurchases, [&keep](const std::string& id) { return !keep(id); }) > 0)
+    {
+        OnSet.Raise();
+    }
+}
+
 void PlayerData::Reset()
 {
     SetLevelIndex(0);

@@ -3,6 +3,7 @@
 #include "engine/core/Event.h"
 #include "engine/json/JsonRecord.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -41,10 +42,20 @@ public:
     [[nodiscard]] const std::shared_ptr<TutorialList>& ShownTutorials() const { return _shownTutorials; }
     void SetShownTutorials(std::shared_ptr<TutorialList> value) { Set(_shownTutorials, std::move(value)); }
 
+    // The store transactions of purchases whose credit is saved here while the store has not yet
+    // recorded them confirmed. A purchase handed in again with one of these IDs is confirmed
+    // without being credited a second time. Written to the file only while it is not empty.
+    [[nodiscard]] const std::vector<std::string>& CreditedPurchases() const { return _creditedPurchases; }
+    // Appends a transaction and raises OnSet.
+    void AddCreditedPurchase(const std::string& transactionId);
+    // Removes the transactions for which keep answers false; raises OnSet when any went.
+    void RemoveCreditedPurchases(const std::function<bool(const std::string&)>& keep);
+
     [[nodiscard]] bool IsTutorialShown(const std::string& tutorialID) const;
     // Appends the ID, also when it is already there, and raises OnSet.
     void SaveShownTutorial(const std::string& tutorialID);
-    // The values of a reset profile, each through its setter.
+    // The values of a reset profile, each through its setter. The credited purchases stay: they
+    // record what the store has yet to confirm, which a reset does not change.
     void Reset();
     // Brings values that a file may hold outside their range back into it (a level index below
     // 0 becomes 0), without raising OnSet; answers one line per value changed, naming the member.
@@ -62,7 +73,8 @@ private:
                           engine::JsonMember("LevelIndex", &PlayerData::_levelIndex),
                           engine::JsonMember("Stars", &PlayerData::_stars),
                           engine::JsonMember("Diamonds", &PlayerData::_diamonds),
-                          engine::JsonMember("ShownTutorials", &PlayerData::_shownTutorials)};
+                          engine::JsonMember("ShownTutorials", &PlayerData::_shownTutorials),
+                          engine::JsonMemberOmittedWhenEmpty("CreditedPurchases", &PlayerData::_creditedPurchases)};
     }
 
     template <class T> void Set(T& field, T value)
@@ -82,6 +94,7 @@ private:
     int _stars = 0;
     int _diamonds = 0;
     std::shared_ptr<TutorialList> _shownTutorials = std::make_shared<TutorialList>();
+    std::vector<std::string> _creditedPurchases;
 };
 
 } // namespace Core::Profile

@@ -28,9 +28,43 @@ void ProfileManager::Initialize(std::shared_ptr<PlayerData> profileData)
 
 void ProfileManager::SaveData()
 {
+    if (_savesHeld)
+    {
+        _changedWhileHeld = true;
+        return;
+    }
     // A failed write is reported by JsonDataManager; the values stay in memory and the next
     // change writes them again.
-    (void)_jsonDataManager.SaveData(_profileData->SavingsFilePath(), *_profileData);
+    (void)Save();
+}
+
+bool ProfileManager::Save()
+{
+    return _jsonDataManager.SaveData(_profileData->SavingsFilePath(), *_profileData);
+}
+
+bool ProfileManager::SaveTogether(const std::function<void(PlayerData&)>& change)
+{
+    ChangeUnsaved(change);
+    const bool changed = _changedWhileHeld;
+    _changedWhileHeld = false;
+    return !changed || Save();
+}
+
+void ProfileManager::ChangeUnsaved(const std::function<void(PlayerData&)>& change)
+{
+    _savesHeld = true;
+    _changedWhileHeld = false;
+    try
+    {
+        change(*_profileData);
+    }
+    catch (...)
+    {
+        _savesHeld = false;
+        throw;
+    }
+    _savesHeld = false;
 }
 
 void ProfileManager::OnLevelFinished(const Signals::LevelFinishSignal& signal)

@@ -5,6 +5,7 @@
 #include "game/Core/Profile/PlayerData.h"
 #include "game/Core/Signals/ISignalListener.h"
 
+#include <functional>
 #include <memory>
 
 namespace Common
@@ -43,6 +44,13 @@ public:
     void ResetData();
     // The service button's jump to level index 15.
     void SetMaxLevel();
+    // Makes change to the profile and writes the file once for all of it, instead of once per
+    // value changed, so that values that must agree reach the file together. Answers false when
+    // the write failed (already reported); the file then keeps its earlier content.
+    bool SaveTogether(const std::function<void(PlayerData&)>& change);
+    // Makes change to the profile without writing the file: to take back, after a failed
+    // SaveTogether, values that the file never received.
+    void ChangeUnsaved(const std::function<void(PlayerData&)>& change);
 
     void SignalsSubscribe() override;
     void SignalsUnsubscribe() override;
@@ -52,9 +60,13 @@ public:
 
 private:
     void SaveData();
+    bool Save();
     void OnLevelFinished(const Signals::LevelFinishSignal& signal);
 
     std::shared_ptr<PlayerData> _profileData;
+    // While set, a change of the profile is noted in _changedWhileHeld instead of written.
+    bool _savesHeld = false;
+    bool _changedWhileHeld = false;
     Common::JsonDataManager& _jsonDataManager;
     engine::signals::SignalBus& _signalBus;
 };

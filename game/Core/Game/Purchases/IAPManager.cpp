@@ -5,6 +5,7 @@
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Culture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/TextFormat.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/sdk/services/OnlineServices.h"
@@ -13,6 +14,7 @@
 #include "game/Core/Game/Purchases/ProductsConfig.h"
 
 #include <exception>
+#include <unordered_set>
 #include <utility>
 
 template <> struct engine::assets::EnumNames<engine::sdk::store::PurchaseOutcome>
@@ -76,9 +78,19 @@ IAPManager::IAPManager(ProductsConfig& productsConfig, Consumables::ConsumablesM
     {
         _platform.OnlineServices = std::make_shared<engine::sdk::services::OnlineServices>();
     }
+    // The store's deliveries reach the main thread at the start of the Tasks step; this hook runs
+    // after every step of it, so the deliveries of a frame are credited in that frame, together.
+    _runtime = &engine::Runtime::Current();
+    _creditHook = _runtime->AddHook(engine::FramePhase::Tasks, [this]() { CreditDeliveries(); });
 }
 
-IAPManager::~IAPManager() = default;
+IAPManager::~IAPManager()
+{
+    if (engine::Runtime::HasCurrent() && &engine::Runtime::Current() == _runtime)
+    {
+        _runtime->RemoveHook(_creditHook);
+    }
+}
 
 void IAPManager::Initialize()
 {
@@ -200,24 +212,87 @@ store::PurchaseProcessingResult IAPManager::ProcessPurchase(const store::Purchas
                    "' is not in ProductsConfig; the purchase stays unconfirmed");
         return store::PurchaseProcessingResult::Pending;
     }
-    if (_onPurchaseCompleted && _heldProductId == productId)
-    {
-        auto onPurchaseCompleted = std::move(_onPurchaseCompleted);
-        _onPurchaseCompleted = nullptr;
-        onPurchaseCompleted();
-    }
-    else
-    {
-        Credit(*item);
-    }
-    return store::PurchaseProcessingResult::Complete;
+    // Pending until its credit is saved: CreditDeliveries confirms it then, and a kill before
+    // that has the store hand it in again.
+    _deliveries.push_back({product, item});
+    return store::PurchaseProcessingResult::Pending;
 }
 
-void IAPManager::Credit(const ProductConfigItem& item)
+void IAPManager::CreditDeliveries()
 {
-    Log::Info("IAPManager: crediting " + engine::Culture::Current().FormatInt(item.ConsumableAmount) + " " +
-              Consumables::ConsumableTypeName(item.ConsumableType) + " for product " + item.ID);
-    _consumablesManager.TryApplyConsumableChange(item.ConsumableType, item.ConsumableAmount);
+    if (_deliveries.empty())
+    {
+        return;
+    }
+    // The credit of a delivered purchase is made here, and only here, from the delivered
+    // product's own entry in ProductsConfig, rather than by the completion callback of the bank
+    // row that was tapped: the row tapped last is not always the product delivered (two taps
+    // before the first delivery, a deferred payment that settles later), and a purchase that the
+    // store hands in again after a restart has no callback at all. The row's callback is told of
+    // the credit afterwards. Crediting by the store's transaction ID, with the ID saved in the
+    // same write as the balance, makes a purchase handed in again (after a kill before the store
+    // recorded it confirmed, or listed twice in the store's file) confirmed without a second
+    // credit; confirming only what is saved keeps a purchase whose credit was refused or could
+    // not be written for the next start.
+    const std::vector<Delivery> deliveries = std::exchange(_deliveries, {});
+    std::vector<Consumables::PurchaseCredit> credits;
+    credits.reserve(deliveries.size());
+    for (const Delivery& delivery : deliveries)
+    {
+        credits.push_back({delivery.Product.TransactionId, delivery.Item->ID, delivery.Item->ConsumableType,
+                           delivery.Item->ConsumableAmount});
+    }
+    const std::vector<Consumables::PurchaseCreditResult> results = _consumablesManager.CreditPurchases(credits);
+    using Outcome = Consumables::PurchaseCreditResult::Outcome;
+    const engine::Culture& culture = engine::Culture::Current();
+    for (std::size_t i = 0; i < deliveries.size(); ++i)
+    {
+        const Delivery& delivery = deliveries[i];
+        const ProductConfigItem& item = *delivery.Item;
+        const std::string transaction = " (transaction " + delivery.Product.TransactionId + ")";
+        switch (results[i].Result)
+        {
+        case Outcome::Credited:
+            Log::Info("IAPManager: credited " + culture.FormatInt(item.ConsumableAmount) + " " +
+                      Consumables::ConsumableTypeName(item.ConsumableType) + " for product " + item.ID + transaction);
+            break;
+        case Outcome::AlreadyCredited:
+            Log::Info("IAPManager: the purchase of product " + item.ID + transaction +
+                      " was credited before; it is confirmed without a second credit");
+            break;
+        case Outcome::Refused:
+        case Outcome::NotSaved:
+            Log::Error("IAPManager: the purchase of product " + item.ID + transaction + " is not credited: " +
+                       results[i].Reason + "; it stays unconfirmed and is handed in again at the next start");
+            continue;
+        }
+        if (_storeController != nullptr)
+        {
+            _storeController->ConfirmPendingPurchase(delivery.Product);
+        }
+        if (results[i].Result == Outcome::Credited && _onPurchaseCompleted && _heldProductId == item.ID)
+        {
+            auto onPurchaseCompleted = std::exchange(_onPurchaseCompleted, nullptr);
+            onPurchaseCompleted();
+        }
+    }
+}
+
+void IAPManager::OnPurchasesConfirmed(const std::vector<std::string>& transactionIds)
+{
+    // The store will not hand these in again, so their record in the profile can go, and the
+    // profile returns to its usual content.
+    const std::unordered_set<std::string> confirmed(transactionIds.begin(), transactionIds.end());
+    _consumablesManager.ForgetCreditedPurchases(
+        [&confirmed](const std::string& id) { return !confirmed.contains(id); });
+}
+
+void IAPManager::OnUnconfirmedPurchasesListed(const std::vector<std::string>& transactionIds)
+{
+    // A credited purchase that the store no longer holds was confirmed by it after the credit,
+    // in a run that ended before it could let go of the record.
+    const std::unordered_set<std::string> held(transactionIds.begin(), transactionIds.end());
+    _consumablesManager.ForgetCreditedPurchases([&held](const std::string& id) { return held.contains(id); });
 }
 
 void IAPManager::OnPurchaseFailed(const store::Product& /*product*/, store::PurchaseFailureReason /*failureReason*/)

@@ -10,7 +10,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+namespace engine
+{
+class Runtime;
+}
 namespace engine::sdk::services
 {
 class OnlineServices;
@@ -41,14 +46,8 @@ struct IAPManagerPlatform
 
 // The project-wide store service. At start-up it initialises the online services, loads the
 // product catalog "IAPProductCatalog", configures the store for Google Play and initialises it
-// with itself as the listener. Afterwards it buys one product at a time for the bank.
-//
-// A delivered purchase credits the product that was delivered, once: when the held completion
-// callback is the one of an attempt to buy that very product, that callback runs (it is what
-// credits the purchase); otherwise (another product, no callback held, a purchase handed in again
-// after a restart or completing after its deferred payment) the product's currency and amount
-// from ProductsConfig are credited here through ConsumablesManager. A delivery of a product that
-// ProductsConfig does not list is left unconfirmed, so the store hands it in again later.
+// with itself as the listener. Afterwards it buys one product at a time for the bank and credits
+// every purchase the store delivers (see CreditDeliveries for where and why).
 class IAPManager final : public engine::sdk::store::IStoreListener, public engine::di::IInitializable
 {
 public:
@@ -77,8 +76,9 @@ public:
 
     // Replaces the two held callbacks, then starts buying the store product with the item's ID
     // (refused with a log line, and no callback, when the store is not initialised or the product
-    // is not available). onPurchaseCompleted runs when the store delivers that product (not while
-    // its payment is deferred) and credits it; onPurchaseFailed runs when a purchase fails.
+    // is not available). onPurchaseCompleted runs once the store has delivered that product (not
+    // while its payment is deferred) and its credit is saved: it tells the caller of the credit
+    // and credits nothing itself. onPurchaseFailed runs when a purchase fails.
     void InitiatePurchase(const ProductConfigItem& productConfigItem, std::function<void()> onPurchaseCompleted,
                           std::function<void()> onPurchaseFailed);
 
@@ -92,6 +92,8 @@ public:
     ProcessPurchase(const engine::sdk::store::PurchaseEventArgs& purchaseEvent) override;
     void OnPurchaseFailed(const engine::sdk::store::Product& product,
                           engine::sdk::store::PurchaseFailureReason failureReason) override;
+    void OnPurchasesConfirmed(const std::vector<std::string>& transactionIds) override;
+    void OnUnconfirmedPurchasesListed(const std::vector<std::string>& transactionIds) override;
 
     // The sandbox store once the catalog has loaded, else nullptr (tests and tools).
     [[nodiscard]] engine::sdk::store::SandboxStore* Store() const { return _store.get(); }
@@ -99,8 +101,16 @@ public:
 private:
     engine::Task<> InitializeAsync();
     void HandleIAPProduceCatalogLoaded(const engine::assets::TextResourceHandle& operation);
-    // Credits a delivered product that no held callback credits.
-    void Credit(const ProductConfigItem& item);
+    // Credits the purchases delivered during this frame, in one write of the profile, and
+    // confirms to the store those whose credit is saved. Runs once a frame, after the store's
+    // deliveries have reached the main thread.
+    void CreditDeliveries();
+
+    struct Delivery
+    {
+        engine::sdk::store::Product Product;
+        const ProductConfigItem* Item;
+    };
 
     ProductsConfig& _productsConfig;
     Consumables::ConsumablesManager& _consumablesManager;
@@ -113,6 +123,10 @@ private:
     std::function<void()> _onPurchaseFailed;
     // The store product of the attempt whose callbacks are held.
     std::string _heldProductId;
+    // Delivered this frame, answered Pending until CreditDeliveries has saved their credit.
+    std::vector<Delivery> _deliveries;
+    engine::Runtime* _runtime = nullptr;
+    unsigned long _creditHook = 0;
     std::unique_ptr<engine::sdk::store::SandboxStore> _store;
 };
 

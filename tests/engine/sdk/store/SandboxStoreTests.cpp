@@ -39,12 +39,23 @@ public:
     {
         Failed.emplace_back(product.Definition.Id, failureReason);
     }
+    void OnPurchasesConfirmed(const std::vector<std::string>& transactionIds) override
+    {
+        Confirmed.push_back(transactionIds);
+    }
+    void OnUnconfirmedPurchasesListed(const std::vector<std::string>& transactionIds) override
+    {
+        Listed.push_back(transactionIds);
+    }
 
     IStoreController* Controller = nullptr;
     IExtensionProvider* Extensions = nullptr;
     std::vector<InitializationFailureReason> Failures;
     std::vector<Product> Delivered;
     std::vector<std::pair<std::string, PurchaseFailureReason>> Failed;
+    // Each report of purchases recorded confirmed, and each start's list of those held.
+    std::vector<std::vector<std::string>> Confirmed;
+    std::vector<std::vector<std::string>> Listed;
     PurchaseProcessingResult Answer = PurchaseProcessingResult::Complete;
 };
 
@@ -316,7 +327,11 @@ TEST_P(SandboxStoreFaultStepTests, EveryFailedCallOfASaveKeepsTheKeptPurchase)
             EXPECT_NE(now.find(kept), std::string::npos) << "the kept purchase is never lost: " << now;
             EXPECT_NO_THROW((void)engine::ParseJson(now)) << now;
             EXPECT_FALSE(support::TemporaryFileLeft(file));
-            EXPECT_EQ(Listener.Delivered.back().Definition.Id, "gems") << "the purchase itself goes on";
+            EXPECT_NE(Listener.Delivered.back().Definition.Id, "gems")
+                << "a purchase that a kill could lose is not handed in";
+            ASSERT_EQ(Listener.Failed.size(), 1u);
+            EXPECT_EQ(Listener.Failed[0], std::make_pair(std::string("gems"), PurchaseFailureReason::Unknown))
+                << "it fails instead, so nothing is paid for";
             reopen();
         });
     EXPECT_GE(faults, 7);

@@ -95,3 +95,66 @@ TEST(PlayerDataTest, TestDataUsesItsOwnFile)
 }
 
 } // namespace
+
+namespace
+{
+
+// The profile as the game writes it: indented, members in their order.
+std::string Written(const PlayerData& data)
+{
+    return engine::DumpJson(engine::ToJson(data));
+}
+
+// The credited purchases are written only while there are any: a profile written outside that
+// short window has exactly the bytes the profile had before the member existed.
+TEST(PlayerDataTest, CreditedPurchasesAreWrittenLastAndOnlyWhileThereAreAny)
+{
+    PlayerData data;
+    data.SetStars(500);
+    data.SaveShownTutorial("FirstGameOpen");
+    const std::string without = "{\n"
+                                "  \"SoundsVolume\": 1.0,\n"
+                                "  \"MusicVolume\": 1.0,\n"
+                                "  \"LevelIndex\": 0,\n"
+                                "  \"Stars\": 500,\n"
+                                "  \"Diamonds\": 0,\n"
+                                "  \"ShownTutorials\": [\n"
+                                "    \"FirstGameOpen\"\n"
+                                "  ]\n"
+                                "}";
+    EXPECT_EQ(Written(data), without);
+
+    Counter counter;
+    data.OnSet.Add(&counter, &Counter::Hit);
+    data.AddCreditedPurchase("17-1");
+    data.AddCreditedPurchase("17-2");
+    EXPECT_EQ(Written(data), without.substr(0, without.size() - 2) +
+                                 ",\n  \"CreditedPurchases\": [\n    \"17-1\",\n    \"17-2\"\n  ]\n}");
+    const auto keep = [](const std::string& id) { return id != "17-1" && id != "17-2"; };
+    data.RemoveCreditedPurchases(keep);
+    EXPECT_EQ(Written(data), without) << "back to the bytes of a profile without the member";
+    data.RemoveCreditedPurchases(keep);
+    EXPECT_EQ(counter.Raised, 3) << "each add and the removal raise once; removing nothing raises nothing";
+
+    data.Reset();
+    data.AddCreditedPurchase("17-3");
+    data.Reset();
+    EXPECT_EQ(data.CreditedPurchases(), std::vector<std::string>{"17-3"})
+        << "a reset keeps what the store has yet to confirm";
+}
+
+TEST(PlayerDataTest, AProfileWithoutCreditedPurchasesReadsAsHavingNone)
+{
+    for (const char* text : {R"({"Stars": 7})", R"({"Stars": 7, "CreditedPurchases": []})"})
+    {
+        SCOPED_TRACE(text);
+        PlayerData data;
+        engine::FromJson(engine::ParseJson(text), data);
+        EXPECT_TRUE(data.CreditedPurchases().empty());
+    }
+    PlayerData data;
+    engine::FromJson(engine::ParseJson(R"({"CreditedPurchases": ["9-4"]})"), data);
+    EXPECT_EQ(data.CreditedPurchases(), std::vector<std::string>{"9-4"});
+}
+
+} // namespace

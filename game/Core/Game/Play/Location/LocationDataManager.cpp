@@ -67,11 +67,22 @@ bool LocationDataManager::CanUpgradeIngredientProducer(const std::string& ID)
     return producer.Level() < itemCount - 1;
 }
 
-void LocationDataManager::UpgradeIngredientProducerLevel(const std::string& ID)
+bool LocationDataManager::UpgradeIngredientProducerLevel(const std::string& ID)
 {
-    LocationFileData()->UpgradeIngredientProducerLevel(ID);
-    const int level = Data::FirstProducerWithId(_locationFileData->ProducerDatas(), ID).Level();
-    _signalBus.TryFire(UI::Ads::Signals::SendProducerUpgradedSignal(ID, level));
+    const auto& data = LocationFileData();
+    Data::IngredientProducerData& producer = Data::FirstProducerWithId(data->ProducerDatas(), ID);
+    const int level = producer.Level();
+    // Raised here and written here, rather than through the record's change event (whose write
+    // answers nobody), so that the caller learns whether the new level is saved before it
+    // charges the price: a price paid must never be left without its level.
+    producer.SetLevel(level + 1);
+    if (!_jsonDataManager.SaveData(LocationDataLoader::SAVINGS_FILE_PATH, *data))
+    {
+        producer.SetLevel(level);
+        return false;
+    }
+    _signalBus.TryFire(UI::Ads::Signals::SendProducerUpgradedSignal(ID, level + 1));
+    return true;
 }
 
 void LocationDataManager::EnableIngredientProducer(const std::string& /*ID*/)

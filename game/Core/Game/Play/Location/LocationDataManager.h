@@ -52,9 +52,10 @@ public:
     // True while the producer is below its last level. Throws engine::InvalidOperationError
     // when no producer has the ID.
     [[nodiscard]] bool CanUpgradeIngredientProducer(const std::string& ID);
-    // Raises the producer one level (which writes the file), then fires
-    // SendProducerUpgradedSignal. The caller tests and pays first.
-    void UpgradeIngredientProducerLevel(const std::string& ID);
+    // Raises the producer one level and writes the file, then fires SendProducerUpgradedSignal.
+    // Answers false, with the level as it was and no signal, when the file could not be written
+    // (the reason is reported): a caller charges the price only once this answers true.
+    bool UpgradeIngredientProducerLevel(const std::string& ID);
     void EnableIngredientProducer(const std::string& ID);
 
     void Initialize() override;

@@ -1,5 +1,7 @@
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenViewPresenter.h"
 
+#include "engine/core/AtomicFile.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenView.h"
@@ -11,6 +13,8 @@
 #include "support/FileWriteCounter.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 namespace
 {
@@ -154,6 +158,80 @@ TEST_F(LocationUpgradeScreenTest, ARowAtItsLastLevelShowsTheFirstRowThatCanStill
 
     Row(view, "Cup").SelectButton()->Press();
     EXPECT_EQ(view.SelectedItem(), &Row(view, "Espresso"));
+}
+
+// A kill or a failed write between the two saves of an upgrade (the location's level and the
+// profile's balance) never leaves a price paid without its level: every file-system call of
+// the upgrade's saves is failed in turn, for coins and for diamonds, and the files (and the
+// values in memory) either show the upgrade paid, the upgrade not yet paid, or nothing at all.
+// When the location cannot be written the upgrade is refused with nothing charged, and the
+// error names the file.
+TEST(LocationUpgradeFaultTest, APricePaidAlwaysHasItsLevelWhateverSaveFails)
+{
+    struct Currency
+    {
+        ConsumableType Type;
+        const char* Member;
+        int Price;
+    };
+    for (const Currency currency : {Currency{ConsumableType::Coin, "Stars", 10},
+                                    Currency{ConsumableType::Diamond, "Diamonds", 1}})
+    {
+        SCOPED_TRACE(currency.Member);
+        int steps = 0;
+        for (int n = 1; n < 200; ++n)
+        {
+            SCOPED_TRACE("failed call " + std::to_string(n));
+            HomeScene scene;
+            scene.LoadHome().LocationUpgradeButton()->Press();
+            scene.Frames(2);
+            auto* view = scene.Find<LocationUpgradeScreenView>();
+            ASSERT_NE(view, nullptr);
+            LocationUpgradeItem* espresso = nullptr;
+            for (LocationUpgradeItem* item : view->Items())
+            {
+                espresso = item->ID == "Espresso" ? item : espresso;
+            }
+            ASSERT_NE(espresso, nullptr);
+            espresso->SelectButton()->Press();
+            auto& consumables = scene.Resolve<Core::Consumables::ConsumablesManager>();
+            ASSERT_TRUE(consumables.TryApplyConsumableChange(currency.Type, 25));
+
+            engine::LogCapture log;
+            engine::AtomicFile::FailCallForTesting(n, ENOSPC);
+            currency.Type == ConsumableType::Coin ? view->BuyItemCoins() : view->BuyItemDiamonds();
+            const int calls = engine::AtomicFile::CallsForTesting();
+            engine::AtomicFile::FailCallForTesting(0, 0);
+            if (calls < n)
+            {
+                break; // the upgrade's saves made fewer calls: every one has been failed
+            }
+            ++steps;
+
+            const auto profile = engine::ParseJson(cafe::test::ReadFile(scene.Data().File("playerProfile.json")));
+            const auto location = engine::ParseJson(cafe::test::ReadFile(scene.Data().File("locationData.json")));
+            int savedLevel = -1;
+            for (const auto& producer : location["ProducerDatas"])
+            {
+                savedLevel = producer["ID"] == "Espresso" ? producer["Level"].get<int>() : savedLevel;
+            }
+            const bool savedPaid = profile[currency.Member].get<int>() == 25 - currency.Price;
+            EXPECT_FALSE(savedPaid && savedLevel == 0) << "the files hold the price paid and the old level";
+            const bool paid = consumables.GetConsumableAmount(currency.Type) == 25 - currency.Price;
+            EXPECT_FALSE(paid && espresso->ProducerData->Level() == 0) << "the price is paid and the level not raised";
+            if (savedLevel == 0)
+            {
+                EXPECT_FALSE(paid) << "a location that cannot be written refuses the upgrade, nothing charged";
+                EXPECT_EQ(espresso->ProducerData->Level(), 0);
+                EXPECT_EQ(espresso->ShownDots(), 1);
+                ASSERT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
+                EXPECT_NE(log.Messages(engine::LogLevel::Error)[0].find(scene.Data().File("locationData.json")),
+                          std::string::npos)
+                    << log.Messages(engine::LogLevel::Error)[0];
+            }
+        }
+        EXPECT_GE(steps, 8) << "both saves of the upgrade were stepped through";
+    }
 }
 
 class FullyUpgradedScreenTest : public LocationUpgradeScreenTest

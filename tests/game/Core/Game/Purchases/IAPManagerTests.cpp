@@ -1,6 +1,7 @@
 #include "game/Core/Game/Purchases/IAPManager.h"
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/services/OnlineServices.h"
 #include "game/Core/Consumables/ConsumablesManager.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -63,10 +66,24 @@ protected:
         }
     }
     Core::Consumables::ConsumablesManager& Consumables() { return Project.Resolve<Core::Consumables::ConsumablesManager>(); }
+    std::string ProfileFile() { return cafe::test::ReadFile(Project.Data().File("playerProfile.json")); }
+    std::string StoreFile() { return cafe::test::ReadFile(Project.Data().File("testStore.json")); }
+    // A purchases file holding these unconfirmed purchases (transaction, product).
+    void WriteStoreFile(const std::vector<std::pair<std::string, std::string>>& purchases)
+    {
+        std::string text = "{\"UnconfirmedPurchases\": [";
+        for (const auto& [transaction, product] : purchases)
+        {
+            text += std::string(&transaction == &purchases.front().first ? "" : ",") + "{\"TransactionId\": \"" +
+                    transaction + "\", \"ProductId\": \"" + product + "\", \"PaymentPending\": false}";
+        }
+        cafe::test::WriteFile(Project.Data().File("testStore.json"), text + "]}");
+    }
     int Coins() { return Consumables().GetConsumableAmount(ConsumableType::Coin); }
     int Diamonds() { return Consumables().GetConsumableAmount(ConsumableType::Diamond); }
 
-    // What a bank row hands in: a completion that credits the row's own pack.
+    // What a bank row hands in: a completion that hears of the credit, made and saved before it
+    // runs; it records the balance it sees then.
     std::function<void()> RowCompletion(const ProductConfigItem& item, int* runs = nullptr)
     {
         return [this, item, runs] {
@@ -74,9 +91,10 @@ protected:
             {
                 ++*runs;
             }
-            Consumables().TryApplyConsumableChange(item.ConsumableType, item.ConsumableAmount);
+            SeenByCompletion = Consumables().GetConsumableAmount(item.ConsumableType);
         };
     }
+    int SeenByCompletion = -1;
 
     cafe::test::GameProject Project;
     ProductsConfig Products{{COINS_SMALL, COINS_LARGE, DIAMONDS_SMALL, DIAMONDS_LARGE}};
@@ -174,8 +192,11 @@ TEST_F(IAPManagerTests, ADeliveredPurchaseRunsTheRowsCompletionOnceAndCreditsOnc
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Purchase initiated for product: diamonds_large"));
     Settle();
     EXPECT_EQ(completions, 1);
+    EXPECT_EQ(SeenByCompletion, 120) << "the completion hears of a credit already made";
     EXPECT_EQ(Diamonds(), 120);
     EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(ProfileFile().find("CreditedPurchases"), std::string::npos)
+        << "once the store has recorded it confirmed, the profile is back to its usual members";
 }
 
 // The mended fault: the delivered product is what gets credited, whatever was tapped last.
@@ -290,6 +311,132 @@ TEST_F(IAPManagerTests, ManyDeliveriesWhileTheLoopRunsCreditEachProductOnce)
     Manager.reset();
     EXPECT_EQ(cafe::test::ReadFile(Project.Data().File("testStore.json")), "{\n  \"UnconfirmedPurchases\": []\n}")
         << "every purchase was confirmed";
+}
+
+// A kill after the credit is saved and before the store records the purchase confirmed: the
+// next start hands the purchase in again, and the profile's record of its transaction makes it
+// confirmed without a second credit.
+TEST_F(IAPManagerTests, APurchaseHandedInAgainAfterItsCreditWasSavedIsConfirmedWithoutASecondCredit)
+{
+    auto& iap = Open();
+    iap.InitiatePurchase(DIAMONDS_SMALL, RowCompletion(DIAMONDS_SMALL), {});
+    iap.Store()->WaitUntilIdle();
+    const std::string storeBeforeTheConfirmation = StoreFile();
+    ASSERT_NE(storeBeforeTheConfirmation.find("diamonds_small"), std::string::npos);
+    Frame(); // delivered, credited and saved; the confirmation goes to the store's thread
+    EXPECT_EQ(Diamonds(), 20);
+    const std::string profile = ProfileFile();
+    EXPECT_NE(profile.find("\"CreditedPurchases\""), std::string::npos) << "saved with the balance: " << profile;
+    EXPECT_NE(profile.find("\"Diamonds\": 20"), std::string::npos) << profile;
+    Manager.reset(); // the run ends here
+    cafe::test::WriteFile(Project.Data().File("testStore.json"), storeBeforeTheConfirmation);
+
+    engine::LogCapture log;
+    Open();
+    EXPECT_EQ(Diamonds(), 20) << "handed in again, credited once";
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "confirmed without a second credit"));
+    EXPECT_EQ(StoreFile(), "{\n  \"UnconfirmedPurchases\": []\n}");
+    EXPECT_EQ(ProfileFile().find("CreditedPurchases"), std::string::npos);
+}
+
+TEST_F(IAPManagerTests, TwoEntriesWithOneTransactionAreCreditedOnce)
+{
+    WriteStoreFile({{"5-1", "diamonds_large"}, {"5-1", "diamonds_large"}, {"5-2", "coins_small"}});
+    Open();
+    EXPECT_EQ(Diamonds(), 120);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(StoreFile(), "{\n  \"UnconfirmedPurchases\": []\n}") << "both entries are confirmed";
+    Open();
+    EXPECT_EQ(Diamonds(), 120);
+}
+
+// The store recorded the purchase confirmed, but the run ended before the profile let go of
+// its record: the next start drops what the store no longer holds.
+TEST_F(IAPManagerTests, AStartDropsTheRecordOfPurchasesTheStoreNoLongerHolds)
+{
+    WriteStoreFile({{"8-2", "coins_small"}});
+    ASSERT_TRUE(Consumables().CreditPurchases({{"8-1", "coins_small", ConsumableType::Coin, 500}})[0].IsSaved());
+    ASSERT_NE(ProfileFile().find("\"8-1\""), std::string::npos);
+    Open();
+    EXPECT_EQ(Coins(), 1000) << "8-2 is credited, 8-1 not again";
+    EXPECT_EQ(ProfileFile().find("CreditedPurchases"), std::string::npos) << ProfileFile();
+}
+
+// A credit that is refused, or that cannot be saved, leaves the purchase unconfirmed, so that
+// the store hands it in again at the next start, with an error naming the product and why.
+TEST_F(IAPManagerTests, ACreditRefusedOrNotSavedLeavesThePurchaseUnconfirmed)
+{
+    struct Case
+    {
+        std::string Name;
+        int Diamonds;
+        engine::AtomicFile::Step FailedStep;
+        std::string Reason;
+    };
+    const std::vector<Case> cases = {
+        {"near the largest balance", std::numeric_limits<int>::max() - 10, engine::AtomicFile::Step::None,
+         "would pass the largest balance"},
+        {"full disk", 0, engine::AtomicFile::Step::Write, "playerProfile.json could not be written"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.Name);
+        auto& iap = Open();
+        const int change = c.Diamonds - Diamonds();
+        if (change != 0)
+        {
+            ASSERT_TRUE(Consumables().TryApplyConsumableChange(ConsumableType::Diamond, change));
+        }
+        const std::string profileBefore = ProfileFile();
+        int completions = 0;
+        iap.InitiatePurchase(DIAMONDS_SMALL, RowCompletion(DIAMONDS_SMALL, &completions), {});
+        iap.Store()->WaitUntilIdle();
+        engine::LogCapture log;
+        engine::AtomicFile::FailStepForTesting(c.FailedStep);
+        Frame();
+        engine::AtomicFile::FailStepForTesting(engine::AtomicFile::Step::None);
+        Settle();
+        EXPECT_EQ(Diamonds(), c.Diamonds) << "nothing credited, in memory either";
+        EXPECT_EQ(ProfileFile(), profileBefore);
+        EXPECT_EQ(completions, 0);
+        ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u) << testing::PrintToString(log.Messages(LogLevel::Error));
+        const std::string error = log.Messages(LogLevel::Error)[0];
+        EXPECT_NE(error.find("diamonds_small"), std::string::npos) << error;
+        EXPECT_NE(error.find(c.Reason), std::string::npos) << error;
+        EXPECT_NE(StoreFile().find("diamonds_small"), std::string::npos) << "left unconfirmed";
+
+        // The next start, with room for the credit, hands it in and credits it.
+        if (change != 0)
+        {
+            ASSERT_TRUE(Consumables().TryApplyConsumableChange(ConsumableType::Diamond, -change));
+        }
+        Open();
+        EXPECT_EQ(Diamonds(), 20);
+        EXPECT_EQ(StoreFile(), "{\n  \"UnconfirmedPurchases\": []\n}");
+        ASSERT_TRUE(Consumables().TryApplyConsumableChange(ConsumableType::Diamond, -20));
+    }
+}
+
+// Handing in a long purchases file is linear: the credits of one frame are one write of the
+// profile, and the store writes the confirmations of one batch together.
+TEST_F(IAPManagerTests, TwentyThousandPurchasesHandedInAtAStartAreCreditedWellUnderASecond)
+{
+    constexpr int PURCHASES = 20000;
+    std::vector<std::pair<std::string, std::string>> purchases;
+    for (int i = 0; i < PURCHASES; ++i)
+    {
+        purchases.emplace_back("3-" + std::to_string(i), i % 2 == 0 ? "coins_small" : "diamonds_small");
+    }
+    WriteStoreFile(purchases);
+    engine::LogCapture log;
+    const auto started = std::chrono::steady_clock::now();
+    Open();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(Coins(), PURCHASES / 2 * 500);
+    EXPECT_EQ(Diamonds(), PURCHASES / 2 * 20);
+    EXPECT_EQ(StoreFile(), "{\n  \"UnconfirmedPurchases\": []\n}");
+    EXPECT_EQ(ProfileFile().find("CreditedPurchases"), std::string::npos);
+    EXPECT_LT(seconds, 0.5) << "20,000 purchases handed in";
 }
 
 } // namespace

@@ -58,10 +58,15 @@ void BankScreenViewPresenter::InitializeBankItems()
         BankItem& row = *rows[i];
         row.InitializeItem(items[i]);
         row.OnPurchase.Add(&_iapManager, &Purchases::IAPManager::InitiatePurchase);
-        // The credit may arrive after the bank has closed, so the handler keeps the presenter.
-        const auto self = std::static_pointer_cast<BankScreenViewPresenter>(shared_from_this());
-        row.OnPurchaseSuccess = [self](const Purchases::ProductConfigItem& product) {
-            self->ApplyConsumables(product.ConsumableType, product.ConsumableAmount);
+        // IAPManager credits every delivered purchase itself (the delivered product, saved with
+        // its transaction) before the row hears of it, so the row's completion only records it:
+        // crediting here as well would pay the pack twice. The Home HUD's counters follow the
+        // credit's ConsumableAmountChangedSignal.
+        row.OnPurchaseSuccess = [](const Purchases::ProductConfigItem& product) {
+            engine::Log::Info(engine::TextFormat::Format(
+                "Purchase credited: {0} {1} for {2}",
+                {engine::Culture::Current().FormatInt(product.ConsumableAmount),
+                 Consumables::ConsumableTypeName(product.ConsumableType), product.ID}));
         };
     }
 }
@@ -71,7 +76,14 @@ void BankScreenViewPresenter::ApplyConsumables(Consumables::ConsumableType consu
     engine::Log::Info(engine::TextFormat::Format(
         "ApplyConsumables {0} {1}",
         {Consumables::ConsumableTypeName(consumableType), engine::Culture::Current().FormatInt(amount)}));
-    (void)_consumablesManager.TryApplyConsumableChange(consumableType, amount);
+    // An amount of 0 is refused with nothing to tell; any other refusal is a credit lost.
+    if (!_consumablesManager.TryApplyConsumableChange(consumableType, amount) && amount != 0)
+    {
+        engine::Log::Error(engine::TextFormat::Format(
+            "the bank's credit of {1} {0} is refused: the balance of {2} cannot take it",
+            {Consumables::ConsumableTypeName(consumableType), engine::Culture::Current().FormatInt(amount),
+             engine::Culture::Current().FormatInt(_consumablesManager.GetConsumableAmount(consumableType))}));
+    }
 }
 
 void BankScreenViewPresenter::WatchRewardedAds() {}

@@ -1,6 +1,9 @@
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenViewPresenter.h"
 
 #include "engine/core/Exceptions.h"
+#include "engine/core/Log.h"
+#include "game/Common/JsonDataManager.h"
+#include "game/Core/Game/Play/Location/LocationDataLoader.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenViewPresenter.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
 #include "game/Core/Signals/ShowPopupSignal.h"
@@ -90,17 +93,30 @@ void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* ite
     {
         return;
     }
-    // The upgrade follows whatever the transaction's outcome (a price of 0 is refused by it).
+    // The new level is saved before the price is charged, so that a kill or a failed write
+    // between the two saves can leave an upgrade not yet paid, never a price paid without its
+    // level. A location that cannot be written refuses the upgrade with nothing charged.
+    if (!UpgradeItemLevel(*item, producer))
+    {
+        engine::Log::Error("the upgrade of '" + item->ID + "' is refused and nothing is charged: the location file " +
+                           Common::JsonDataManager::FullPath(Play::Location::LocationDataLoader::SAVINGS_FILE_PATH) +
+                           " cannot be written");
+        return;
+    }
+    // The charge follows whatever its outcome (a price of 0 is refused by the transaction).
     _signalBus.TryFire(Signals::TransactionSignal(Transactions::Transaction(consumableType, -price)));
-    UpgradeItemLevel(*item, producer);
     LocationUpgradeScreenView()->DisplayItemInfo(item);
 }
 
-void LocationUpgradeScreenViewPresenter::UpgradeItemLevel(
+bool LocationUpgradeScreenViewPresenter::UpgradeItemLevel(
     LocationUpgradeItem& item, const std::shared_ptr<Play::Location::Data::IngredientProducerData>& producer)
 {
-    _locationDataManager.UpgradeIngredientProducerLevel(item.ID);
+    if (!_locationDataManager.UpgradeIngredientProducerLevel(item.ID))
+    {
+        return false;
+    }
     item.UpdateData(producer);
+    return true;
 }
 
 } // namespace Core::Game::Home::UI::LocationUpgradeScreen

@@ -46,7 +46,9 @@ public:
 private:
     void SpawnItems();
     void BuyItemUpgrade(LocationUpgradeItem* item, Consumables::ConsumableType consumableType);
-    void UpgradeItemLevel(LocationUpgradeItem& item,
+    // Raises and saves the row's producer one level; false when the location file could not be
+    // written, the level then left as it was.
+    bool UpgradeItemLevel(LocationUpgradeItem& item,
                           const std::shared_ptr<Play::Location::Data::IngredientProducerData>& producer);
 
     engine::signals::SignalBus& _signalBus;
