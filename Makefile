@@ -7,6 +7,7 @@ JOBS ?= $(shell nproc)
 
 # The long reliability runs: KILLS SIGKILLs of the save-heavy play (tests/support/crash_kills.py),
 # and MINUTES game minutes of the seeded monkey under the sanitizers (tools/monkey_soak.sh).
+# The kills print their seed; SEED=N plays the same kill times again.
 KILLS ?= 1000
 MINUTES ?= 60
 
@@ -42,7 +43,7 @@ setup:
 
 soak-kills: build
 	python3 tests/support/crash_kills.py --cafe $(BUILD_DIR)/cafe --recorder $(BUILD_DIR)/libcafe_save_recorder.so \
-	    --kills $(KILLS) --jobs $(JOBS) --allow-credited-twice --keep $(BUILD_DIR)/crash_kills_failed
+	    --kills $(KILLS) --jobs $(JOBS) $(if $(SEED),--seed $(SEED)) --keep $(BUILD_DIR)/crash_kills_failed
 
 soak-monkey: setup
 	bash tools/monkey_soak.sh --minutes $(MINUTES)

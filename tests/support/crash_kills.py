@@ -10,12 +10,19 @@ moments. After each kill:
   sandbox store's purchases and the social events) parses, and holds byte for byte one of the
   contents the killed run gave it: the save library (SaveRecorder.cpp, preloaded) records each
   content a file is about to get and then has, so a torn or mixed file is found;
-- the files that do not depend on the clock hold a content that a run without kills also gave
-  them (the record itself is checked against the real game);
+- the files hold a content that a run without kills also gave them (the record itself is
+  checked against the real game; transaction IDs, which hold the clock, are compared without it);
+- the files that must agree hold, together, what the run without kills had on disk together at
+  one moment: the profile with the location data (and never a price paid whose level is not yet
+  saved), and the profile's balances with the store's unconfirmed purchases;
 - the next start loads them: it exits cleanly, logs no error, moves nothing aside, leaves no
-  temporary file, and the Home screen shows the coins and diamonds of the saved profile.
+  temporary file, credits no purchase a second time, leaves the profile and the location data
+  agreeing as above, and the Home screen shows the coins and diamonds of the saved profile.
 
-Usage: crash_kills.py --cafe build/cafe --recorder build/libcafe_save_recorder.so --kills N
+The kill times and moments come from --seed; without one a seed is drawn and printed, so that
+a failing run can be played again with it.
+
+Usage: crash_kills.py --cafe build/cafe --recorder build/libcafe_save_recorder.so --kills N [--seed S]
 """
 
 import argparse
@@ -35,8 +42,11 @@ import time
 FILES = ["playerProfile.json", "locationData.json", "settings.json", "sandboxStore.json",
          "analytics.jsonl", "social_events.jsonl"]
 JSON_FILES = {"playerProfile.json", "locationData.json", "settings.json", "sandboxStore.json"}
-# The purchases file names each purchase by the run's start time; compared without it.
-CLOCKED = {"sandboxStore.json"}
+# The purchases file names each purchase by the run's start time, and the profile holds those
+# names while a credited purchase waits for the store's confirmation; compared without it.
+CLOCKED = {"sandboxStore.json", "playerProfile.json"}
+# The files whose contents must agree, checked as pairs of contents on disk at one moment.
+PAIRS = [("playerProfile.json", "locationData.json"), ("playerProfile.json", "sandboxStore.json")]
 UPGRADE_ITEMS = ["Cup", "Espresso", "MilkCow", "MilkPlant", "SyrupCaramel", "SyrupVanilla", "Croissant", "Cake"]
 
 
@@ -143,6 +153,113 @@ def parse_problem(name, content, earlier):
     return None
 
 
+def joint_states(path):
+    """The contents the watched files had on disk together, after each change of a run:
+    [{name: content or None}], the clock taken out of the clocked files."""
+    states = []
+    current = {name: None for name in FILES}
+    if not os.path.exists(path):
+        return [dict(current)]
+    with open(path, "rb") as f:
+        data = f.read()
+    at = 0
+    while True:
+        end = data.find(b"\n", at)
+        if end < 0:
+            break
+        kind, name, size = data[at:end].decode().split(" ")
+        size = int(size)
+        at = end + 1
+        content = None
+        if size >= 0:
+            if at + size + 1 > len(data):
+                break
+            content = data[at:at + size]
+            at += size + 1
+        if kind == "A":
+            current[name] = unclocked(content) if name in CLOCKED else content
+            states.append(dict(current))
+    return states or [dict(current)]
+
+
+def loads(content):
+    try:
+        return json.loads(content) if content and content.strip() else None
+    except ValueError:
+        return None
+
+
+def levels(location):
+    """{producer ID: level} of a location file's content, or None."""
+    data = loads(location)
+    try:
+        return {p["ID"]: p["Level"] for p in data["ProducerDatas"]}
+    except (TypeError, KeyError):
+        return None
+
+
+def raise_of(before, after):
+    """The upgrade that takes one location content to the next, as {"Stars": price, "Diamonds":
+    price}, or None when the change is not one producer raised by one level."""
+    old, new = levels(before), levels(after)
+    if old is None or new is None or old.keys() != new.keys():
+        return None
+    raised = [p for p in old if new[p] != old[p]]
+    if len(raised) != 1 or new[raised[0]] != old[raised[0]] + 1:
+        return None
+    producer = next(p for p in loads(before)["ProducerDatas"] if p["ID"] == raised[0])
+    item = producer["UpgradeItems"][old[raised[0]]]
+    return {"Stars": item["UpgradePriceStars"], "Diamonds": item["UpgradePriceDiamonds"]}
+
+
+def charge_of(before, after):
+    """The price one profile content pays to become the next, as (member, amount), or None when
+    the change is not one balance lowered with nothing else changed."""
+    old, new = loads(before), loads(after)
+    if not isinstance(old, dict) or not isinstance(new, dict):
+        return None
+    changed = {k for k in set(old) | set(new) if k != "CreditedPurchases" and old.get(k) != new.get(k)}
+    if len(changed) != 1:
+        return None
+    member = changed.pop()
+    if member not in ("Stars", "Diamonds") or not isinstance(old[member], int) or new.get(member, 0) >= old[member]:
+        return None
+    return member, old[member] - new[member]
+
+
+def torn_upgrades(states):
+    """The (profile, location) pairs of a run at which an upgrade's price was saved and its level
+    not yet: a charge followed by the raise it pays for; and the balance ("Stars" or "Diamonds")
+    that paid each upgrade. A raise followed by its charge (the level
+    saved first) leaves the upgrade not yet paid for a moment, which loses the player nothing."""
+    torn = set()
+    pending = None
+    upgrades = []
+    previous = None
+    for state in states:
+        pair = (state["playerProfile.json"], state["locationData.json"])
+        if previous is None or pair == previous:
+            previous = pair
+            continue
+        if pair[1] != previous[1]:
+            price = raise_of(previous[1], pair[1])
+            if price and pending and pending[0] == "charge" and price[pending[1][0]] == pending[1][1]:
+                torn.add(pending[2])
+                upgrades.append(pending[1][0])
+                pending = None
+            else:
+                pending = ("raise", price, pair) if price else None
+        else:
+            charge = charge_of(previous[0], pair[0])
+            if charge and pending and pending[0] == "raise" and pending[1][charge[0]] == charge[1]:
+                upgrades.append(charge[0])
+                pending = None
+            else:
+                pending = ("charge", charge, pair) if charge else None
+        previous = pair
+    return torn, upgrades
+
+
 def run_game(cafe, data, script, recorder=None, history=None, kill_after=None, kill_at=None, log=None):
     """Runs the game; kill_after kills it after that many seconds, kill_at makes the recorder
     kill it at that moment around a change of a file. Answers the exit status, whether it was
@@ -192,13 +309,35 @@ class Harness:
         self.moments = 2 * sum(1 for line in open(history, "rb") if line.startswith(b"B "))
         self.valid = {name: {c if name not in CLOCKED else unclocked(c) for c in contents[name]} for name in FILES}
         self.valid_profiles = [json.loads(c) for c in self.valid["playerProfile.json"] if c and c.strip()]
+        states = joint_states(history)
+        self.torn, upgrades = torn_upgrades(states)
+        self.valid_pairs = {pair: {(state[pair[0]], state[pair[1]]) for state in states} for pair in PAIRS}
         changes = sum(len(v) for v in contents.values())
-        print("seed %d; run without kills: %.2f s, %d recorded contents, %d moments around a change" %
-              (self.args.seed, seconds, changes, self.moments))
+        print("seed %d (play it again with --seed %d, or CRASH_SEED=%d for the test)" %
+              (self.args.seed, self.args.seed, self.args.seed))
+        print("run without kills: %.2f s, %d recorded contents, %d moments around a change, %d upgrades paid "
+              "in coins and %d in diamonds" % (seconds, changes, self.moments, upgrades.count("Stars"),
+                                               upgrades.count("Diamonds")))
         for name in FILES:
             if len(self.valid[name]) < 2:
                 sys.exit("FAIL: the play never changed %s" % name)
+        if set(upgrades) != {"Stars", "Diamonds"}:
+            sys.exit("FAIL: the play did not upgrade for both coins and diamonds: %s" % upgrades)
+        if self.torn:
+            print("FAIL: the run without kills saved the price of %d upgrades before their level" % len(self.torn))
         return seconds
+
+    def pair_problems(self, files, when):
+        """Why the contents of the files that must agree are not a state the play had."""
+        problems = []
+        for pair in PAIRS:
+            held = tuple(unclocked(files[name]) if name in CLOCKED else files[name] for name in pair)
+            if held not in self.valid_pairs[pair]:
+                problems.append("%s %s and %s hold contents the play never had together: %r / %r" %
+                                (when, pair[0], pair[1], (held[0] or b"")[:200], (held[1] or b"")[:200]))
+            elif pair == PAIRS[0] and held in self.torn:
+                problems.append("%s %s holds an upgrade's price paid and %s lacks its level" % (when, *pair))
+        return problems
 
     def one(self, index, delay, moment):
         """One run killed after delay seconds, or at the given moment around a change, and the
@@ -236,6 +375,8 @@ class Harness:
             compared = unclocked(now) if name in CLOCKED else now
             if compared not in self.valid[name]:
                 problems.append("%s holds content the run without kills never had: %r" % (name, now[:300]))
+        if not problems:
+            problems += self.pair_problems(before, "at the kill")
         temporary = any(n.endswith(".tmp") for n in os.listdir(data))
         twice = False
 
@@ -258,16 +399,29 @@ class Harness:
             problems += self.check_loaded(data, dump)
             # What the next start made of the files is a state the play has too: a purchase
             # credited twice, or a save undone, gives a profile the play never had.
+            after = {}
+            for name in ("playerProfile.json", "locationData.json", "sandboxStore.json"):
+                path = os.path.join(data, name)
+                after[name] = open(path, "rb").read() if os.path.isfile(path) else None
             for name in ("playerProfile.json", "locationData.json"):
-                now = open(os.path.join(data, name), "rb").read()
-                if now in self.valid[name]:
+                now = after[name]
+                if (unclocked(now) if name in CLOCKED else now) in self.valid[name]:
                     continue
                 if name == "playerProfile.json" and self.credited_twice(now, before["sandboxStore.json"]):
                     twice = True
+                    problems.append("after the next start a purchase is credited a second time (killed after "
+                                    "its credit was saved, before the store confirmed it)")
                     continue
                 if name == "playerProfile.json" and self.first_tutorial_added(now):
+                    # Compared together as the profile the play had before the tutorial was added.
+                    profile = json.loads(now)
+                    profile["ShownTutorials"] = profile["ShownTutorials"][:-1]
+                    after[name] = next(c for c in self.valid[name] if loads(c) == profile)
                     continue
                 problems.append("after the next start %s holds what the play never had: %r" % (name, now[:300]))
+            if not problems:
+                problems += [p for p in self.pair_problems(after, "after the next start")
+                             if "sandboxStore.json" not in p]
         if problems:
             keep = os.path.join(self.args.keep, "kill%d" % index) if self.args.keep else None
             if keep:
@@ -298,7 +452,7 @@ class Harness:
         and saves the profile, and the store confirms it just after; a kill in between has the
         next start hand the purchase in again."""
         try:
-            profile = json.loads(profile)
+            profile = json.loads(unclocked(profile))
             pending = [p["ProductId"] for p in json.loads(store)["UnconfirmedPurchases"]] if store else []
         except (ValueError, KeyError, TypeError):
             return False
@@ -343,13 +497,14 @@ def main():
     parser.add_argument("--recorder", required=True, help="the preloaded save recorder library")
     parser.add_argument("--kills", type=int, default=1000)
     parser.add_argument("--jobs", type=int, default=4)
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--allow-credited-twice", action="store_true",
-                        help="count a purchase credited again after a kill without failing")
+    parser.add_argument("--seed", type=int, help="the seed of the kill times and moments (default: drawn and "
+                        "printed)")
     parser.add_argument("--keep", help="folder that keeps the files of every failed kill")
     args = parser.parse_args()
     args.cafe = os.path.realpath(args.cafe)
     args.recorder = os.path.realpath(args.recorder)
+    if args.seed is None:
+        args.seed = random.SystemRandom().randrange(1, 2 ** 31)
 
     harness = Harness(args)
     try:
@@ -395,10 +550,9 @@ def main():
             print("%d runs killed %s: %d killed (%d inside a save call, %d with a temporary file left), "
                   "%d ended first" % (runs, label, killed, inside, temporary, runs - killed))
         if doubled:
-            print("%d next starts credited a purchase a second time (killed after the credit was saved, before "
-                  "the store confirmed the purchase)%s" % (doubled, "" if args.allow_credited_twice else ": a fault"))
-            if not args.allow_credited_twice:
-                failed += doubled
+            print("%d next starts credited a purchase a second time" % doubled)
+        if harness.torn:
+            failed += 1
         if counts["save"][0] and not counts["save"][2]:
             # The aimed kills must land inside the calls that change the files, or the recorder
             # no longer sees the game's saves and the check above proves nothing.
@@ -407,6 +561,8 @@ def main():
         total = counts["clock"][1] + counts["save"][1]
         print("%d kills in %.0f s, %d with a fault%s" % (total, time.monotonic() - started, failed,
                                                      "" if failed else ": nothing lost"))
+        if failed:
+            print("play it again with --seed %d" % args.seed)
         sys.exit(1 if failed else 0)
     finally:
         shutil.rmtree(harness.work, ignore_errors=True)

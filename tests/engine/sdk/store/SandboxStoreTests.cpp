@@ -204,6 +204,42 @@ TEST_F(SandboxStoreTests, ACompletedPurchaseIsNotHandedInAgain)
     EXPECT_TRUE(Listener.Delivered.empty()) << "a confirmed purchase is over";
 }
 
+// The app confirms a purchase it answered Pending once it has taken it; the listener hears of a
+// confirmation only once the file holds it, and each start lists the purchases still held.
+TEST_F(SandboxStoreTests, ConfirmationsAreReportedOnceRecordedAndEachStartListsThePurchasesHeld)
+{
+    std::vector<Product> delivered;
+    {
+        auto store = Open();
+        EXPECT_EQ(Listener.Listed, std::vector<std::vector<std::string>>{{}}) << "nothing held at the first start";
+        Listener.Answer = PurchaseProcessingResult::Pending;
+        Buy(*store, "coins");
+        Buy(*store, "gems");
+        Buy(*store, "coins");
+        delivered = Listener.Delivered;
+        ASSERT_EQ(delivered.size(), 3u);
+
+        engine::AtomicFile::FailStepForTesting(engine::AtomicFile::Step::Write);
+        store->ConfirmPendingPurchase(delivered[0]);
+        Settle(*store);
+        engine::AtomicFile::FailStepForTesting(engine::AtomicFile::Step::None);
+        EXPECT_TRUE(Listener.Confirmed.empty()) << "a confirmation the file lost is not reported";
+
+        store->ConfirmPendingPurchase(delivered[0]);
+        store->ConfirmPendingPurchase(delivered[2]);
+        Settle(*store);
+        EXPECT_EQ(Listener.Confirmed, (std::vector<std::vector<std::string>>{
+                                          {delivered[0].TransactionId, delivered[2].TransactionId}}))
+            << "the confirmations of one frame, written and reported together";
+    }
+    const std::string file = cafe::test::ReadFile(Data.File("sandboxStore.json"));
+    EXPECT_EQ(file.find(delivered[0].TransactionId), std::string::npos) << file;
+    auto store = Open();
+    ASSERT_EQ(Listener.Delivered.size(), 1u);
+    EXPECT_EQ(Listener.Delivered[0].TransactionId, delivered[1].TransactionId);
+    EXPECT_EQ(Listener.Listed, std::vector<std::vector<std::string>>{{delivered[1].TransactionId}});
+}
+
 TEST_F(SandboxStoreTests, UnconfirmedPurchasesSurviveARestartAndAreHandedInAgain)
 {
     std::string transaction;
