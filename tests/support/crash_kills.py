@@ -96,6 +96,30 @@ def play_script():
     return "\n".join(steps) + "\n"
 
 
+def records(path):
+    """The records of a history file, in order: (kind, name, content or None); a record cut short
+    by the kill ends them."""
+    if not os.path.exists(path):
+        return
+    with open(path, "rb") as f:
+        data = f.read()
+    at = 0
+    while True:
+        end = data.find(b"\n", at)
+        if end < 0:
+            return
+        kind, name, size = data[at:end].decode().split(" ")
+        size = int(size)
+        at = end + 1
+        content = None
+        if size >= 0:
+            if at + size + 1 > len(data):
+                return
+            content = data[at:at + size]
+            at += size + 1
+        yield kind, name, content
+
+
 def read_history(path):
     """The contents each file was given, in order: {name: [content or None, ...]}, and whether
     the run ended inside a wrapped call (its last record is the content a call was about to
@@ -105,22 +129,7 @@ def read_history(path):
     if not os.path.exists(path):
         # Killed before the recorder started: no file was touched yet.
         return {name: [None] for name in FILES}, False
-    with open(path, "rb") as f:
-        data = f.read()
-    at = 0
-    while True:
-        end = data.find(b"\n", at)
-        if end < 0:
-            break
-        kind, name, size = data[at:end].decode().split(" ")
-        size = int(size)
-        at = end + 1
-        content = None
-        if size >= 0:
-            if at + size + 1 > len(data):
-                break  # a record cut short by the kill
-            content = data[at:at + size]
-            at += size + 1
+    for kind, name, content in records(path):
         history[name].append(content)
         inside = kind == "B"
     # A kill while the recorder notes the files as they were at the start cuts that short: a file
@@ -158,24 +167,7 @@ def joint_states(path):
     [{name: content or None}], the clock taken out of the clocked files."""
     states = []
     current = {name: None for name in FILES}
-    if not os.path.exists(path):
-        return [dict(current)]
-    with open(path, "rb") as f:
-        data = f.read()
-    at = 0
-    while True:
-        end = data.find(b"\n", at)
-        if end < 0:
-            break
-        kind, name, size = data[at:end].decode().split(" ")
-        size = int(size)
-        at = end + 1
-        content = None
-        if size >= 0:
-            if at + size + 1 > len(data):
-                break
-            content = data[at:at + size]
-            at += size + 1
+    for kind, name, content in records(path):
         if kind == "A":
             current[name] = unclocked(content) if name in CLOCKED else content
             states.append(dict(current))
