@@ -146,12 +146,13 @@ std::vector<PurchaseCreditResult> ConsumablesManager::CreditPurchases(const std:
             data.SetDiamonds(oldDiamonds);
             data.RemoveCreditedPurchases([&undone](const std::string& id) { return !undone.contains(id); });
         });
+        const std::string reason =
+            "the profile " + Common::JsonDataManager::FullPath(profile.SavingsFilePath()) + " could not be written";
         for (auto& result : results)
         {
             if (result.Result == Outcome::Credited)
             {
-                result = {Outcome::NotSaved, "the profile " + Common::JsonDataManager::FullPath(profile.SavingsFilePath()) +
-                                                 " could not be written"};
+                result = {Outcome::NotSaved, reason};
             }
         }
         return results;

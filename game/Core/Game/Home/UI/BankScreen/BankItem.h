@@ -22,7 +22,8 @@ public:
     using PurchaseEvent = engine::Event<const Purchases::ProductConfigItem&, std::function<void()>, std::function<void()>>;
 
     PurchaseEvent OnPurchase;
-    // Raised with the row's product when its purchase has completed; empty for none.
+    // Raised with the row's product when its purchase has completed and its credit is saved (the
+    // store service credits it); empty for none.
     std::function<void(const Purchases::ProductConfigItem&)> OnPurchaseSuccess;
 
     void InitializeItem(const Purchases::ProductConfigItem& configItem);

@@ -16,9 +16,10 @@ namespace Core::Game::Home::UI::BankScreen
 
 class BankScreenView;
 
-// The bank's logic: row i sells product i of ProductsConfig through the store and credits its
-// currency when the store delivers; the free-diamonds row offers the rewarded ad's diamonds
-// while rewarded shows remain for this run (its watch button has no action).
+// The bank's logic: row i sells product i of ProductsConfig through the store, which credits the
+// delivered product itself (IAPManager); the row only hears of the saved credit. The
+// free-diamonds row offers the rewarded ad's diamonds while rewarded shows remain for this run
+// (its watch button has no action).
 class BankScreenViewPresenter final : public Core::UI::Elements::Screen::ScreenViewPresenter
 {
 public:
