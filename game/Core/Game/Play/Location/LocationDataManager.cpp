@@ -1,5 +1,6 @@
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
 
+#include "engine/core/StartupError.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Common/JsonDataManager.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendProducerUpgradedSignal.h"
@@ -82,6 +83,21 @@ void LocationDataManager::EnableIngredientProducer(const std::string& /*ID*/)
 void LocationDataManager::Initialize()
 {
     SignalsSubscribe();
+    // Read at the start, as the profile is: a location file that exists but cannot be read
+    // (no permission, not a plain file) stops the start instead of a screen that needs it.
+    try
+    {
+        (void)LocationFileData();
+    }
+    catch (const Common::SaveFileAccessError& error)
+    {
+        // The loader's own refusal (a broken file it could not move aside) already says it all.
+        const std::string what = error.what();
+        throw engine::StartupError(what.starts_with("the location data ")
+                                       ? "cannot start: " + what
+                                       : "cannot start with the location data " + what +
+                                             "; the file is left as it is");
+    }
 }
 
 void LocationDataManager::SignalsSubscribe()
