@@ -106,6 +106,16 @@ std::string JsonDataManager::ReadText(const std::string& path)
     return std::move(*text);
 }
 
+void JsonDataManager::CheckReadable(const std::string& relativePath)
+{
+    const std::string path = FullPath(relativePath);
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored))
+    {
+        (void)ReadText(path);
+    }
+}
+
 std::optional<engine::Json> JsonDataManager::ReadJson(const std::string& path)
 {
     std::error_code ignored;

@@ -83,20 +83,17 @@ void LocationDataManager::EnableIngredientProducer(const std::string& /*ID*/)
 void LocationDataManager::Initialize()
 {
     SignalsSubscribe();
-    // Read at the start, as the profile is: a location file that exists but cannot be read
-    // (no permission, not a plain file) stops the start instead of a screen that needs it.
+    // The location is loaded on first use, but a file that exists and cannot be read (no
+    // permission, not a plain file) stops the start, as the profile does, instead of the first
+    // screen that needs it.
     try
     {
-        (void)LocationFileData();
+        _jsonDataManager.CheckReadable(LocationDataLoader::SAVINGS_FILE_PATH);
     }
     catch (const Common::SaveFileAccessError& error)
     {
-        // The loader's own refusal (a broken file it could not move aside) already says it all.
-        const std::string what = error.what();
-        throw engine::StartupError(what.starts_with("the location data ")
-                                       ? "cannot start: " + what
-                                       : "cannot start with the location data " + what +
-                                             "; the file is left as it is");
+        throw engine::StartupError(std::string("cannot start with the location data ") + error.what() +
+                                   "; the file is left as it is");
     }
 }
 
