@@ -300,15 +300,8 @@ int open(const char* path, int flags, ...)
     return OpenFile(real, path, flags, mode);
 }
 
-int open64(const char* path, int flags, ...)
-{
-    static const OpenFn real = Next<OpenFn>("open64");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return OpenFile(real, path, flags, mode);
-}
+// The same call on a system whose offsets are 64 bits wide, as this one's are.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 int rename(const char* from, const char* to)
 {
