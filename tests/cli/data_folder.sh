@@ -37,15 +37,19 @@ grep -q "saved files go to the current folder $work/here" "$work/err" || fail "n
 # The base directory rules: an empty XDG_DATA_HOME counts as unset and a relative one is ignored,
 # so the data goes under HOME, never to the root of the file system or the current folder.
 mkdir "$work/home" "$work/elsewhere"
+root_had_cafe=$([ -e /cafe ] && echo yes)
 for xdg in "" "relative/share"; do
   rm -rf "$work/home/.local"
   (cd "$work/elsewhere" && env XDG_DATA_HOME="$xdg" HOME="$work/home" "$cafe" --headless --script "$work/steps.txt") \
     2> "$work/err" || fail "a start with XDG_DATA_HOME='$xdg' exited $?: $(cat "$work/err")"
+  if [ -z "$root_had_cafe" ] && [ -e /cafe ]; then
+    rm -rf /cafe
+    fail "with XDG_DATA_HOME='$xdg' the data went to the root of the file system, in /cafe"
+  fi
   [ -f "$work/home/.local/share/cafe/cafe/playerProfile.json" ] ||
-    fail "with XDG_DATA_HOME='$xdg' the profile is not under HOME: $(find "$work/elsewhere" /cafe 2> /dev/null | head)"
+    fail "with XDG_DATA_HOME='$xdg' the profile is not under HOME: $(find "$work/elsewhere" | head)"
   [ -z "$(ls -A "$work/elsewhere")" ] || fail "with XDG_DATA_HOME='$xdg' files went to the current folder"
 done
-[ ! -e /cafe ] || fail "a folder /cafe exists at the root of the file system"
 
 # An empty --data-dir names no folder: refused, nothing saved in the current folder.
 (cd "$work/elsewhere" && "$cafe" --headless --data-dir "" --script "$work/steps.txt") 2> "$work/err"

@@ -67,7 +67,8 @@ TEST(RegularFileTests, RefusesAnythingButAPlainFileAndFilesPastTheLimit)
     {
         std::string error;
         bool missing = true;
-        EXPECT_EQ(RegularFile::Read(dir.File(c.Name), error, c.Limit, &missing), std::nullopt) << c.Name;
+        // Only whether it was read: a file read in spite of its kind may be endless.
+        EXPECT_FALSE(RegularFile::Read(dir.File(c.Name), error, c.Limit, &missing).has_value()) << c.Name;
         EXPECT_EQ(error, c.Error) << c.Name;
         EXPECT_FALSE(missing) << c.Name;
     }
