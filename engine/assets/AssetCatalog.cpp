@@ -1,15 +1,14 @@
 #include "engine/assets/AssetCatalog.h"
 
+#include "engine/core/RegularFile.h"
 #include "engine/core/RunLocal.h"
 #include "engine/assets/AssetError.h"
 #include "engine/json/Json.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 namespace engine::assets
 {
@@ -55,14 +54,13 @@ std::unique_ptr<AssetCatalog>& CurrentCatalog() { return RunLocal<RunCatalog>().
 
 std::string ReadFile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string error;
+    std::optional<std::string> text = RegularFile::Read(path, error);
+    if (!text)
     {
-        throw AssetError(path + ": cannot be read");
+        throw AssetError(path + ": " + error);
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return std::move(*text);
 }
 
 // The full path of relative inside root, or an error when it would lead outside root. realRoot

@@ -98,8 +98,16 @@ std::string AtomicFile::TemporaryPath(const std::string& path)
 std::string AtomicFile::Write(const std::string& path, std::string_view contents)
 {
     const std::string temporary = TemporaryPath(path);
+    // Whatever has the temporary file's name (one left by a save cut short, or a link that
+    // would lead the write out of the folder and end up renamed into the save's place) goes
+    // first, and the temporary file is made new: never through a link, never shared.
+    if (!Passes([&] { return ::unlink(temporary.c_str()) == 0 || errno == ENOENT; }))
+    {
+        return Failure(path, "removing an old temporary file", errno);
+    }
+    constexpr int FRESH = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     int fd = -1;
-    if (!Passes([&] { return (fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)) >= 0; }))
+    if (!Passes([&] { return (fd = ::open(temporary.c_str(), FRESH, 0644)) >= 0; }))
     {
         return Failure(path, "creating the temporary file", errno);
     }

@@ -3,13 +3,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/core/RunLocal.h"
+#include "engine/core/StartupError.h"
 #include "engine/json/Json.h"
 
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace engine
 {
@@ -28,19 +27,27 @@ Store& State() { return RunLocal<Store>(); }
 
 void ReadFile(Store& store, const std::string& path)
 {
+    bool missing = false;
+    std::string failure;
+    const std::optional<std::string> text =
+        RegularFile::Read(path, failure, RegularFile::MAX_READ_SIZE, &missing);
+    if (!text && !missing)
+    {
+        // The settings may hold what the player chose and the session counters, but they cannot
+        // be read: starting with empty ones would save over them. The store stays unread, so
+        // every use fails the same way and nothing is ever written over the file.
+        throw StartupError("cannot start with the settings " + path + ": " + failure +
+                           "; the file is left as it is");
+    }
     store.Values = Json::object();
     store.LoadedFrom = path;
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored))
+    if (!text)
     {
         return;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     try
     {
-        Json parsed = ParseJson(text.str());
+        Json parsed = ParseJson(*text);
         if (!parsed.is_object())
         {
             throw JsonError("the settings are not a JSON object");

@@ -120,6 +120,7 @@ Runs the game in a window, or headless for tests and tools.
 
 Flags:
   --data-dir DIR     folder for saved files, made when missing, which must be writable
+                     and is used by one copy of the game at a time
                      (default: the per-user data folder of the game)
   --assets DIR       the folder of the assets catalog (default: the game's own assets)
   --headless         no window and no audio device; frames run with a fixed time step

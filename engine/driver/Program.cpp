@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StartupError.h"
+#include "engine/driver/DataFolderLock.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -84,17 +85,27 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
         script = ScriptSession::FromSteps(std::move(loaded.Steps), hooks.Name);
     }
 
+    if (options.DataDir && options.DataDir->empty())
+    {
+        return Usage(hooks.Name, "--data-dir: the folder name is empty; give the folder for the saved files");
+    }
     std::string dataDir = options.DataDir ? *options.DataDir : (hooks.DefaultDataDir ? hooks.DefaultDataDir() : "");
     if (dataDir.empty())
     {
         std::error_code ignored;
         dataDir = std::filesystem::current_path(ignored).string();
         std::fprintf(stderr,
-                     "%s: neither XDG_DATA_HOME nor HOME is set, so saved files go to the current folder %s "
-                     "(choose another with --data-dir)\n",
+                     "%s: neither XDG_DATA_HOME nor HOME is set to a folder, so saved files go to the current "
+                     "folder %s (choose another with --data-dir)\n",
                      hooks.Name.c_str(), dataDir.c_str());
     }
     if (const std::string error = PrepareDataDir(dataDir); !error.empty())
+    {
+        return Usage(hooks.Name, error);
+    }
+    // Held until the program ends, past the runtime's shut-down and its last saves.
+    DataFolderLock lock;
+    if (const std::string error = lock.Acquire(dataDir); !error.empty())
     {
         return Usage(hooks.Name, error);
     }

@@ -1,6 +1,7 @@
 #include "engine/sdl/MixerAudioDevice.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/sdl/VolumeBoost.h"
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -113,10 +115,16 @@ Mix_Chunk* MixerAudioDevice::Chunk(const std::string& path, float gain)
     }
     if (key.second == GainKey(1.0f))
     {
-        Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+        // Read through the file layer: a FIFO or a device in the clip's place is refused instead
+        // of blocking the frame or filling the memory. The mixer decodes a copy of the bytes.
+        std::string error;
+        const std::optional<std::string> bytes = RegularFile::Read(path, error);
+        Mix_Chunk* loaded =
+            bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
         if (loaded == nullptr)
         {
-            Log::Warning(fmt::format("audio: cannot load clip '{}': {}", path, Mix_GetError()));
+            const std::string reason = bytes ? std::string(Mix_GetError()) : error;
+            Log::Warning(fmt::format("audio: cannot load clip '{}': {}", path, reason));
             _failedClips.push_back(path);
             return nullptr;
         }

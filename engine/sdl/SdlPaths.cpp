@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace engine::sdl
@@ -9,18 +10,25 @@ namespace engine::sdl
 
 std::string DefaultDataDirectory(const char* organisation, const char* application)
 {
-    char* path = SDL_GetPrefPath(organisation, application);
-    if (path == nullptr)
+    // The base directory rules: XDG_DATA_HOME when it is set to an absolute path (an empty one
+    // counts as unset, a relative one is ignored, so that neither puts the saves at the root
+    // of the file system or wherever the program was started), otherwise ~/.local/share.
+    std::filesystem::path base;
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute())
+    {
+        base = dataHome;
+    }
+    else if (home != nullptr && std::filesystem::path(home).is_absolute())
+    {
+        base = std::filesystem::path(home) / ".local" / "share";
+    }
+    else
     {
         return {};
     }
-    std::string result(path);
-    SDL_free(path);
-    while (result.size() > 1 && result.back() == '/')
-    {
-        result.pop_back();
-    }
-    return result;
+    return (base / organisation / application).lexically_normal().string();
 }
 
 std::optional<std::string> ExecutableDirectory()

@@ -7,8 +7,9 @@
 namespace engine::sdl
 {
 
-// The per-user folder for the game's saved files (~/.local/share/<org>/<app>/ on Linux),
-// created when missing. Empty when the system names none (neither XDG_DATA_HOME nor HOME).
+// The per-user folder for the game's saved files: <org>/<app> in XDG_DATA_HOME when that is an
+// absolute path, otherwise in ~/.local/share. Empty when the system names none (neither is set
+// to an absolute path). The folder is not made here.
 [[nodiscard]] std::string DefaultDataDirectory(const char* organisation, const char* application);
 
 // The folder of the running executable (the links to it followed), or nullopt when the system

@@ -1,6 +1,7 @@
 #include "engine/sdl/UiRenderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -116,8 +118,17 @@ public:
         {
             return it->second;
         }
-        SDL_Surface* surface = IMG_Load(path.c_str());
-        if (surface == nullptr)
+        // Read through the file layer: a FIFO or a device in the sprite's place is refused
+        // instead of blocking the frame or filling the memory.
+        std::string error;
+        const std::optional<std::string> bytes = RegularFile::Read(path, error);
+        SDL_Surface* surface = nullptr;
+        if (!bytes)
+        {
+            Warn(fmt::format("the sprite '{}' cannot be read: {}", path, error));
+        }
+        else if (surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+                 surface == nullptr)
         {
             Warn(fmt::format("the sprite '{}' cannot be read: {}", path, IMG_GetError()));
         }

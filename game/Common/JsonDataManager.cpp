@@ -3,12 +3,12 @@
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 namespace Common
@@ -36,8 +36,12 @@ void JsonDataManager::RemoveStaleTemporaryFiles()
          !error && it != end; it.increment(error))
     {
         const std::string name = it->path().filename().string();
+        // A link of that name goes too (itself, not what it leads to): a save would otherwise
+        // write through it.
         std::error_code kind;
-        if (name.size() > suffix.size() && name.ends_with(suffix) && it->is_regular_file(kind))
+        const fs::file_status status = it->symlink_status(kind);
+        if (name.size() > suffix.size() && name.ends_with(suffix) &&
+            (fs::is_regular_file(status) || fs::is_symlink(status)))
         {
             std::error_code removal;
             if (fs::remove(it->path(), removal))
@@ -82,43 +86,34 @@ std::string JsonDataManager::UnreportedReason(const std::exception& error)
 
 void JsonDataManager::CreateFile(const std::string& path)
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
+    // Made new, never through a link that would put the file outside the data folder.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
     {
         ThrowUnreadable(path, std::string("cannot create the file: ") + std::strerror(errno));
     }
+    ::close(fd);
 }
 
 std::string JsonDataManager::ReadText(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    std::string error;
+    std::optional<std::string> text = engine::RegularFile::Read(path, error);
+    if (!text)
     {
-        ThrowUnreadable(path, std::string("cannot open the file: ") + std::strerror(errno));
+        ThrowUnreadable(path, error);
     }
-    std::string text;
-    char buffer[1 << 16];
-    for (;;)
+    return std::move(*text);
+}
+
+void JsonDataManager::CheckReadable(const std::string& relativePath)
+{
+    const std::string path = FullPath(relativePath);
+    std::error_code ignored;
+    if (std::filesystem::exists(path, ignored))
     {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-        {
-            continue;
-        }
-        if (got < 0)
-        {
-            const int error = errno;
-            ::close(fd);
-            ThrowUnreadable(path, std::string("cannot read the file: ") + std::strerror(error));
-        }
-        if (got == 0)
-        {
-            break;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
+        (void)ReadText(path);
     }
-    ::close(fd);
-    return text;
 }
 
 std::optional<engine::Json> JsonDataManager::ReadJson(const std::string& path)

@@ -71,6 +71,11 @@ public:
         }
     }
 
+    // Throws a SaveFileAccessError (reported like a failed load) when the file exists but cannot
+    // be read: no permission, not a plain file, far too large. Loads nothing and makes nothing, so
+    // a service that loads its file on first use can still refuse an unreadable one at the start.
+    void CheckReadable(const std::string& relativePath);
+
     // Writes data as the whole file. Answers false, after writing the reason to the console,
     // when the file could not be written; the old file is then left as it was.
     template <class T> bool SaveData(const std::string& relativePath, const T& data)

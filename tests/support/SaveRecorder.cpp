@@ -4,8 +4,9 @@
 // file holds one of the contents the game gave it or something in between (a torn write).
 //
 // It wraps the calls through which the game changes its files: rename (the atomic saves and
-// the moving aside of a broken file), fopen (std::ofstream's creation and appends), write and
-// writev (the appended records), and unlink/remove. Before a call it records the content the
+// the moving aside of a broken file), fopen (std::ofstream's creation and appends), open with
+// O_CREAT (the records' appends and the making of an empty save file), write and writev (the
+// appended records), and unlink/remove. Before a call it records the content the
 // file will have when the call completes, and after it the content the file then has. A
 // SIGKILL can only land before, inside or after the call, so a file that is sound holds a
 // recorded content.
@@ -22,6 +23,7 @@
 //                      after it, so that the harness can aim kills at the saves themselves.
 // Without CAFE_RECORD_OUT it does nothing.
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -47,6 +49,10 @@ using FopenFn = FILE* (*)(const char*, const char*);
 using WriteFn = ssize_t (*)(int, const void*, size_t);
 using WritevFn = ssize_t (*)(int, const struct iovec*, int);
 using UnlinkFn = int (*)(const char*);
+using OpenFn = int (*)(const char*, int, ...);
+
+// Set once the recorder is made and watching: its own opens while it is made go straight through.
+std::atomic<bool> g_watching = false;
 
 template <class Fn> Fn Next(const char* name)
 {
@@ -94,6 +100,7 @@ struct Recorder
         {
             Record('A', name, Read(name));
         }
+        g_watching = true;
     }
 
     static std::optional<std::string> Resolved(const std::string& path)
@@ -256,10 +263,45 @@ FILE* Open(FopenFn real, const char* path, const char* mode)
     return Around(name, coming ? &*coming : nullptr, [&] { return real(path, mode); });
 }
 
+// An open that may make a watched file or empty it; any other open goes straight through.
+int OpenFile(OpenFn real, const char* path, int flags, mode_t mode)
+{
+    if (!g_watching || (flags & O_CREAT) == 0)
+    {
+        return real(path, flags, mode);
+    }
+    Recorder& recorder = State();
+    const std::string name = recorder.Watched(path);
+    std::optional<std::string> coming;
+    if (!name.empty())
+    {
+        coming = (flags & O_TRUNC) != 0 ? std::string() : recorder.Read(name).value_or(std::string());
+    }
+    return Around(name, coming ? &*coming : nullptr, [&] { return real(path, flags, mode); });
+}
+
+mode_t ModeOf(int flags, va_list arguments)
+{
+    return (flags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(arguments, int)) : 0;
+}
+
 } // namespace
 
 extern "C"
 {
+
+int open(const char* path, int flags, ...)
+{
+    static const OpenFn real = Next<OpenFn>("open");
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = ModeOf(flags, arguments);
+    va_end(arguments);
+    return OpenFile(real, path, flags, mode);
+}
+
+// The same call on a system whose offsets are 64 bits wide, as this one's are.
+int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
 int rename(const char* from, const char* to)
 {

@@ -1,10 +1,7 @@
 #include "engine/sdk/analytics/AnalyticsReporter.h"
 
 #include "engine/core/Log.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include "engine/core/RegularFile.h"
 
 namespace engine::sdk::analytics
 {
@@ -57,13 +54,11 @@ std::string AnalyticsReporter::SendEventsBuffer()
         text += line;
         text += '\n';
     }
-    // One write of whole lines: a cut-short write can lose only the end of the last line.
-    std::ofstream out(_file, std::ios::binary | std::ios::app);
-    out << text;
-    out.flush();
-    if (!out)
+    // Whole lines or nothing: a write cut short is taken back out, so the events kept in the
+    // buffer are never in the file twice after the next send.
+    if (std::string failure = RegularFile::Append(_file, text); !failure.empty())
     {
-        return "cannot append the events to " + _file + ": " + std::strerror(errno);
+        return failure;
     }
     _buffer.clear();
     return {};

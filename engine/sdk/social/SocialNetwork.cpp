@@ -2,9 +2,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 #include "engine/json/Json.h"
-
-#include <fstream>
 
 namespace engine::sdk::social
 {
@@ -31,12 +30,9 @@ void SocialNetwork::LogAppEvent(const std::string& name)
 {
     Json line = Json::object();
     line["event"] = name;
-    std::ofstream out(_eventsFile, std::ios::binary | std::ios::app);
-    out << line.dump() << '\n';
-    out.flush();
-    if (!out)
+    if (const std::string failure = RegularFile::Append(_eventsFile, line.dump() + "\n"); !failure.empty())
     {
-        Log::Error("social network: cannot append the app event '" + name + "' to " + _eventsFile);
+        Log::Error("social network: the app event '" + name + "' is not recorded: " + failure);
     }
 }
 

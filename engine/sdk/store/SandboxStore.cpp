@@ -3,12 +3,11 @@
 #include "engine/core/Application.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -259,18 +258,28 @@ void SandboxStore::ConfirmQueued()
 
 void SandboxStore::LoadPurchases()
 {
-    std::error_code error;
-    if (!std::filesystem::exists(_purchasesFile, error))
+    bool missing = false;
+    std::string unreadable;
+    const std::optional<std::string> text =
+        RegularFile::Read(_purchasesFile, unreadable, RegularFile::MAX_READ_SIZE, &missing);
+    if (!text)
     {
+        if (!missing)
+        {
+            // Its contents are unknown (no permission, a FIFO or a device in its place, far too
+            // large): it is neither read nor replaced, and this run keeps its purchases in memory.
+            _keepFileUntouched = true;
+            _thread.ToMainThread([file = _purchasesFile, unreadable]() {
+                Log::Error("sandbox store: " + file + ": " + unreadable +
+                           "; the file is left as it is, and this run keeps its purchases in memory only");
+            });
+        }
         return;
     }
-    std::ifstream in(_purchasesFile, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     try
     {
         PurchasesFile file;
-        FromJson(ParseJson(text.str()), file);
+        FromJson(ParseJson(*text), file);
         _unconfirmed = std::move(file.UnconfirmedPurchases);
     }
     catch (const std::exception& e)

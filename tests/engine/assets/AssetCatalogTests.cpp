@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -71,6 +72,28 @@ TEST(AssetCatalogTests, ALinkLeadingOutOfTheAssetsFolderIsRefused)
     const std::string message = catalogOf("escape.json");
     EXPECT_NE(message.find("/Config/B"), std::string::npos) << message;
     EXPECT_NE(message.find("leaves the assets folder"), std::string::npos) << message;
+    fs::remove_all(top);
+}
+
+// An asset that is not a plain file, such as a FIFO (which would block the start, waiting for a
+// writer), is refused at once with its file and what it is.
+TEST(AssetCatalogTests, AnAssetThatIsNotAPlainFileIsRefusedWithoutWaiting)
+{
+    namespace fs = std::filesystem;
+    const fs::path top = fs::temp_directory_path() / ("cafe-catalog-fifo-" + std::to_string(::getpid()));
+    fs::remove_all(top);
+    fs::create_directories(top);
+    std::ofstream(top / "catalog.json") << R"({"Config/Fifo": "fifo.json"})";
+    ASSERT_EQ(::mkfifo((top / "fifo.json").c_str(), 0644), 0);
+    const AssetCatalog catalog(top.string());
+    for (const auto& load : std::vector<std::function<void()>>{[&] { (void)catalog.LoadJson("Config/Fifo"); },
+                                                               [&] { (void)catalog.LoadText("Config/Fifo"); }})
+    {
+        const std::string message = MessageOf(load);
+        EXPECT_NE(message.find("fifo.json: cannot read the file: it is a FIFO, not a regular file"),
+                  std::string::npos)
+            << message;
+    }
     fs::remove_all(top);
 }
 

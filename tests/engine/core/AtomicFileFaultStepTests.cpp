@@ -45,8 +45,9 @@ TEST_P(AtomicFileFaultStepTest, EveryFailedCallOfAWriteKeepsTheOldOrNewFile)
             EXPECT_FALSE(support::TemporaryFileLeft(path));
             ASSERT_EQ(AtomicFile::Write(path, "old contents"), "") << "the next save goes through";
         });
-    // Open, write, sync and close the temporary file, rename it, open and sync the directory.
-    EXPECT_EQ(faults, 7);
+    // Remove an old temporary file, open, write, sync and close the new one, rename it, open
+    // and sync the directory.
+    EXPECT_EQ(faults, 8);
     EXPECT_EQ(failure, "") << "the run past the last call succeeds";
     EXPECT_EQ(cafe::test::ReadFile(path), "new contents");
     support::ReportFaultFigure("AtomicFile::Write", error, faults);
@@ -81,7 +82,7 @@ TEST_P(AtomicFileFaultStepTest, SettingsStoreLogsEachFailedSaveOnceAndGoesOn)
             engine::KeyValueSettings::SetInt("volume", 1);
             ASSERT_EQ(engine::ParseJson(cafe::test::ReadFile(path)).value("volume", 0), 1);
         });
-    EXPECT_EQ(faults, 7);
+    EXPECT_EQ(faults, 8);
     engine::KeyValueSettings::Reload();
     EXPECT_EQ(engine::KeyValueSettings::GetInt("volume"), 2) << "the last save went through";
     support::ReportFaultFigure("KeyValueSettings", error, faults);

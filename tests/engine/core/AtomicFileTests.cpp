@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -101,6 +102,41 @@ TEST_F(AtomicFileTest, MoveAsideThatCannotNameTheBrokenFileAnswersEmpty)
     EXPECT_EQ(aside, "");
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_EQ(cafe::test::ReadFile(path), "broken") << "the file stays where it was";
+}
+
+// Whatever has the temporary file's name before a save, a link out of the folder (dangling or
+// not) or a FIFO, goes first: the save writes nothing where a link leads and ends as a plain
+// file, never as a link.
+TEST_F(AtomicFileTest, WhatHasTheTemporaryNameIsReplacedNeverWrittenThrough)
+{
+    namespace fs = std::filesystem;
+    const std::string outside = _dir.File("outside");
+    cafe::test::WriteFile(outside + "-kept", "theirs");
+    for (const std::string& kind : {std::string("dangling link"), std::string("link"), std::string("fifo")})
+    {
+        SCOPED_TRACE(kind);
+        const std::string path = _dir.File("save.json");
+        const std::string temporary = AtomicFile::TemporaryPath(path);
+        if (kind == "dangling link")
+        {
+            fs::create_symlink(outside, temporary);
+        }
+        else if (kind == "link")
+        {
+            fs::create_symlink(outside + "-kept", temporary);
+        }
+        else
+        {
+            ASSERT_EQ(::mkfifo(temporary.c_str(), 0644), 0);
+        }
+        EXPECT_EQ(AtomicFile::Write(path, "ours"), "");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "the save must not become a link";
+        EXPECT_EQ(cafe::test::ReadFile(path), "ours");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+        EXPECT_FALSE(fs::exists(outside)) << "nothing is made where a dangling link leads";
+        EXPECT_EQ(cafe::test::ReadFile(outside + "-kept"), "theirs");
+        fs::remove(path);
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -151,6 +152,18 @@ TEST_F(MixerAudioDeviceTests, MissingClipWarnsOnceAndStaysSilent)
     (void)Device->Play(Clip("missing.wav"), 1.0f, true);
     EXPECT_EQ(log.Messages(engine::LogLevel::Warning).size(), 1u) << "one warning per clip that cannot load";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "missing.wav")) << "the warning names the file";
+    EXPECT_EQ(Device->PlayingChannels(), 0);
+}
+
+// A FIFO in a clip's place would block the frame that first plays it, waiting for a writer:
+// it is refused at once, with a warning that names the file and says what it is.
+TEST_F(MixerAudioDeviceTests, AClipThatIsNotAPlainFileIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(Clip("fifo.wav").c_str(), 0644), 0);
+    engine::LogCapture log;
+    Device->PlayOneShot(Clip("fifo.wav"), 1.0f);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "fifo.wav': cannot read the file: it is a FIFO"))
+        << "the warning names the file and what it is";
     EXPECT_EQ(Device->PlayingChannels(), 0);
 }
 

@@ -129,13 +129,18 @@ TEST_F(JsonDataManagerTest, StaleTemporaryFilesAreRemovedWhenTheStoreStarts)
     cafe::test::WriteFile(_dir.File("playerProfile.json.tmp"), "{\"Stars\": 9");
     cafe::test::WriteFile(_dir.File("locationData.json.tmp"), "");
     cafe::test::WriteFile(_dir.File("notes.tmp"), "not ours");
+    // A link with a temporary file's name goes too, itself and not what it leads to.
+    cafe::test::WriteFile(_dir.File("outside"), "theirs");
+    std::filesystem::create_symlink(_dir.File("outside"), _dir.File("settings.json.tmp"));
     engine::ConsoleCapture console;
     const JsonDataManager started;
     EXPECT_FALSE(std::filesystem::exists(_dir.File("playerProfile.json.tmp")));
     EXPECT_FALSE(std::filesystem::exists(_dir.File("locationData.json.tmp")));
+    EXPECT_FALSE(std::filesystem::is_symlink(_dir.File("settings.json.tmp")));
+    EXPECT_EQ(cafe::test::ReadFile(_dir.File("outside")), "theirs");
     EXPECT_TRUE(std::filesystem::exists(_dir.File("notes.tmp"))) << "only the store's own temporary files go";
     EXPECT_EQ(cafe::test::ReadFile(_dir.File("playerProfile.json")), NEW_PROFILE) << "the save files stay";
-    EXPECT_EQ(console.Lines().size(), 2u) << "each removal is reported";
+    EXPECT_EQ(console.Lines().size(), 3u) << "each removal is reported";
 }
 
 TEST_F(JsonDataManagerTest, TenMegabyteProfileLoadsWellUnderASecond)

@@ -58,7 +58,7 @@ protected:
                 EXPECT_NE(loaded, nullptr) << "what is on disk loads";
                 ASSERT_TRUE(_manager.SaveData(relative, old)) << "the game goes on saving";
             });
-        EXPECT_EQ(faults, 7);
+        EXPECT_EQ(faults, 8);
         EXPECT_TRUE(saved);
         EXPECT_EQ(cafe::test::ReadFile(path), newBytes);
         support::ReportFaultFigure(name, error, faults);

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -41,10 +42,10 @@ TEST(AnalyticsReporterTests, SentEventsAreAppendedOneLineEachWithTheirParameters
         << "a later send appends";
 }
 
-// A full disk (the record reached through /dev/full, where every write fails with ENOSPC): the
-// send is answered with the file and the reason, the events stay buffered, and the next send on
-// a disk with room appends each of them once after the lines already there.
-TEST(AnalyticsReporterTests, AFailedAppendKeepsTheEventsForTheNextSend)
+// A disk that fills in the middle of a send: the send is answered with the file and the reason,
+// the part that went in is taken out again, the events stay buffered, and the next send on a
+// disk with room appends each of them once after the lines already there.
+TEST(AnalyticsReporterTests, AFailedAppendKeepsTheEventsForTheNextSendWithoutRepeatingAny)
 {
     cafe::test::TempDataDir data;
     const std::string file = data.File("events.jsonl");
@@ -53,21 +54,55 @@ TEST(AnalyticsReporterTests, AFailedAppendKeepsTheEventsForTheNextSend)
     ASSERT_EQ(reporter.SendEventsBuffer(), "");
     const std::string recorded = cafe::test::ReadFile(file);
 
-    std::filesystem::rename(file, file + ".aside");
-    std::filesystem::create_symlink("/dev/full", file);
     reporter.ReportEvent("first", EventParameters());
     reporter.ReportEvent("second", EventParameters());
-    const std::string failure = reporter.SendEventsBuffer();
+    std::string failure;
+    {
+        // Room for the first event's line, not for the second's.
+        const cafe::test::FileSizeLimit full(recorded.size() + 40);
+        failure = reporter.SendEventsBuffer();
+    }
     EXPECT_NE(failure.find(file), std::string::npos) << failure;
-    EXPECT_NE(failure.find(std::strerror(ENOSPC)), std::string::npos) << failure;
+    EXPECT_NE(failure.find(std::strerror(EFBIG)), std::string::npos) << failure;
     EXPECT_EQ(reporter.BufferedCount(), 2u) << "the events wait for a disk with room";
+    EXPECT_EQ(cafe::test::ReadFile(file), recorded) << "what went in of the failed send is taken out";
 
-    std::filesystem::remove(file);
-    std::filesystem::rename(file + ".aside", file);
     EXPECT_EQ(reporter.SendEventsBuffer(), "");
     EXPECT_EQ(cafe::test::ReadFile(file), recorded + "{\"name\":\"first\",\"parameters\":{}}\n"
                                                       "{\"name\":\"second\",\"parameters\":{}}\n");
     EXPECT_EQ(reporter.BufferedCount(), 0u);
+}
+
+// A last line torn by an earlier run's short write stays a line of its own: the next events are
+// never glued to it, so a reader of lines loses only the torn one.
+TEST(AnalyticsReporterTests, EventsAfterATornLastLineStartOnAFreshLine)
+{
+    cafe::test::TempDataDir data;
+    const std::string file = data.File("events.jsonl");
+    cafe::test::WriteFile(file, "{\"name\":\"playtime_min\",\"paramete");
+    AnalyticsReporter reporter("key", file);
+    reporter.ReportEvent("next", EventParameters());
+    ASSERT_EQ(reporter.SendEventsBuffer(), "");
+    EXPECT_EQ(cafe::test::ReadFile(file), "{\"name\":\"playtime_min\",\"paramete\n"
+                                          "{\"name\":\"next\",\"parameters\":{}}\n");
+}
+
+// A link in the record's place could lead anywhere: the send is refused, naming the file, what
+// the link leads to is left alone, and the events stay buffered.
+TEST(AnalyticsReporterTests, ARecordThatIsALinkIsNotWrittenThrough)
+{
+    cafe::test::TempDataDir data;
+    const std::string file = data.File("events.jsonl");
+    const std::string outside = data.File("outside.txt");
+    cafe::test::WriteFile(outside, "not ours\n");
+    std::filesystem::create_symlink(outside, file);
+    AnalyticsReporter reporter("key", file);
+    reporter.ReportEvent("kept", EventParameters());
+    const std::string failure = reporter.SendEventsBuffer();
+    EXPECT_NE(failure.find(file), std::string::npos) << failure;
+    EXPECT_NE(failure.find("symbolic link"), std::string::npos) << failure;
+    EXPECT_EQ(reporter.BufferedCount(), 1u);
+    EXPECT_EQ(cafe::test::ReadFile(outside), "not ours\n");
 }
 
 TEST(AnalyticsReporterTests, EventsStillBufferedAreWrittenWhenTheReporterGoes)

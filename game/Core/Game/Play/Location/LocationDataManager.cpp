@@ -1,5 +1,6 @@
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
 
+#include "engine/core/StartupError.h"
 #include "engine/signals/SignalBus.h"
 #include "game/Common/JsonDataManager.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendProducerUpgradedSignal.h"
@@ -93,6 +94,18 @@ void LocationDataManager::EnableIngredientProducer(const std::string& /*ID*/)
 void LocationDataManager::Initialize()
 {
     SignalsSubscribe();
+    // The location is loaded on first use, but a file that exists and cannot be read (no
+    // permission, not a plain file) stops the start, as the profile does, instead of the first
+    // screen that needs it.
+    try
+    {
+        _jsonDataManager.CheckReadable(LocationDataLoader::SAVINGS_FILE_PATH);
+    }
+    catch (const Common::SaveFileAccessError& error)
+    {
+        throw engine::StartupError(std::string("cannot start with the location data ") + error.what() +
+                                   "; the file is left as it is");
+    }
 }
 
 void LocationDataManager::SignalsSubscribe()
