@@ -46,8 +46,9 @@ public:
     void SaveShownTutorial(const std::string& tutorialID);
     // The values of a reset profile, each through its setter.
     void Reset();
-    // Brings values that a file may hold outside their range back into it (a level index below
-    // 0 becomes 0), without raising OnSet; answers one line per value changed, naming the member.
+    // Brings values that a file may hold outside their range back into it (a level index or a
+    // balance below 0 becomes 0, a volume outside 0 to 1 the nearest end), without raising OnSet;
+    // answers one line per value changed, naming the member.
     [[nodiscard]] std::vector<std::string> BringIntoRange();
 
     // Raised after every effective change; not saved.
@@ -64,6 +65,9 @@ private:
                           engine::JsonMember("Diamonds", &PlayerData::_diamonds),
                           engine::JsonMember("ShownTutorials", &PlayerData::_shownTutorials)};
     }
+
+    static void BringBalanceToZero(const char* member, int& balance, std::vector<std::string>& changed);
+    static void BringVolumeIntoRange(const char* member, float& volume, std::vector<std::string>& changed);
 
     template <class T> void Set(T& field, T value)
     {

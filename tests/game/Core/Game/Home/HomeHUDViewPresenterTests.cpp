@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 namespace
@@ -78,6 +79,14 @@ TEST(HomeHUDTest, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
 
     HomeHUDView& second = scene.LoadHome();
     EXPECT_EQ(second.PlayButtonText()->GetText(), "PLAY 1-16") << "the saved index is shown as stored, past the last level";
+}
+
+TEST(HomeHUDTest, PlayButtonShowsTheLargestLevelIndexWithoutWrappingAround)
+{
+    HomeScene scene;
+    scene.Profile()->SetLevelIndex(std::numeric_limits<int>::max());
+    HomeHUDView& hud = scene.LoadHome();
+    EXPECT_EQ(hud.PlayButtonText()->GetText(), "PLAY 1-2147483648");
 }
 
 TEST(HomeHUDTest, ResetSetsBothCountersToZeroAtOnceAndKeepsTheRest)

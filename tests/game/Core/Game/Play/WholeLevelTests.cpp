@@ -1,7 +1,11 @@
 // Whole levels played in the level fixture scene (tests/fixtures/level) through the 18 systems,
 // the views and the level's services, with taps on the fixture's producers and containers. The
 // project's location table here is tests/fixtures/location (cups, espresso, croissants, cake).
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
+#include "game/Core/Game/Play/ECS/Systems/SystemsExecutor.h"
 #include "game/Core/Game/Play/LevelSceneFixture.h"
+#include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +107,70 @@ TEST_F(WholeLevelTest, ALevelIsLostOnTheFirstFrameBelowZero)
     EXPECT_TRUE(entry.first->hasPlayECSServedGuest());
     EXPECT_EQ(Journal.Entries.back(), "dish");
     EXPECT_EQ(std::count(Journal.Entries.begin(), Journal.Entries.end(), "loss"), 1);
+}
+
+
+// The project's location table saved without its croissant oven under the given ID, as a save
+// from before the oven was added, or one whose entry of it was skipped as broken.
+std::string SavedLocationWithoutTheOven(const std::string& id)
+{
+    engine::Json location =
+        engine::ParseJson(cafe::test::ReadFile(cafe::test::Fixture("location/LocationConfig.json")));
+    location.erase("SecondsToCoinsMultiplier");
+    location["ID"] = id;
+    engine::Json kept = engine::Json::array();
+    for (const auto& producer : location["ProducerDatas"])
+    {
+        if (producer["ID"] != "CroissantOven")
+        {
+            kept.push_back(producer);
+        }
+    }
+    location["ProducerDatas"] = kept;
+    return engine::DumpJson(location);
+}
+
+TEST_F(WholeLevelTest, ASavedLocationWithoutAProducerOfTheTableGetsItAndEveryOrderIsTaken)
+{
+    cafe::test::WriteFile(Game.Data().File("locationData.json"), SavedLocationWithoutTheOven("TestCafe"));
+    engine::LogCapture log;
+    Start(0); // one of its four orders is a croissant
+    for (int i = 0; i < 1200 && Orders().ActiveSingleIngredientOrders.Count() +
+                                        Orders().ActiveMultipleIngredientOrders.Count() < 4;
+         ++i)
+    {
+        Frame();
+    }
+    EXPECT_EQ(Orders().ActiveSingleIngredientOrders.Count() + Orders().ActiveMultipleIngredientOrders.Count(), 4u)
+        << "every guest sits with its order";
+    EXPECT_FALSE(Scene->Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>().HasFailed());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"CroissantOven\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, Game.Data().File("locationData.json")));
+}
+
+TEST_F(WholeLevelTest, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
+{
+    // Another location's save is not mended from this table, so the croissant has no price.
+    cafe::test::WriteFile(Game.Data().File("locationData.json"), SavedLocationWithoutTheOven("AnotherCafe"));
+    engine::LogCapture log;
+    Start(0);
+    const auto& executor = Scene->Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>();
+    for (int i = 0; i < 1200 && !executor.HasFailed(); ++i)
+    {
+        Frame();
+    }
+    ASSERT_TRUE(executor.HasFailed()) << "the guest of the croissant should have come";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Croissant, which no producer")) << "the cause is named";
+    for (int i = 0; i < 120; ++i)
+    {
+        Frame(); // a later frame must not seat or register the guest without its order
+    }
+    std::vector<GameEntity*> guests;
+    World().GetGroup(GameMatcher::PlayECSGuestOrder()).GetEntities(guests);
+    for (GameEntity* guest : guests)
+    {
+        EXPECT_FALSE(guest->playECSGuestOrder().Order == nullptr && guest->playECSGuestView().Seat != nullptr);
+    }
 }
 
 } // namespace
