@@ -217,6 +217,11 @@ struct OutOfRangeValue
     float Used;
 };
 
+void PrintTo(const OutOfRangeValue& value, std::ostream* out)
+{
+    *out << value.Member << " " << value.Saved;
+}
+
 class OutOfRangeValueTest : public ProfileLoaderTest, public ::testing::WithParamInterface<OutOfRangeValue>
 {
 protected:

@@ -154,17 +154,19 @@ TEST_F(WholeLevelTest, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
     cafe::test::WriteFile(Game.Data().File("locationData.json"), SavedLocationWithoutTheOven("AnotherCafe"));
     engine::LogCapture log;
     Start(0);
-    const auto& executor = Scene->Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>();
-    for (int i = 0; i < 1200 && !executor.HasFailed(); ++i)
+    const std::string cause = "Croissant, which no producer";
+    for (int i = 0; i < 1200 && !log.Contains(engine::LogLevel::Error, cause); ++i)
     {
         Frame();
     }
-    ASSERT_TRUE(executor.HasFailed()) << "the guest of the croissant should have come";
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Croissant, which no producer")) << "the cause is named";
+    ASSERT_TRUE(log.Contains(engine::LogLevel::Error, cause)) << "the guest of the croissant should have come";
     for (int i = 0; i < 120; ++i)
     {
         Frame(); // a later frame must not seat or register the guest without its order
     }
+    EXPECT_TRUE(Scene->Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>().HasFailed());
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u)
+        << "one failure, named once: " << ::testing::PrintToString(log.Messages(engine::LogLevel::Error));
     std::vector<GameEntity*> guests;
     World().GetGroup(GameMatcher::PlayECSGuestOrder()).GetEntities(guests);
     for (GameEntity* guest : guests)
