@@ -3,6 +3,10 @@
 // project's location table here is tests/fixtures/location (cups, espresso, croissants, cake).
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/Core/Game/Play/ECS/Behaviours/Views/TimerViewBehaviour.h"
 #include "game/Core/Game/Play/ECS/Systems/SystemsExecutor.h"
 #include "game/Core/Game/Play/LevelSceneFixture.h"
 #include "support/TempDataDir.h"
@@ -79,6 +83,43 @@ TEST_F(WholeLevelTest, ALevelIsPlayedToItsWinInTheTablesOrder)
     EXPECT_EQ(GuestEntities(), 0) << "a later true signal restarts no spawning";
     EXPECT_EQ(std::count(Journal.Entries.begin(), Journal.Entries.end(), "win"), 1);
     EXPECT_EQ(std::count(Journal.Entries.begin(), Journal.Entries.end(), "loss"), 0);
+}
+
+TEST_F(WholeLevelTest, TheTimerBarFollowsTheLevelsTime)
+{
+    Start(0); // sixty seconds
+    auto* timer = Runtime.Scenes().FindComponent<Core::Game::Play::ECS::Behaviours::Views::TimerViewBehaviour>();
+    ASSERT_NE(timer, nullptr);
+    Frame();
+    Frame();
+    EXPECT_NEAR(timer->TimerImage->FillAmount(), 1.0f, 0.01f) << "full as the level starts";
+    for (int i = 0; i < 15 * 60; ++i)
+    {
+        Frame();
+    }
+    ASSERT_NEAR(State().TimeLeft, 45.0f, 0.1f);
+    EXPECT_NEAR(timer->TimerImage->FillAmount(), State().TimeLeft / 60.0f, 1e-4f) << "a quarter gone";
+}
+
+TEST_F(WholeLevelTest, TwoIconRequestsOfOneFrameAreBothHandled)
+{
+    Start(0);
+    Frame();
+    engine::Transform& hall = Find("Canvas/Hall").Transform();
+    engine::GameObject& first = engine::GameObject::Create("FirstIcons", &hall);
+    engine::GameObject& second = engine::GameObject::Create("SecondIcons", &hall);
+    using List = std::vector<IngredientType>;
+    World().CreateEntity().AddPlayECSSpawnIngredientViews(std::make_shared<List>(List{IngredientType::Cup}),
+                                                          engine::Handle<engine::Transform>(&first.Transform()));
+    World().CreateEntity().AddPlayECSSpawnIngredientViews(
+        std::make_shared<List>(List{IngredientType::Cake, IngredientType::Espresso}),
+        engine::Handle<engine::Transform>(&second.Transform()));
+    for (int i = 0; i < 6; ++i)
+    {
+        Frame(); // one icon after the other, each once the previous one exists
+    }
+    EXPECT_EQ(first.Transform().ChildCount(), 1u);
+    EXPECT_EQ(second.Transform().ChildCount(), 2u) << "the second request of the frame is not lost";
 }
 
 TEST_F(WholeLevelTest, ALevelIsLostOnTheFirstFrameBelowZero)

@@ -109,6 +109,24 @@ TEST_F(ServingSystemsTest, ContainersAcceptWhatContinuesALevelDish)
     }
 }
 
+TEST_F(ServingSystemsTest, AClearedContainerAcceptsTheFirstIngredientsAgainAfterTheFramesCleanup)
+{
+    GameEntity& container = Level.Container({IT::Cup, IT::MilkPlant});
+    GameEntity& producer = Level.Producer();
+    Build();
+    Storing->UpdatePossibleIngredientsForContainer(container.playECSIngredientContainerView());
+    ASSERT_TRUE(Accepts(container).empty()) << "a finished dish takes nothing more";
+    // The player empties it, as its view does.
+    Content(container).clear();
+    container.AddPlayECSClearedContainer(&container.playECSIngredientContainerView());
+    Tick();
+    EXPECT_FALSE(container.hasPlayECSClearedContainer());
+    EXPECT_EQ(Accepts(container), (std::set<IT>{IT::Cup}));
+    producer.AddPlayECSIngredient(IT::Cup);
+    Tick();
+    EXPECT_EQ(Content(container), (std::vector<IT>{IT::Cup})) << "the next cup goes into it";
+}
+
 TEST_F(ServingSystemsTest, AnOfferGoesIntoTheFirstContainerThatAcceptsIt)
 {
     GameEntity& first = Level.Container({IT::Cup, IT::MilkPlant});
