@@ -60,7 +60,8 @@ void PlayerData::BringBalanceToZero(const char* member, int& balance, std::vecto
     {
         return;
     }
-    changed.push_back(std::string("\"") + member + "\" " + std::to_string(balance) + " is below 0; 0 is used");
+    changed.push_back(std::string("\"") + member + "\" " + std::to_string(balance) +
+                      " is below 0; 0 is used");
     balance = 0;
 }
 

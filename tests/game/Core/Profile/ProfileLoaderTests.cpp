@@ -242,8 +242,8 @@ protected:
 TEST_P(OutOfRangeValueTest, IsBroughtIntoRangeWithAWarningNamingFileAndMember)
 {
     const OutOfRangeValue& value = GetParam();
-    cafe::test::WriteFile(_dir.File("playerProfile.json"), std::string(R"({"LevelIndex": 4, ")") + value.Member +
-                                                               "\": " + value.Saved + "}");
+    cafe::test::WriteFile(_dir.File("playerProfile.json"),
+                          std::string(R"({"LevelIndex": 4, ")") + value.Member + "\": " + value.Saved + "}");
     engine::LogCapture log;
     auto manager = Start();
     EXPECT_FLOAT_EQ(Read(*manager->ProfileData(), value.Member), value.Used);

@@ -83,15 +83,19 @@ TEST_F(AppMetricaControllerTests, VideoAdEventsWaitInTheBufferForTheNextSentEven
 {
     auto& bus = Project.Bus();
     bus.TryFire(UI::Ads::Signals::SendVideoAdsAvailableSignal("rewarded", "bank_free_diamond", "not_available", true, 3));
-    bus.TryFire(UI::Ads::Signals::SendVideoAdsStartedSignal("rewarded", "bank_free_diamond", "start", true, 3));
-    bus.TryFire(UI::Ads::Signals::SendVideoAdsWatchedSignal("rewarded", "bank_free_diamond", "watched", true, 3));
+    bus.TryFire(
+        UI::Ads::Signals::SendVideoAdsStartedSignal("rewarded", "bank_free_diamond", "start", true, 3));
+    bus.TryFire(
+        UI::Ads::Signals::SendVideoAdsWatchedSignal("rewarded", "bank_free_diamond", "watched", true, 3));
     EXPECT_FALSE(std::filesystem::exists(EventsFile())) << "not sent by itself";
     bus.TryFire(Signals::LevelStartSignal(2));
-    EXPECT_EQ(Events(), (std::vector<std::string>{
-                            R"({"name":"video_ads_available","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"not_available","connection":true,"level_number":3}})",
-                            R"({"name":"video_ads_started","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"start","connection":true,"level_number":3}})",
-                            R"({"name":"video_ads_watch","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"watched","connection":true,"level_number":3}})",
-                            R"({"name":"level_start","parameters":{"level_number":2}})"}));
+    EXPECT_EQ(
+        Events(),
+        (std::vector<std::string>{
+            R"({"name":"video_ads_available","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"not_available","connection":true,"level_number":3}})",
+            R"({"name":"video_ads_started","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"start","connection":true,"level_number":3}})",
+            R"({"name":"video_ads_watch","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"watched","connection":true,"level_number":3}})",
+            R"({"name":"level_start","parameters":{"level_number":2}})"}));
 }
 
 TEST_F(AppMetricaControllerTests, TheSessionComponentIsFoundAndCountsThisStart)

@@ -184,16 +184,18 @@ TEST_F(LocationUpgradeScreenTest, TwoScreensOpenedByTwoClicksNeverTakeAProducerP
     EXPECT_EQ(Scene.Profile()->Stars(), 90) << "nothing is charged for a refused upgrade";
     auto& location = Scene.Resolve<Core::Game::Play::Location::LocationDataManager>();
     EXPECT_EQ(location.LocationFileData()->ProducerDatas()->front()->Level(), 1);
-    EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("locationData.json")).find("\"Level\": 1"), std::string::npos);
-    EXPECT_EQ(cafe::test::ReadFile(Scene.Data().File("locationData.json")).find("\"Level\": 2"), std::string::npos)
+    EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("locationData.json")).find("\"Level\": 1"),
+              std::string::npos);
+    EXPECT_EQ(cafe::test::ReadFile(Scene.Data().File("locationData.json")).find("\"Level\": 2"),
+              std::string::npos)
         << "no level past the table is saved";
 }
 
 TEST_F(LocationUpgradeScreenTest, ANegativePriceThatCannotBeMendedRefusesTheUpgrade)
 {
     // A save of another location is not mended from this table, so its negative price stays.
-    engine::Json saved = engine::ToJson(Core::Game::Play::Location::Data::LocationFileData(*LocationOf(
-        {{"Cup", 0, 0, 2, true}})));
+    engine::Json saved = engine::ToJson(
+        Core::Game::Play::Location::Data::LocationFileData(*LocationOf({{"Cup", 0, 0, 2, true}})));
     saved["ID"] = "AnotherCafe";
     saved["ProducerDatas"][0]["UpgradeItems"][0]["UpgradePriceStars"] = -1000;
     cafe::test::WriteFile(Scene.Data().File("locationData.json"), engine::DumpJson(saved));

@@ -79,12 +79,16 @@ TEST_F(SettingsScreenTest, TheMusicSliderSetsThePlayingMusicAndTheSoundsSliderPl
     SettingsScreenView& view = Open();
     const auto clicks = [&audio]
     {
-        return std::count_if(audio.Records().begin(), audio.Records().end(), [](const engine::AudioRecord& r)
-                             { return r.What == engine::AudioRecord::Kind::OneShot && r.Clip.ends_with("button_click.wav"); });
+        return std::count_if(audio.Records().begin(), audio.Records().end(),
+                             [](const engine::AudioRecord& r) {
+                                 return r.What == engine::AudioRecord::Kind::OneShot &&
+                                        r.Clip.ends_with("button_click.wav");
+                             });
     };
     const auto before = clicks();
     view.MusicSlider()->SetValue(0.6f);
-    EXPECT_FLOAT_EQ(Scene.Resolve<Core::Sounds::AudioSourcesData>().AudioSourceBackgroundMusic->Volume(), 0.6f)
+    EXPECT_FLOAT_EQ(Scene.Resolve<Core::Sounds::AudioSourcesData>().AudioSourceBackgroundMusic->Volume(),
+                    0.6f)
         << "the music playing now follows the slider";
     EXPECT_EQ(clicks(), before) << "the music slider plays no sound of its own";
     view.SoundsSlider()->SetValue(0.4f);

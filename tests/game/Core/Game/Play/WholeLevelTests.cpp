@@ -1,10 +1,10 @@
 // Whole levels played in the level fixture scene (tests/fixtures/level) through the 18 systems,
 // the views and the level's services, with taps on the fixture's producers and containers. The
 // project's location table here is tests/fixtures/location (cups, espresso, croissants, cake).
-#include "engine/core/Log.h"
-#include "engine/json/Json.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/json/Json.h"
 #include "engine/ui/Image.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Views/TimerViewBehaviour.h"
 #include "game/Core/Game/Play/ECS/Systems/SystemsExecutor.h"
@@ -88,7 +88,8 @@ TEST_F(WholeLevelTest, ALevelIsPlayedToItsWinInTheTablesOrder)
 TEST_F(WholeLevelTest, TheTimerBarFollowsTheLevelsTime)
 {
     Start(0); // sixty seconds
-    auto* timer = Runtime.Scenes().FindComponent<Core::Game::Play::ECS::Behaviours::Views::TimerViewBehaviour>();
+    auto* timer =
+        Runtime.Scenes().FindComponent<Core::Game::Play::ECS::Behaviours::Views::TimerViewBehaviour>();
     ASSERT_NE(timer, nullptr);
     Frame();
     Frame();
@@ -109,8 +110,9 @@ TEST_F(WholeLevelTest, TwoIconRequestsOfOneFrameAreBothHandled)
     engine::GameObject& first = engine::GameObject::Create("FirstIcons", &hall);
     engine::GameObject& second = engine::GameObject::Create("SecondIcons", &hall);
     using List = std::vector<IngredientType>;
-    World().CreateEntity().AddPlayECSSpawnIngredientViews(std::make_shared<List>(List{IngredientType::Cup}),
-                                                          engine::Handle<engine::Transform>(&first.Transform()));
+    World().CreateEntity().AddPlayECSSpawnIngredientViews(
+        std::make_shared<List>(List{IngredientType::Cup}),
+        engine::Handle<engine::Transform>(&first.Transform()));
     World().CreateEntity().AddPlayECSSpawnIngredientViews(
         std::make_shared<List>(List{IngredientType::Cake, IngredientType::Espresso}),
         engine::Handle<engine::Transform>(&second.Transform()));
@@ -150,7 +152,6 @@ TEST_F(WholeLevelTest, ALevelIsLostOnTheFirstFrameBelowZero)
     EXPECT_EQ(std::count(Journal.Entries.begin(), Journal.Entries.end(), "loss"), 1);
 }
 
-
 // The project's location table saved without its croissant oven under the given ID, as a save
 // from before the oven was added, or one whose entry of it was skipped as broken.
 std::string SavedLocationWithoutTheOven(const std::string& id)
@@ -176,13 +177,15 @@ TEST_F(WholeLevelTest, ASavedLocationWithoutAProducerOfTheTableGetsItAndEveryOrd
     cafe::test::WriteFile(Game.Data().File("locationData.json"), SavedLocationWithoutTheOven("TestCafe"));
     engine::LogCapture log;
     Start(0); // one of its four orders is a croissant
-    for (int i = 0; i < 1200 && Orders().ActiveSingleIngredientOrders.Count() +
-                                        Orders().ActiveMultipleIngredientOrders.Count() < 4;
+    for (int i = 0;
+         i < 1200 &&
+         Orders().ActiveSingleIngredientOrders.Count() + Orders().ActiveMultipleIngredientOrders.Count() < 4;
          ++i)
     {
         Frame();
     }
-    EXPECT_EQ(Orders().ActiveSingleIngredientOrders.Count() + Orders().ActiveMultipleIngredientOrders.Count(), 4u)
+    EXPECT_EQ(Orders().ActiveSingleIngredientOrders.Count() + Orders().ActiveMultipleIngredientOrders.Count(),
+              4u)
         << "every guest sits with its order";
     EXPECT_FALSE(Scene->Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>().HasFailed());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"CroissantOven\""));
@@ -200,7 +203,8 @@ TEST_F(WholeLevelTest, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
     {
         Frame();
     }
-    ASSERT_TRUE(log.Contains(engine::LogLevel::Error, cause)) << "the guest of the croissant should have come";
+    ASSERT_TRUE(log.Contains(engine::LogLevel::Error, cause))
+        << "the guest of the croissant should have come";
     for (int i = 0; i < 120; ++i)
     {
         Frame(); // a later frame must not seat or register the guest without its order
@@ -212,7 +216,8 @@ TEST_F(WholeLevelTest, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
     World().GetGroup(GameMatcher::PlayECSGuestOrder()).GetEntities(guests);
     for (GameEntity* guest : guests)
     {
-        EXPECT_FALSE(guest->playECSGuestOrder().Order == nullptr && guest->playECSGuestView().Seat != nullptr);
+        EXPECT_FALSE(guest->playECSGuestOrder().Order == nullptr &&
+                     guest->playECSGuestView().Seat != nullptr);
     }
 }
 

@@ -69,7 +69,8 @@ void HomeHUDViewPresenter::InitializeView()
     // The saved index as stored: past the last configured level the button keeps counting. The
     // number shown is counted from 1 in a wider type, so that the largest index does not wrap.
     const long long levelNumber = static_cast<long long>(_profileManager.ProfileData()->LevelIndex()) + 1;
-    view.PlayButtonText()->SetText(engine::TextFormat::Format(PLAY_BUTTON_TEXT, {culture.FormatInt(levelNumber)}));
+    view.PlayButtonText()->SetText(
+        engine::TextFormat::Format(PLAY_BUTTON_TEXT, {culture.FormatInt(levelNumber)}));
     UpdateUnlockProgress();
     _tutorialManager.TryShowTutorial(Play::Tutorial::TutorialManager::FIRST_GAME_OPEN);
     _tutorialManager.TryShowTutorial(Play::Tutorial::TutorialManager::LOCATION_UPGRADE_HOME_HOMEHUD);

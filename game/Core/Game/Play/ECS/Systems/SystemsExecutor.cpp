@@ -41,7 +41,8 @@ void SystemsExecutor::Tick()
         // The systems after the failing one did not run, so an entity may be half made (a guest
         // without its order, say); the next frame would trip over it. The level stops here.
         _failed = true;
-        throw std::runtime_error(std::string("the level stops, as one of its systems failed: ") + error.what());
+        throw std::runtime_error(std::string("the level stops, as one of its systems failed: ") +
+                                 error.what());
     }
 }
 

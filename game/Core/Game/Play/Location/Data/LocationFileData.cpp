@@ -109,6 +109,13 @@ bool HasProducerFor(const ProducerList& producers, const IngredientProducerData&
     return false;
 }
 
+// A saved price below 0 replaced by the authored one of its level, when the table has that level.
+int MendedPrice(int saved, const IngredientProducerDataUpgradeItem* authored,
+                int (IngredientProducerDataUpgradeItem::*price)() const)
+{
+    return saved >= 0 || authored == nullptr ? saved : (authored->*price)();
+}
+
 } // namespace
 
 std::vector<std::string> LocationFileData::CompleteFrom(const LocationConfig& locationConfig)
@@ -161,34 +168,29 @@ std::vector<std::string> LocationFileData::CompleteFrom(const LocationConfig& lo
                 continue;
             }
             // Paying a negative price would add to the balance instead of taking from it.
-            const std::string member = "\"ProducerDatas\"[" + std::to_string(i) + "].\"UpgradeItems\"[" +
-                                       std::to_string(level) + "] of \"" + producer->ID() + "\"";
-            const bool hasAuthored = authored != nullptr && authored->UpgradeItems() &&
-                                     level < authored->UpgradeItems()->size();
+            const bool hasAuthored =
+                authored != nullptr && authored->UpgradeItems() && level < authored->UpgradeItems()->size();
             const IngredientProducerDataUpgradeItem* authoredItem =
                 hasAuthored ? &(*authored->UpgradeItems())[level] : nullptr;
-            const int stars = saved.UpgradePriceStars() >= 0 ? saved.UpgradePriceStars()
-                              : authoredItem != nullptr      ? authoredItem->UpgradePriceStars()
-                                                             : saved.UpgradePriceStars();
-            const int diamonds = saved.UpgradePriceDiamonds() >= 0 ? saved.UpgradePriceDiamonds()
-                                 : authoredItem != nullptr         ? authoredItem->UpgradePriceDiamonds()
-                                                                   : saved.UpgradePriceDiamonds();
+            const int stars = MendedPrice(saved.UpgradePriceStars(), authoredItem,
+                                          &IngredientProducerDataUpgradeItem::UpgradePriceStars);
+            const int diamonds = MendedPrice(saved.UpgradePriceDiamonds(), authoredItem,
+                                             &IngredientProducerDataUpgradeItem::UpgradePriceDiamonds);
+            const std::string found = "\"ProducerDatas\"[" + std::to_string(i) + "].\"UpgradeItems\"[" +
+                                      std::to_string(level) + "] of \"" + producer->ID() +
+                                      "\" has a negative upgrade price (" +
+                                      std::to_string(saved.UpgradePriceStars()) + " coins, " +
+                                      std::to_string(saved.UpgradePriceDiamonds()) + " diamonds)";
             if (stars < 0 || diamonds < 0)
             {
-                changed.push_back(member + " has a negative upgrade price (" +
-                                  std::to_string(saved.UpgradePriceStars()) + " coins, " +
-                                  std::to_string(saved.UpgradePriceDiamonds()) +
-                                  " diamonds) and the location config has no price to take; the upgrade from "
-                                  "that level is refused");
+                changed.push_back(found + " and the location config has none to use; the upgrade from that "
+                                          "level is refused");
             }
-            if (stars == saved.UpgradePriceStars() && diamonds == saved.UpgradePriceDiamonds())
+            else
             {
-                continue;
+                changed.push_back(found + "; " + std::to_string(stars) + " coins and " +
+                                  std::to_string(diamonds) + " diamonds of the location config are used");
             }
-            changed.push_back(member + " has a negative upgrade price (" + std::to_string(saved.UpgradePriceStars()) +
-                              " coins, " + std::to_string(saved.UpgradePriceDiamonds()) + " diamonds); " +
-                              std::to_string(stars) + " coins and " + std::to_string(diamonds) +
-                              " diamonds of the location config are used");
             producer->SetUpgradeItem(level, IngredientProducerDataUpgradeItem(saved.ProducingTiming(),
                                                                               saved.IngredientPrice(), stars,
                                                                               diamonds));

@@ -140,7 +140,8 @@ TEST_F(GuestSystemsTest, EachGuestTakesAFreeSeatDrawnAtRandom)
     std::vector<GameEntity*> guests;
     World().GetGroup(GameMatcher::PlayECSGuestView()).GetEntities(guests);
     std::sort(guests.begin(), guests.end(),
-              [](const GameEntity* a, const GameEntity* b) { return a->CreationIndex() < b->CreationIndex(); });
+              [](const GameEntity* a, const GameEntity* b)
+              { return a->CreationIndex() < b->CreationIndex(); });
     std::vector<int> seats;
     for (GameEntity* guest : guests)
     {

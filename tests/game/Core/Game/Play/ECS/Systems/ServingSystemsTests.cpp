@@ -7,10 +7,10 @@
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/CollectAssembledDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/CollectSingleIngredientDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/StoreIngredientsIntoContainersSystem.h"
-#include "game/Sources/Generated/Feature.h"
-#include "support/LevelWorld.h"
 #include "game/Core/Signals/DishCompletedSignal.h"
 #include "game/Core/Signals/LevelFinishSignal.h"
+#include "game/Sources/Generated/Feature.h"
+#include "support/LevelWorld.h"
 #include "support/SignalRecorder.h"
 
 #include <gtest/gtest.h>
@@ -264,9 +264,9 @@ TEST_P(LastOrderTest, EndsTheLevelRewardedBeforeTheGuestIsMarkedServed)
                        std::to_string(Level.State->CoinsReceivedAmount));
     };
     cafe::test::SignalRecorder<Core::Signals::DishCompletedSignal> dish(Level.Bus(),
-                                                                         [&](const auto&) { look("dish"); });
+                                                                        [&](const auto&) { look("dish"); });
     cafe::test::SignalRecorder<Core::Signals::LevelFinishSignal> finish(Level.Bus(),
-                                                                         [&](const auto&) { look("finish"); });
+                                                                        [&](const auto&) { look("finish"); });
     if (assembled)
     {
         container->AddPlayECSDishesAssembledDish(Order(Content(*container)));
