@@ -193,7 +193,7 @@ TEST_F(LocationUpgradeScreenTest, TwoScreensOpenedByTwoClicksNeverTakeAProducerP
 
 TEST_F(LocationUpgradeScreenTest, ANegativePriceThatCannotBeMendedRefusesTheUpgrade)
 {
-    // A save of another location is not mended from this table, so its negative price stays.
+    // A save of another location takes no price from this table, so its negative price stays.
     engine::Json saved = engine::ToJson(
         Core::Game::Play::Location::Data::LocationFileData(*LocationOf({{"Cup", 0, 0, 2, true}})));
     saved["ID"] = "AnotherCafe";
@@ -205,6 +205,8 @@ TEST_F(LocationUpgradeScreenTest, ANegativePriceThatCannotBeMendedRefusesTheUpgr
     view.BuyItemCoins();
     EXPECT_EQ(Scene.Profile()->Stars(), 5) << "paying a negative price would add coins";
     EXPECT_EQ(Row(view, "Cup").ProducerData->Level(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"Cup\" has a negative upgrade price"))
+        << "reported as the file is read";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Cup\""));
 }
 

@@ -121,16 +121,19 @@ int MendedPrice(int saved, const IngredientProducerDataUpgradeItem* authored,
 std::vector<std::string> LocationFileData::CompleteFrom(const LocationConfig& locationConfig)
 {
     std::vector<std::string> changed;
-    if (_producerDatas == nullptr || _id != locationConfig.ID())
+    if (_producerDatas == nullptr)
     {
         return changed;
     }
+    // The copy of another location takes nothing from this table; its negative prices are
+    // reported and their upgrades refused.
+    const bool sameLocation = _id == locationConfig.ID();
     // A save from before a producer was authored, or one whose entry was skipped as broken, would
     // leave the orders of that producer's ingredient without a price and the level without it.
     std::size_t insertAt = 0;
     for (const auto& authored : locationConfig.ProducerDatas())
     {
-        if (authored == nullptr)
+        if (authored == nullptr || !sameLocation)
         {
             continue;
         }
@@ -159,7 +162,8 @@ std::vector<std::string> LocationFileData::CompleteFrom(const LocationConfig& lo
         {
             continue;
         }
-        const IngredientProducerData* authored = AuthoredProducer(locationConfig, producer->ID());
+        const IngredientProducerData* authored =
+            sameLocation ? AuthoredProducer(locationConfig, producer->ID()) : nullptr;
         for (std::size_t level = 0; level < producer->UpgradeItems()->size(); ++level)
         {
             const IngredientProducerDataUpgradeItem saved = (*producer->UpgradeItems())[level];

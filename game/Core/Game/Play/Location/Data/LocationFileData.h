@@ -56,8 +56,9 @@ public:
     // Mends a saved copy of this location against the authored one: every authored producer the
     // copy lacks is added at its first level, in the authored order, and a negative upgrade price
     // is replaced by the authored price of that level. Only a copy with the authored location's
-    // ID is mended. Raises nothing; answers one line per change, naming the member, and one per
-    // negative price that has no authored price to take (the upgrade at that level is refused).
+    // ID takes anything from it. Raises nothing; answers one line per change, naming the member,
+    // and one per negative price that has no authored price to take (the upgrade at that level is
+    // refused then).
     [[nodiscard]] std::vector<std::string> CompleteFrom(const LocationConfig& locationConfig);
     // Removes from a location file's JSON the producer entries whose "ID" is null, which name
     // no producer and would otherwise fail the whole file; answers one line per entry removed.
