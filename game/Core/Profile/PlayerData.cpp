@@ -1,5 +1,7 @@
 #include "game/Core/Profile/PlayerData.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Core::Profile
@@ -56,7 +58,38 @@ std::vector<std::string> PlayerData::BringIntoRange()
         changed.push_back("\"LevelIndex\" " + std::to_string(_levelIndex) + " is below 0; 0 is used");
         _levelIndex = 0;
     }
+    // A balance below 0 can only come from an edited or broken file: shown as it is, it would
+    // read as a debt, and a pack bought on it would still leave the player with nothing.
+    BringBalanceToZero("Stars", _stars, changed);
+    BringBalanceToZero("Diamonds", _diamonds, changed);
+    // The audio sources take a volume between silence (0) and full (1).
+    BringVolumeIntoRange("SoundsVolume", _soundsVolume, changed);
+    BringVolumeIntoRange("MusicVolume", _musicVolume, changed);
     return changed;
+}
+
+void PlayerData::BringBalanceToZero(const char* member, int& balance, std::vector<std::string>& changed)
+{
+    if (balance >= 0)
+    {
+        return;
+    }
+    changed.push_back(std::string("\"") + member + "\" " + std::to_string(balance) +
+                      " is below 0; 0 is used");
+    balance = 0;
+}
+
+void PlayerData::BringVolumeIntoRange(const char* member, float& volume, std::vector<std::string>& changed)
+{
+    if (volume >= 0.0f && volume <= 1.0f)
+    {
+        return;
+    }
+    // Not a number compares false both ways and is taken as silence, which cannot surprise.
+    const float used = volume > 1.0f ? 1.0f : 0.0f;
+    changed.push_back(std::string("\"") + member + "\" " + fmt::format("{}", volume) +
+                      " is outside 0 to 1; " + fmt::format("{}", used) + " is used");
+    volume = used;
 }
 
 } // namespace Core::Profile

@@ -57,8 +57,9 @@ public:
     // The values of a reset profile, each through its setter. The credited purchases stay: they
     // record what the store has yet to confirm, which a reset does not change.
     void Reset();
-    // Brings values that a file may hold outside their range back into it (a level index below
-    // 0 becomes 0), without raising OnSet; answers one line per value changed, naming the member.
+    // Brings values that a file may hold outside their range back into it (a level index or a
+    // balance below 0 becomes 0, a volume outside 0 to 1 the nearest end), without raising OnSet;
+    // answers one line per value changed, naming the member.
     [[nodiscard]] std::vector<std::string> BringIntoRange();
 
     // Raised after every effective change; not saved.
@@ -76,6 +77,9 @@ private:
                           engine::JsonMember("ShownTutorials", &PlayerData::_shownTutorials),
                           engine::JsonMemberOmittedWhenEmpty("CreditedPurchases", &PlayerData::_creditedPurchases)};
     }
+
+    static void BringBalanceToZero(const char* member, int& balance, std::vector<std::string>& changed);
+    static void BringVolumeIntoRange(const char* member, float& volume, std::vector<std::string>& changed);
 
     template <class T> void Set(T& field, T value)
     {

@@ -1,8 +1,12 @@
 #include "game/Core/Analythics/AppMetrica/AppMetricaMonoController.h"
 
 #include "engine/core/KeyValueSettings.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/Core/Analythics/AppMetrica/AppMetricaController.h"
+
+#include <limits>
+#include <string>
 
 namespace Core::Analythics
 {
@@ -22,7 +26,18 @@ float AppMetricaMonoController::Now()
 void AppMetricaMonoController::Start()
 {
     const int stored = KeyValueSettings::GetInt(SessionNumberKey, 0);
-    sessionNumber = stored + 1;
+    if (stored == std::numeric_limits<int>::max())
+    {
+        // One more would wrap around to the most negative number; the count stays at the top.
+        engine::Log::Warning(std::string("[AppMetricaMonoController] the setting \"") + SessionNumberKey +
+                             "\" is at its largest value, " + std::to_string(stored) +
+                             ", and is not raised past it");
+        sessionNumber = stored;
+    }
+    else
+    {
+        sessionNumber = stored + 1;
+    }
     KeyValueSettings::SetInt(SessionNumberKey, sessionNumber);
     sessionStartTime = Now();
     KeyValueSettings::SetFloat(SessionPlaytimeKey, 0.0f);

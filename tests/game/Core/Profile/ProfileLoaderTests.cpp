@@ -209,6 +209,71 @@ TEST_F(ProfileLoaderTest, NegativeLevelIndexIsBroughtToZeroAndTheRestIsKept)
     EXPECT_NE(ProfileText().find("\"LevelIndex\": 0,"), std::string::npos) << ProfileText();
 }
 
+struct OutOfRangeValue
+{
+    const char* Member;
+    const char* Saved;
+    // The value read back through the record, as a float for both kinds of member.
+    float Used;
+};
+
+void PrintTo(const OutOfRangeValue& value, std::ostream* out)
+{
+    *out << value.Member << " " << value.Saved;
+}
+
+class OutOfRangeValueTest : public ProfileLoaderTest, public ::testing::WithParamInterface<OutOfRangeValue>
+{
+protected:
+    static float Read(const PlayerData& data, const std::string& member)
+    {
+        if (member == "Stars")
+        {
+            return static_cast<float>(data.Stars());
+        }
+        if (member == "Diamonds")
+        {
+            return static_cast<float>(data.Diamonds());
+        }
+        return member == "SoundsVolume" ? data.SoundsVolume() : data.MusicVolume();
+    }
+};
+
+TEST_P(OutOfRangeValueTest, IsBroughtIntoRangeWithAWarningNamingFileAndMember)
+{
+    const OutOfRangeValue& value = GetParam();
+    cafe::test::WriteFile(_dir.File("playerProfile.json"),
+                          std::string(R"({"LevelIndex": 4, ")") + value.Member + "\": " + value.Saved + "}");
+    engine::LogCapture log;
+    auto manager = Start();
+    EXPECT_FLOAT_EQ(Read(*manager->ProfileData(), value.Member), value.Used);
+    EXPECT_EQ(manager->ProfileData()->LevelIndex(), 4) << "the rest of the progress is kept";
+    const auto warnings = log.Messages(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(_dir.File("playerProfile.json")), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find(std::string("\"") + value.Member + "\" " + value.Saved), std::string::npos)
+        << warnings[0];
+    EXPECT_FLOAT_EQ(Read(*Start()->ProfileData(), value.Member), value.Used) << "the value used is saved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeValueTest,
+                         ::testing::Values(OutOfRangeValue{"Stars", "-500", 0.0f},
+                                           OutOfRangeValue{"Diamonds", "-50", 0.0f},
+                                           OutOfRangeValue{"SoundsVolume", "-5", 0.0f},
+                                           OutOfRangeValue{"MusicVolume", "7.5", 1.0f}),
+                         [](const auto& info) { return std::string(info.param.Member); });
+
+TEST_F(ProfileLoaderTest, BalancesAndVolumesAtTheEndsOfTheirRangesLoadWithoutAWarning)
+{
+    cafe::test::WriteFile(_dir.File("playerProfile.json"),
+                          R"({"SoundsVolume": 0, "MusicVolume": 1, "Stars": 0, "Diamonds": 2147483647})");
+    engine::LogCapture log;
+    auto manager = Start();
+    EXPECT_TRUE(log.Messages(engine::LogLevel::Warning).empty());
+    EXPECT_EQ(manager->ProfileData()->Diamonds(), std::numeric_limits<int>::max());
+    EXPECT_FLOAT_EQ(manager->ProfileData()->MusicVolume(), 1.0f);
+}
+
 TEST_F(ProfileLoaderTest, DeeplyNestedProfileIsKeptAsideLikeAnyBrokenOne)
 {
     // About 65,000 nested arrays: writing the error's excerpt of it used to run the stack out.

@@ -42,6 +42,7 @@ void LocationDataLoader::LoadLocationFileData()
                 [&warn](engine::Json& json) { warn(Data::LocationFileData::SkipProducersWithoutId(json)); });
             if (_locationFileData != nullptr)
             {
+                warn(_locationFileData->CompleteFrom(LocationConfig()));
                 warn(_locationFileData->BringIntoRange());
             }
         }

@@ -1,10 +1,13 @@
 #include "game/Core/Analythics/AppMetrica/AppMetricaController.h"
 
 #include "engine/core/KeyValueSettings.h"
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "game/Core/Analythics/AppMetrica/AppMetricaMonoController.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsAvailableSignal.h"
+#include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsStartedSignal.h"
+#include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsWatchedSignal.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
 #include "game/Core/Signals/LevelFinishSignal.h"
 #include "game/Core/Signals/LevelStartSignal.h"
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,9 +57,18 @@ TEST_F(AppMetricaControllerTests, LevelTutorialAndUpgradeEventsAreSentInOrderWit
     EXPECT_EQ(Events(), std::vector<std::string>{R"({"name":"level_start","parameters":{"level_number":0}})"})
         << "sent at once, not only at the end";
     bus.TryFire(Signals::LevelFinishSignal(false, 0));
+    EXPECT_EQ(Events().size(), 2u) << "the level's end is sent at once too, not left for the next event";
     bus.TryFire(UI::Ads::Signals::SendTutorialSignal("AssemblingCoffeeIntro_1"));
     auto& location = Project.Resolve<Game::Play::Location::LocationDataManager>();
-    const std::string producer = location.GetUnlockedProducers().front()->ID();
+    std::string producer;
+    for (const auto& unlocked : location.GetUnlockedProducers())
+    {
+        if (producer.empty() && location.CanUpgradeIngredientProducer(unlocked->ID()))
+        {
+            producer = unlocked->ID();
+        }
+    }
+    ASSERT_FALSE(producer.empty()) << "the location table has an unlocked producer with a level to go";
     location.UpgradeIngredientProducerLevel(producer);
 
     EXPECT_EQ(Events(), (std::vector<std::string>{
@@ -70,11 +83,19 @@ TEST_F(AppMetricaControllerTests, VideoAdEventsWaitInTheBufferForTheNextSentEven
 {
     auto& bus = Project.Bus();
     bus.TryFire(UI::Ads::Signals::SendVideoAdsAvailableSignal("rewarded", "bank_free_diamond", "not_available", true, 3));
+    bus.TryFire(
+        UI::Ads::Signals::SendVideoAdsStartedSignal("rewarded", "bank_free_diamond", "start", true, 3));
+    bus.TryFire(
+        UI::Ads::Signals::SendVideoAdsWatchedSignal("rewarded", "bank_free_diamond", "watched", true, 3));
     EXPECT_FALSE(std::filesystem::exists(EventsFile())) << "not sent by itself";
     bus.TryFire(Signals::LevelStartSignal(2));
-    EXPECT_EQ(Events(), (std::vector<std::string>{
-                            R"({"name":"video_ads_available","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"not_available","connection":true,"level_number":3}})",
-                            R"({"name":"level_start","parameters":{"level_number":2}})"}));
+    EXPECT_EQ(
+        Events(),
+        (std::vector<std::string>{
+            R"({"name":"video_ads_available","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"not_available","connection":true,"level_number":3}})",
+            R"({"name":"video_ads_started","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"start","connection":true,"level_number":3}})",
+            R"({"name":"video_ads_watch","parameters":{"ad_type":"rewarded","placement":"bank_free_diamond","result":"watched","connection":true,"level_number":3}})",
+            R"({"name":"level_start","parameters":{"level_number":2}})"}));
 }
 
 TEST_F(AppMetricaControllerTests, TheSessionComponentIsFoundAndCountsThisStart)
@@ -153,6 +174,20 @@ TEST_F(SessionCounterTests, TwoStartsWithAPauseOfTwoMinutes)
     EXPECT_EQ(playtime["session_number"], 2);
     EXPECT_NEAR(playtime["session_duration"].get<float>(), 1.0f, 1e-4f) << "paused: no running stretch";
     EXPECT_EQ(Lines(Data.File("analytics.jsonl")).size(), 2u) << "one playtime_min per quit";
+}
+
+TEST_F(SessionCounterTests, TheSessionNumberStopsAtItsLargestValueWithAWarning)
+{
+    using engine::KeyValueSettings;
+    constexpr int LARGEST = std::numeric_limits<int>::max();
+    KeyValueSettings::SetInt(AppMetricaMonoController::SessionNumberKey, LARGEST);
+    KeyValueSettings::Save();
+    engine::LogCapture log;
+    Run first([](engine::Runtime&) {});
+    EXPECT_EQ(KeyValueSettings::GetInt(AppMetricaMonoController::SessionNumberKey), LARGEST)
+        << "one more start must not wrap the count around";
+    EXPECT_EQ(LastPlaytime(Data.File("analytics.jsonl"))["session_number"], LARGEST);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, AppMetricaMonoController::SessionNumberKey));
 }
 
 TEST_F(SessionCounterTests, QuittingWithoutAPauseReportsTheWholeRunAsTheSession)

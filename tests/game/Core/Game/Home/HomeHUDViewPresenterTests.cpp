@@ -1,5 +1,6 @@
 #include "game/Core/Game/Home/UI/HUD/HomeHUDViewPresenter.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <limits>
 #include <optional>
 
 namespace
@@ -78,6 +81,14 @@ TEST(HomeHUDTest, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
 
     HomeHUDView& second = scene.LoadHome();
     EXPECT_EQ(second.PlayButtonText()->GetText(), "PLAY 1-16") << "the saved index is shown as stored, past the last level";
+}
+
+TEST(HomeHUDTest, PlayButtonShowsTheLargestLevelIndexWithoutWrappingAround)
+{
+    HomeScene scene;
+    scene.Profile()->SetLevelIndex(std::numeric_limits<int>::max());
+    HomeHUDView& hud = scene.LoadHome();
+    EXPECT_EQ(hud.PlayButtonText()->GetText(), "PLAY 1-2147483648");
 }
 
 TEST(HomeHUDTest, ResetSetsBothCountersToZeroAtOnceAndKeepsTheRest)
@@ -155,6 +166,21 @@ TEST(HomeContextTest, TheFirstVisitFindsNoFinishedLevelAndTwoLevelEndsAdvanceThe
 
     scene.LoadHome();
     EXPECT_EQ(ads.LevelFinishInterstitialPatternIndex(), 1) << "a visit without a finished level changes nothing";
+}
+
+TEST(HomeContextTest, AHomeWhoseHudFailsKeepsTheFinishedLevelsMark)
+{
+    HomeScene scene;
+    auto& ads = scene.Resolve<Core::UI::Ads::AdsManager>();
+    scene.Resolve<engine::signals::SignalBus>().TryFire(Core::Signals::LevelFinishSignal(true, 0));
+    ASSERT_TRUE(ads.LevelFinished());
+    // A location that cannot be read fails the HUD, which shows the unlock progress.
+    std::filesystem::create_directory(scene.Data().File("locationData.json"));
+    engine::ConsoleCapture console;
+    engine::LogCapture log;
+    EXPECT_THROW(scene.LoadHome(), std::runtime_error);
+    EXPECT_TRUE(ads.LevelFinished()) << "no Home was shown, so the level's end is still to be followed";
+    EXPECT_EQ(ads.LevelFinishInterstitialPatternIndex(), 0);
 }
 
 } // namespace

@@ -2,12 +2,15 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenView.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeItem.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
+#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
+#include "game/Core/Game/Play/Location/Data/LocationFileData.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
 #include "HomeSceneFixture.h"
 #include "support/FileWriteCounter.h"
@@ -232,6 +235,56 @@ TEST(LocationUpgradeFaultTest, APricePaidAlwaysHasItsLevelWhateverSaveFails)
         }
         EXPECT_GE(steps, 8) << "both saves of the upgrade were stepped through";
     }
+}
+
+TEST_F(LocationUpgradeScreenTest, TwoScreensOpenedByTwoClicksNeverTakeAProducerPastItsLastLevel)
+{
+    Scene.Profile()->SetLevelIndex(0);
+    Hud = &Scene.LoadHome();
+    // The second click comes before the first screen has opened, so both open.
+    Hud->LocationUpgradeButton()->Press();
+    Scene.Frame();
+    Hud->LocationUpgradeButton()->Press();
+    Scene.Frames(3);
+    const auto screens = Scene.Runtime().Scenes().FindComponents<LocationUpgradeScreenView>();
+    ASSERT_EQ(screens.size(), 2u);
+    Give(ConsumableType::Coin, 100);
+    // The cup has two levels: a buy in one screen takes it to its last, which the other screen
+    // has not seen, and a buy there must be refused.
+    ASSERT_EQ(screens[0]->SelectedItem(), &Row(*screens[0], "Cup"));
+    ASSERT_EQ(screens[1]->SelectedItem(), &Row(*screens[1], "Cup"));
+    screens[1]->BuyItemCoins();
+    ASSERT_EQ(Scene.Profile()->Stars(), 90);
+    ASSERT_EQ(screens[0]->SelectedItem(), &Row(*screens[0], "Cup")) << "the lower screen still shows the cup";
+    screens[0]->BuyItemCoins();
+
+    EXPECT_EQ(Scene.Profile()->Stars(), 90) << "nothing is charged for a refused upgrade";
+    auto& location = Scene.Resolve<Core::Game::Play::Location::LocationDataManager>();
+    EXPECT_EQ(location.LocationFileData()->ProducerDatas()->front()->Level(), 1);
+    EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("locationData.json")).find("\"Level\": 1"),
+              std::string::npos);
+    EXPECT_EQ(cafe::test::ReadFile(Scene.Data().File("locationData.json")).find("\"Level\": 2"),
+              std::string::npos)
+        << "no level past the table is saved";
+}
+
+TEST_F(LocationUpgradeScreenTest, ANegativePriceThatCannotBeMendedRefusesTheUpgrade)
+{
+    // A save of another location takes no price from this table, so its negative price stays.
+    engine::Json saved = engine::ToJson(
+        Core::Game::Play::Location::Data::LocationFileData(*LocationOf({{"Cup", 0, 0, 2, true}})));
+    saved["ID"] = "AnotherCafe";
+    saved["ProducerDatas"][0]["UpgradeItems"][0]["UpgradePriceStars"] = -1000;
+    cafe::test::WriteFile(Scene.Data().File("locationData.json"), engine::DumpJson(saved));
+    engine::LogCapture log;
+    LocationUpgradeScreenView& view = Open(0);
+    Give(ConsumableType::Coin, 5);
+    view.BuyItemCoins();
+    EXPECT_EQ(Scene.Profile()->Stars(), 5) << "paying a negative price would add coins";
+    EXPECT_EQ(Row(view, "Cup").ProducerData->Level(), 0);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"Cup\" has a negative upgrade price"))
+        << "reported as the file is read";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Cup\""));
 }
 
 class FullyUpgradedScreenTest : public LocationUpgradeScreenTest

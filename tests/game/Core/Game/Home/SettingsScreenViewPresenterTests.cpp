@@ -1,14 +1,20 @@
 #include "game/Core/Game/UI/Screen/SettingsScreenViewPresenter.h"
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/UI/Screen/SettingsScreenView.h"
+#include "game/Core/Sounds/AudioSourcesData.h"
 #include "HomeSceneFixture.h"
 #include "support/FileWriteCounter.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <set>
 
 namespace
 {
@@ -63,6 +69,44 @@ TEST_F(SettingsScreenTest, BothSlidersStoreTheirVolumeInTheProfileAtOnce)
     EXPECT_FLOAT_EQ(Scene.Profile()->MusicVolume(), 0.6f);
     EXPECT_EQ(writes.Take(), 1);
     EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("playerProfile.json")).find("\"MusicVolume\": 0.6"), std::string::npos);
+}
+
+TEST_F(SettingsScreenTest, TheMusicSliderSetsThePlayingMusicAndTheSoundsSliderPlaysAButtonSound)
+{
+    auto device = std::make_unique<engine::HeadlessAudioDevice>();
+    engine::HeadlessAudioDevice& audio = *device;
+    engine::AudioDevice::Install(std::move(device));
+    SettingsScreenView& view = Open();
+    const auto clicks = [&audio]
+    {
+        return std::count_if(audio.Records().begin(), audio.Records().end(),
+                             [](const engine::AudioRecord& r) {
+                                 return r.What == engine::AudioRecord::Kind::OneShot &&
+                                        r.Clip.ends_with("button_click.wav");
+                             });
+    };
+    const auto before = clicks();
+    view.MusicSlider()->SetValue(0.6f);
+    EXPECT_FLOAT_EQ(Scene.Resolve<Core::Sounds::AudioSourcesData>().AudioSourceBackgroundMusic->Volume(),
+                    0.6f)
+        << "the music playing now follows the slider";
+    EXPECT_EQ(clicks(), before) << "the music slider plays no sound of its own";
+    view.SoundsSlider()->SetValue(0.4f);
+    EXPECT_EQ(clicks(), before + 1) << "the sounds slider lets the player hear the new volume";
+    engine::AudioDevice::Install(nullptr);
+}
+
+TEST_F(SettingsScreenTest, EveryOneOfTheSupportMessagesCanBeShown)
+{
+    SettingsScreenView& view = Open();
+    std::set<std::string> shown;
+    for (int press = 0; press < 400; ++press)
+    {
+        view.SupportButton()->Press();
+        shown.insert(view.SupportText()->GetText());
+    }
+    EXPECT_EQ(shown.size(), 19u);
+    EXPECT_EQ(shown.count("You've exceeded all expectations!"), 1u) << "the last one included";
 }
 
 TEST_F(SettingsScreenTest, TheSupportMessageIsClearedTwoAndAHalfSecondsAfterTheLastPress)

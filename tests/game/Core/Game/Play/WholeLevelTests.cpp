@@ -1,7 +1,15 @@
 // Whole levels played in the level fixture scene (tests/fixtures/level) through the 18 systems,
 // the views and the level's services, with taps on the fixture's producers and containers. The
 // project's location table here is tests/fixtures/location (cups, espresso, croissants, cake).
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/json/Json.h"
+#include "engine/ui/Image.h"
+#include "game/Core/Game/Play/ECS/Behaviours/Views/TimerViewBehaviour.h"
+#include "game/Core/Game/Play/ECS/Systems/SystemsExecutor.h"
 #include "game/Core/Game/Play/LevelSceneFixture.h"
+#include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
 
@@ -77,6 +85,45 @@ TEST_F(WholeLevelTest, ALevelIsPlayedToItsWinInTheTablesOrder)
     EXPECT_EQ(std::count(Journal.Entries.begin(), Journal.Entries.end(), "loss"), 0);
 }
 
+TEST_F(WholeLevelTest, TheTimerBarFollowsTheLevelsTime)
+{
+    Start(0); // sixty seconds
+    auto* timer =
+        Runtime.Scenes().FindComponent<Core::Game::Play::ECS::Behaviours::Views::TimerViewBehaviour>();
+    ASSERT_NE(timer, nullptr);
+    Frame();
+    Frame();
+    EXPECT_NEAR(timer->TimerImage->FillAmount(), 1.0f, 0.01f) << "full as the level starts";
+    for (int i = 0; i < 15 * 60; ++i)
+    {
+        Frame();
+    }
+    ASSERT_NEAR(State().TimeLeft, 45.0f, 0.1f);
+    EXPECT_NEAR(timer->TimerImage->FillAmount(), State().TimeLeft / 60.0f, 1e-4f) << "a quarter gone";
+}
+
+TEST_F(WholeLevelTest, TwoIconRequestsOfOneFrameAreBothHandled)
+{
+    Start(0);
+    Frame();
+    engine::Transform& hall = Find("Canvas/Hall").Transform();
+    engine::GameObject& first = engine::GameObject::Create("FirstIcons", &hall);
+    engine::GameObject& second = engine::GameObject::Create("SecondIcons", &hall);
+    using List = std::vector<IngredientType>;
+    World().CreateEntity().AddPlayECSSpawnIngredientViews(
+        std::make_shared<List>(List{IngredientType::Cup}),
+        engine::Handle<engine::Transform>(&first.Transform()));
+    World().CreateEntity().AddPlayECSSpawnIngredientViews(
+        std::make_shared<List>(List{IngredientType::Cake, IngredientType::Espresso}),
+        engine::Handle<engine::Transform>(&second.Transform()));
+    for (int i = 0; i < 6; ++i)
+    {
+        Frame(); // one icon after the other, each once the previous one exists
+    }
+    EXPECT_EQ(first.Transform().ChildCount(), 1u);
+    EXPECT_EQ(second.Transform().ChildCount(), 2u) << "the second request of the frame is not lost";
+}
+
 TEST_F(WholeLevelTest, ALevelIsLostOnTheFirstFrameBelowZero)
 {
     Start(1); // one second of level time
@@ -103,6 +150,75 @@ TEST_F(WholeLevelTest, ALevelIsLostOnTheFirstFrameBelowZero)
     EXPECT_TRUE(entry.first->hasPlayECSServedGuest());
     EXPECT_EQ(Journal.Entries.back(), "dish");
     EXPECT_EQ(std::count(Journal.Entries.begin(), Journal.Entries.end(), "loss"), 1);
+}
+
+// The project's location table saved without its croissant oven under the given ID, as a save
+// from before the oven was added, or one whose entry of it was skipped as broken.
+std::string SavedLocationWithoutTheOven(const std::string& id)
+{
+    engine::Json location =
+        engine::ParseJson(cafe::test::ReadFile(cafe::test::Fixture("location/LocationConfig.json")));
+    location.erase("SecondsToCoinsMultiplier");
+    location["ID"] = id;
+    engine::Json kept = engine::Json::array();
+    for (const auto& producer : location["ProducerDatas"])
+    {
+        if (producer["ID"] != "CroissantOven")
+        {
+            kept.push_back(producer);
+        }
+    }
+    location["ProducerDatas"] = kept;
+    return engine::DumpJson(location);
+}
+
+TEST_F(WholeLevelTest, ASavedLocationWithoutAProducerOfTheTableGetsItAndEveryOrderIsTaken)
+{
+    cafe::test::WriteFile(Game.Data().File("locationData.json"), SavedLocationWithoutTheOven("TestCafe"));
+    engine::LogCapture log;
+    Start(0); // one of its four orders is a croissant
+    for (int i = 0;
+         i < 1200 &&
+         Orders().ActiveSingleIngredientOrders.Count() + Orders().ActiveMultipleIngredientOrders.Count() < 4;
+         ++i)
+    {
+        Frame();
+    }
+    EXPECT_EQ(Orders().ActiveSingleIngredientOrders.Count() + Orders().ActiveMultipleIngredientOrders.Count(),
+              4u)
+        << "every guest sits with its order";
+    EXPECT_FALSE(Scene->Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>().HasFailed());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"CroissantOven\""));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, Game.Data().File("locationData.json")));
+}
+
+TEST_F(WholeLevelTest, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
+{
+    // Another location's save is not mended from this table, so the croissant has no price.
+    cafe::test::WriteFile(Game.Data().File("locationData.json"), SavedLocationWithoutTheOven("AnotherCafe"));
+    engine::LogCapture log;
+    Start(0);
+    const std::string cause = "Croissant, which no producer";
+    for (int i = 0; i < 1200 && !log.Contains(engine::LogLevel::Error, cause); ++i)
+    {
+        Frame();
+    }
+    ASSERT_TRUE(log.Contains(engine::LogLevel::Error, cause))
+        << "the guest of the croissant should have come";
+    for (int i = 0; i < 120; ++i)
+    {
+        Frame(); // a later frame must not seat or register the guest without its order
+    }
+    EXPECT_TRUE(Scene->Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>().HasFailed());
+    EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u)
+        << "one failure, named once: " << ::testing::PrintToString(log.Messages(engine::LogLevel::Error));
+    std::vector<GameEntity*> guests;
+    World().GetGroup(GameMatcher::PlayECSGuestOrder()).GetEntities(guests);
+    for (GameEntity* guest : guests)
+    {
+        EXPECT_FALSE(guest->playECSGuestOrder().Order == nullptr &&
+                     guest->playECSGuestView().Seat != nullptr);
+    }
 }
 
 } // namespace

@@ -128,6 +128,14 @@ TEST_F(IAPManagerTests, APurchaseBeforeTheStoreIsReadyIsRefusedAndItsCallbacksSt
     Settle();
     EXPECT_EQ(completions + failures, 0);
     EXPECT_EQ(Diamonds(), 0);
+
+    // Held: a delivery of that product once the store is ready runs the row's completion.
+    ASSERT_TRUE(iap.IsInitialized());
+    iap.Store()->InitiatePurchase(*iap.Store()->Products().WithId(DIAMONDS_SMALL.ID));
+    Settle();
+    EXPECT_EQ(completions, 1) << "the refused attempt's completion was held";
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(Diamonds(), 20);
 }
 
 TEST_F(IAPManagerTests, AStoreThatCannotStartStaysNotInitialised)
@@ -197,6 +205,13 @@ TEST_F(IAPManagerTests, ADeliveredPurchaseRunsTheRowsCompletionOnceAndCreditsOnc
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(ProfileFile().find("CreditedPurchases"), std::string::npos)
         << "once the store has recorded it confirmed, the profile is back to its usual members";
+
+    // A later delivery of the same product that no tap started (one handed in again, say)
+    // finds no completion held: the one that ran is gone.
+    iap.Store()->InitiatePurchase(*iap.Store()->Products().WithId(DIAMONDS_LARGE.ID));
+    Settle();
+    EXPECT_EQ(completions, 1) << "a completion runs once";
+    EXPECT_EQ(Diamonds(), 240) << "the later delivery credits its product itself";
 }
 
 // The mended fault: the delivered product is what gets credited, whatever was tapped last.

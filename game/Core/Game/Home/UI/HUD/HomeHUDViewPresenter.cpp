@@ -66,9 +66,11 @@ void HomeHUDViewPresenter::InitializeView()
     view.CoinsAmount()->SetText(culture.FormatInt(_consumablesManager.GetConsumableAmount(ConsumableType::Coin)));
     view.DiamondsAmount()->SetText(
         culture.FormatInt(_consumablesManager.GetConsumableAmount(ConsumableType::Diamond)));
-    // The saved index as stored: past the last configured level the button keeps counting.
-    const int levelIndex = _profileManager.ProfileData()->LevelIndex();
-    view.PlayButtonText()->SetText(engine::TextFormat::Format(PLAY_BUTTON_TEXT, {culture.FormatInt(levelIndex + 1)}));
+    // The saved index as stored: past the last configured level the button keeps counting. The
+    // number shown is counted from 1 in a wider type, so that the largest index does not wrap.
+    const long long levelNumber = static_cast<long long>(_profileManager.ProfileData()->LevelIndex()) + 1;
+    view.PlayButtonText()->SetText(
+        engine::TextFormat::Format(PLAY_BUTTON_TEXT, {culture.FormatInt(levelNumber)}));
     UpdateUnlockProgress();
     _tutorialManager.TryShowTutorial(Play::Tutorial::TutorialManager::FIRST_GAME_OPEN);
     _tutorialManager.TryShowTutorial(Play::Tutorial::TutorialManager::LOCATION_UPGRADE_HOME_HOMEHUD);

@@ -77,6 +77,13 @@ void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* ite
     }
     const int price =
         consumableType == ConsumableType::Coin ? producer->UpgradePriceStars() : producer->UpgradePriceDiamonds();
+    if (price < 0)
+    {
+        // Paying it would add to the balance; the loader has already warned about the file.
+        engine::Log::Error("the upgrade of \"" + item->ID + "\" is refused: its saved price " +
+                           std::to_string(price) + " is negative");
+        return;
+    }
     const int balance = _consumablesManager.GetConsumableAmount(consumableType);
     if (consumableType == ConsumableType::Diamond && balance < price)
     {

@@ -4,6 +4,8 @@
 #include "engine/ecs/Context.h"
 
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 namespace Core::Game::Play::ECS::Systems
 {
@@ -25,12 +27,23 @@ void SystemsExecutor::Initialize()
 
 void SystemsExecutor::Tick()
 {
-    if (_isPaused)
+    if (_isPaused || _failed)
     {
         return;
     }
-    _mainSystems->Execute();
-    _mainSystems->Cleanup();
+    try
+    {
+        _mainSystems->Execute();
+        _mainSystems->Cleanup();
+    }
+    catch (const std::exception& error)
+    {
+        // The systems after the failing one did not run, so an entity may be half made (a guest
+        // without its order, say); the next frame would trip over it. The level stops here.
+        _failed = true;
+        throw std::runtime_error(std::string("the level stops, as one of its systems failed: ") +
+                                 error.what());
+    }
 }
 
 void SystemsExecutor::Dispose()
@@ -57,6 +70,7 @@ void SystemsExecutor::Reset()
     }
     _mainSystems->ActivateReactiveSystems();
     _mainSystems->Initialize();
+    _failed = false;
     _isPaused = false;
 }
 

@@ -16,7 +16,9 @@ namespace Core::Game::Play::ECS::Systems
 
 // Runs the level simulation of one Play scene: every system in one feature, in binding order;
 // the initialise step once, then per frame the execute step followed by the cleanup step; at the
-// scene's end it stops the reactive systems and destroys every entity of both worlds.
+// scene's end it stops the reactive systems and destroys every entity of both worlds. A system
+// that throws stops the simulation for good (until a reset): the frame's failure is thrown on,
+// naming its cause, and no later frame runs a system over the half-done frame's entities.
 class SystemsExecutor : public engine::di::IInitializable,
                         public engine::di::ITickable,
                         public engine::di::IDisposable
@@ -42,6 +44,8 @@ public:
     void Reset();
 
     [[nodiscard]] bool IsPaused() const { return _isPaused; }
+    // True once a system has thrown; a reset clears it.
+    [[nodiscard]] bool HasFailed() const { return _failed; }
 
 private:
     void DestroyAllEntities(bool restartCreationIndex);
@@ -49,6 +53,7 @@ private:
     std::shared_ptr<::Contexts> _contexts;
     std::unique_ptr<::Feature> _mainSystems;
     bool _isPaused = false;
+    bool _failed = false;
 };
 
 } // namespace Core::Game::Play::ECS::Systems

@@ -36,6 +36,11 @@ public:
     void SetLevel(int level) { _level = level; }
     // Empty optional when the record has no upgrade list.
     [[nodiscard]] const std::optional<UpgradeItemList>& UpgradeItems() const { return _upgradeItems; }
+    // Replaces the item of one level; index must be inside the list.
+    void SetUpgradeItem(std::size_t index, const IngredientProducerDataUpgradeItem& item)
+    {
+        _upgradeItems->at(index) = item;
+    }
 
     [[nodiscard]] int UpgradePriceStars() const;
     [[nodiscard]] int UpgradePriceDiamonds() const;

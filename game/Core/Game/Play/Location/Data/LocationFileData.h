@@ -40,7 +40,8 @@ public:
     }
 
     // Raises the level of the first producer with this ID by one and raises OnSet once.
-    // Throws engine::InvalidOperationError when no producer has the ID.
+    // Throws engine::InvalidOperationError when no producer has the ID, or when the producer is
+    // at the last level of its upgrade list (nothing changes then).
     void UpgradeIngredientProducerLevel(const std::string& ID);
     // Sets the ID and then the producer list to absent, each through its setter.
     void Reset();
@@ -52,6 +53,13 @@ public:
     // below 0 or past its upgrade list becomes the nearest level of the list. Raises nothing;
     // answers one line per value changed, naming the member.
     [[nodiscard]] std::vector<std::string> BringIntoRange();
+    // Mends a saved copy of this location against the authored one: every authored producer the
+    // copy lacks is added at its first level, in the authored order, and a negative upgrade price
+    // is replaced by the authored price of that level. Only a copy with the authored location's
+    // ID takes anything from it. Raises nothing; answers one line per change, naming the member,
+    // and one per negative price that has no authored price to take (the upgrade at that level is
+    // refused then).
+    [[nodiscard]] std::vector<std::string> CompleteFrom(const LocationConfig& locationConfig);
     // Removes from a location file's JSON the producer entries whose "ID" is null, which name
     // no producer and would otherwise fail the whole file; answers one line per entry removed.
     [[nodiscard]] static std::vector<std::string> SkipProducersWithoutId(engine::Json& json);

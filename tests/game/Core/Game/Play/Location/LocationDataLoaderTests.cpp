@@ -7,6 +7,7 @@
 #include "support/FileWriteCounter.h"
 #include "support/TempDataDir.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -140,6 +141,78 @@ TEST_F(LocationDataLoaderTest, ProducerLevelsOutsideTheirListAreBroughtIntoRange
     EXPECT_NE(warnings[0].find("\"ProducerDatas\"[0]"), std::string::npos) << warnings[0];
     EXPECT_NE(warnings[1].find("\"ProducerDatas\"[1]"), std::string::npos) << warnings[1];
     EXPECT_FALSE(std::filesystem::exists(_dir.File("locationData.json.broken")));
+}
+
+// The authored table as a saved copy would hold it, for a test to edit.
+engine::Json SavedCopyOf(const Data::LocationConfig& config)
+{
+    return engine::ToJson(Data::LocationFileData(config));
+}
+
+TEST_F(LocationDataLoaderTest, ASavedCopyGetsTheProducersOfTheTableItLacksAtTheirFirstLevel)
+{
+    engine::Json saved = SavedCopyOf(*_config);
+    saved["ProducerDatas"][1]["Level"] = 2;
+    saved["ProducerDatas"].erase(2); // the cake stand, third of four
+    cafe::test::WriteFile(_dir.File("locationData.json"), engine::DumpJson(saved));
+    auto authoredCake = std::find_if(_config->ProducerDatas().begin(), _config->ProducerDatas().end(),
+                                     [](const auto& producer) { return producer->ID() == "CakeStand"; });
+    ASSERT_NE(authoredCake, _config->ProducerDatas().end());
+    (*authoredCake)->SetLevel(1); // a table whose level is not the first must not give it
+    engine::LogCapture log;
+    auto data = _loader->GetLocationData();
+    std::vector<std::string> ids;
+    for (const auto& producer : *data->ProducerDatas())
+    {
+        ids.push_back(producer->ID());
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"CupStack", "EspressoMachine", "CakeStand", "CroissantOven"}))
+        << "added where the table has it";
+    EXPECT_EQ((*data->ProducerDatas())[2]->Level(), 0) << "at its first level";
+    EXPECT_EQ((*data->ProducerDatas())[1]->Level(), 2) << "the saved levels are kept";
+    EXPECT_EQ((*authoredCake)->Level(), 1) << "the table itself is not changed";
+    const auto warnings = log.Messages(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(_dir.File("locationData.json")), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("\"CakeStand\""), std::string::npos) << warnings[0];
+}
+
+TEST_F(LocationDataLoaderTest, NegativeUpgradePricesAreTakenFromTheTable)
+{
+    engine::Json saved = SavedCopyOf(*_config);
+    saved["ProducerDatas"][1]["UpgradeItems"][1]["UpgradePriceStars"] = -1000;
+    saved["ProducerDatas"][1]["UpgradeItems"][2]["UpgradePriceDiamonds"] = -5;
+    saved["ProducerDatas"][1]["UpgradeItems"][2]["UpgradePriceStars"] = 81; // a saved price is kept
+    cafe::test::WriteFile(_dir.File("locationData.json"), engine::DumpJson(saved));
+    engine::LogCapture log;
+    auto data = _loader->GetLocationData();
+    const auto& items = *(*data->ProducerDatas())[1]->UpgradeItems();
+    EXPECT_EQ(items[1].UpgradePriceStars(), 40);
+    EXPECT_EQ(items[1].UpgradePriceDiamonds(), 3);
+    EXPECT_EQ(items[2].UpgradePriceStars(), 81);
+    EXPECT_EQ(items[2].UpgradePriceDiamonds(), 5);
+    EXPECT_FLOAT_EQ(items[1].ProducingTiming(), 2.5f) << "the rest of the item is kept";
+    const auto warnings = log.Messages(engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("\"ProducerDatas\"[1].\"UpgradeItems\"[1]"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("-1000"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("\"ProducerDatas\"[1].\"UpgradeItems\"[2]"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find(_dir.File("locationData.json")), std::string::npos) << warnings[1];
+}
+
+TEST_F(LocationDataLoaderTest, ANegativePriceWithoutOneInTheTableIsReported)
+{
+    engine::Json saved = SavedCopyOf(*_config);
+    saved["ProducerDatas"][0]["ID"] = "OldCups"; // not in the table, which then adds its own cups
+    saved["ProducerDatas"][0]["Type"] = 5;
+    saved["ProducerDatas"][0]["UpgradeItems"][0]["UpgradePriceDiamonds"] = -1;
+    cafe::test::WriteFile(_dir.File("locationData.json"), engine::DumpJson(saved));
+    engine::LogCapture log;
+    auto data = _loader->GetLocationData();
+    EXPECT_EQ(Data::FirstProducerWithId(data->ProducerDatas(), "OldCups").UpgradePriceDiamonds(), -1)
+        << "left for the upgrade screen to refuse";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "\"OldCups\" has a negative upgrade price"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "refused"));
 }
 
 TEST_F(LocationDataLoaderTest, ProducerWithNullIdIsSkippedAndTheOthersKeepTheirLevels)

@@ -38,6 +38,11 @@ void GuestSeatingSystem::Execute(std::vector<GameEntity*>& entities)
         auto& guest = entity->playECSGuestView();
         if (entity->hasPlayECSGuestOrder())
         {
+            if (entity->playECSGuestOrder().Order == nullptr)
+            {
+                // Its order was never set: seated, the guest would wait for nothing.
+                throw std::logic_error("GuestSeatingSystem: a new guest has no order to take to a seat");
+            }
             AssignSeat(guest);
             auto view = guest.View;
             entity->AddPlayECSStartHorizontalMovement(guest.Seat->Position().x, [entity, view]

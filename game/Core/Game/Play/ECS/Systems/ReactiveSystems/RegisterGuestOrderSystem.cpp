@@ -3,6 +3,8 @@
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
 
+#include <stdexcept>
+
 namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {
 
@@ -27,6 +29,10 @@ void RegisterGuestOrderSystem::Execute(std::vector<GameEntity*>& entities)
     for (GameEntity* entity : entities)
     {
         auto order = entity->playECSGuestOrder().Order;
+        if (order == nullptr || order->Ingredients == nullptr)
+        {
+            throw std::logic_error("RegisterGuestOrderSystem: a guest arrived at its seat without an order");
+        }
         if (order->Ingredients->size() > 1)
         {
             _levelOrdersManager.ActiveMultipleIngredientOrders.Add(*entity, order);

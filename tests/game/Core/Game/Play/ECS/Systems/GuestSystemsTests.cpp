@@ -5,9 +5,12 @@
 #include "game/Core/Game/Play/ECS/Systems/ExecuteSystems/SpawnGuestsSystem.h"
 #include "game/Core/Game/Play/LevelSceneFixture.h"
 #include "game/Core/Game/Play/UI/PlayUIRoot.h"
+#include "game/Core/Signals/SpawnFlyingConsumableSignal.h"
+#include "support/SignalRecorder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace
@@ -69,6 +72,32 @@ TEST_F(GuestSystemsTest, AFalseSignalFreezesTheCountdownAndATrueOneResumesIt)
     EXPECT_GT(Spawner().TimeToSpawn(), running - 0.02f);
 }
 
+TEST_F(GuestSystemsTest, TheCountdownWaitsWhileEverySeatIsTaken)
+{
+    Start(0); // four orders, six seats, an interval of 1 to 2 s
+    ASSERT_TRUE(WaitForAnOrder());
+    // The other seats are taken as other guests would take them.
+    std::vector<std::shared_ptr<Core::Game::Play::UI::GuestSeat>> taken;
+    for (const auto& seat : Hall().GuestsSeats)
+    {
+        if (seat->Available)
+        {
+            seat->Available = false;
+            taken.push_back(seat);
+        }
+    }
+    ASSERT_EQ(FreeSeats(), 0);
+    const float waiting = Spawner().TimeToSpawn();
+    const int guests = GuestEntities();
+    Frames(180);
+    EXPECT_FLOAT_EQ(Spawner().TimeToSpawn(), waiting) << "no seat, so the next guest's time does not run";
+    EXPECT_EQ(GuestEntities(), guests);
+
+    taken.front()->Available = true;
+    Frame();
+    EXPECT_LT(Spawner().TimeToSpawn(), waiting) << "a free seat lets it run again";
+}
+
 TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanSeatsAreFree)
 {
     Start(2); // interval 0, eight orders, six seats
@@ -88,6 +117,42 @@ TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanOrdersWaitAndOneTemplateRepe
         << "two guests for two orders, both from the one template";
     EXPECT_EQ(FreeSeats(), 4);
     EXPECT_TRUE(Orders().OrdersToAssign.empty());
+}
+
+TEST_F(GuestSystemsTest, AGuestStartsAndWalksAtTheSpawnPointsHeight)
+{
+    Start(0);
+    // The template's own height (0) differs from the spawn point's.
+    engine::Transform& spawnPoint = Find("Hall/SpawnPoint").Transform();
+    spawnPoint.SetLocalPosition(engine::Vector3(-700.0f, 123.0f, 0.0f));
+    Frames(3);
+    ASSERT_EQ(GuestObjects().size(), 1u);
+    engine::Transform& guest = Hall().GuestsRoot->GameObject().Children().front()->Transform();
+    EXPECT_FLOAT_EQ(guest.LocalPosition().y, 123.0f);
+    ASSERT_TRUE(WaitForAnOrder());
+    EXPECT_FLOAT_EQ(guest.LocalPosition().y, 123.0f) << "the walk to the seat keeps the height";
+}
+
+TEST_F(GuestSystemsTest, EachGuestTakesAFreeSeatDrawnAtRandom)
+{
+    Start(2); // six guests for six seats
+    Frames(240);
+    std::vector<GameEntity*> guests;
+    World().GetGroup(GameMatcher::PlayECSGuestView()).GetEntities(guests);
+    std::sort(guests.begin(), guests.end(),
+              [](const GameEntity* a, const GameEntity* b)
+              { return a->CreationIndex() < b->CreationIndex(); });
+    std::vector<int> seats;
+    for (GameEntity* guest : guests)
+    {
+        const auto& seat = guest->playECSGuestView().Seat;
+        const auto found = std::find(Hall().GuestsSeats.begin(), Hall().GuestsSeats.end(), seat);
+        ASSERT_NE(found, Hall().GuestsSeats.end());
+        seats.push_back(static_cast<int>(found - Hall().GuestsSeats.begin()));
+    }
+    EXPECT_EQ(std::set<int>(seats.begin(), seats.end()).size(), 6u) << "one guest per seat";
+    // One seating order in 720 is the hall's own; this run's seed draws another.
+    EXPECT_NE(seats, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "the seats are not taken in the hall's order";
 }
 
 TEST_F(GuestSystemsTest, WithTwoTemplatesTheGuestsAlternate)
@@ -114,7 +179,10 @@ TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
     ASSERT_TRUE(guest->hasPlayECSServedGuest());
     EXPECT_FALSE(seat->Available) << "the seat is still held in the serving frame";
     EXPECT_FALSE(guest->hasPlayECSHorizontalMoving());
+    cafe::test::SignalRecorder<Core::Signals::SpawnFlyingConsumableSignal> coins(*SceneBus);
     Frame();
+    ASSERT_EQ(coins.Fired().size(), 1u) << "the coins fly from the guest as it leaves";
+    EXPECT_EQ(coins.Fired()[0].StartingTransform, &guest->playECSGuestView().View->Transform());
     EXPECT_TRUE(seat->Available) << "freed on the next frame, while the guest walks out";
     EXPECT_EQ(guest->playECSGuestView().Seat, nullptr);
     ASSERT_TRUE(guest->hasPlayECSHorizontalMoving());

@@ -7,6 +7,8 @@
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/CollectAssembledDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/CollectSingleIngredientDishSystem.h"
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/StoreIngredientsIntoContainersSystem.h"
+#include "game/Core/Signals/DishCompletedSignal.h"
+#include "game/Core/Signals/LevelFinishSignal.h"
 #include "game/Sources/Generated/Feature.h"
 #include "support/LevelWorld.h"
 #include "support/SignalRecorder.h"
@@ -105,6 +107,24 @@ TEST_F(ServingSystemsTest, ContainersAcceptWhatContinuesALevelDish)
         Storing->UpdatePossibleIngredientsForContainer(container.playECSIngredientContainerView());
         EXPECT_EQ(Accepts(container), accepted) << "content of " << content.size();
     }
+}
+
+TEST_F(ServingSystemsTest, AClearedContainerAcceptsTheFirstIngredientsAgainAfterTheFramesCleanup)
+{
+    GameEntity& container = Level.Container({IT::Cup, IT::MilkPlant});
+    GameEntity& producer = Level.Producer();
+    Build();
+    Storing->UpdatePossibleIngredientsForContainer(container.playECSIngredientContainerView());
+    ASSERT_TRUE(Accepts(container).empty()) << "a finished dish takes nothing more";
+    // The player empties it, as its view does.
+    Content(container).clear();
+    container.AddPlayECSClearedContainer(&container.playECSIngredientContainerView());
+    Tick();
+    EXPECT_FALSE(container.hasPlayECSClearedContainer());
+    EXPECT_EQ(Accepts(container), (std::set<IT>{IT::Cup}));
+    producer.AddPlayECSIngredient(IT::Cup);
+    Tick();
+    EXPECT_EQ(Content(container), (std::vector<IT>{IT::Cup})) << "the next cup goes into it";
 }
 
 TEST_F(ServingSystemsTest, AnOfferGoesIntoTheFirstContainerThatAcceptsIt)
@@ -221,25 +241,48 @@ TEST_F(ServingSystemsTest, AfterAVacatedPositionTheNextFiledGuestIsServedFirst)
     EXPECT_FALSE(b.hasPlayECSServedGuest());
 }
 
-TEST_F(ServingSystemsTest, TheLastOrderEndsTheLevelBeforeTheGuestIsMarkedServed)
+// Both ways of serving end the level with the last order: when the dish is announced and the
+// level ends, the order is already rewarded (the HUD and the finish read the coins) and the
+// guest not yet served.
+class LastOrderTest : public ServingSystemsTest, public ::testing::WithParamInterface<bool>
 {
+};
+
+TEST_P(LastOrderTest, EndsTheLevelRewardedBeforeTheGuestIsMarkedServed)
+{
+    const bool assembled = GetParam();
+    GameEntity* container = assembled ? &Level.Container({IT::Cup, IT::Espresso}) : nullptr;
     Build();
-    auto& orders = Level.Orders();
-    orders.OrdersLeft = 1;
+    Level.Orders().OrdersLeft = 1;
     GameEntity& producer = Level.Producer();
-    GameEntity& guest = Level.SeatedGuest(Order({IT::Croissant}, 6));
+    GameEntity& guest =
+        Level.SeatedGuest(assembled ? Order({IT::Cup, IT::Espresso}, 9) : Order({IT::Croissant}, 6));
     std::vector<std::string> seen;
-    cafe::test::SignalRecorder<Core::Signals::LevelFinishSignal> finish(
-        Level.Bus(),
-        [&](const auto&)
-        {
-            seen.push_back(guest.hasPlayECSServedGuest() ? "served" : "not served");
-            seen.push_back("coins " + std::to_string(Level.State->CoinsReceivedAmount));
-        });
-    producer.AddPlayECSIngredient(IT::Croissant);
+    const auto look = [&](const std::string& when)
+    {
+        seen.push_back(when + (guest.hasPlayECSServedGuest() ? " served" : " not served") + ", coins " +
+                       std::to_string(Level.State->CoinsReceivedAmount));
+    };
+    cafe::test::SignalRecorder<Core::Signals::DishCompletedSignal> dish(Level.Bus(),
+                                                                        [&](const auto&) { look("dish"); });
+    cafe::test::SignalRecorder<Core::Signals::LevelFinishSignal> finish(Level.Bus(),
+                                                                        [&](const auto&) { look("finish"); });
+    if (assembled)
+    {
+        container->AddPlayECSDishesAssembledDish(Order(Content(*container)));
+    }
+    else
+    {
+        producer.AddPlayECSIngredient(IT::Croissant);
+    }
     Tick();
-    EXPECT_EQ(seen, (std::vector<std::string>{"not served", "coins 6"}));
+    const std::string coins = assembled ? "9" : "6";
+    EXPECT_EQ(seen, (std::vector<std::string>{"dish not served, coins " + coins,
+                                              "finish not served, coins " + coins}));
     EXPECT_TRUE(guest.hasPlayECSServedGuest());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWays, LastOrderTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AssembledDish" : "SingleIngredient"; });
 
 } // namespace

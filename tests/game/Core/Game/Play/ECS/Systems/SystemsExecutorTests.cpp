@@ -133,17 +133,34 @@ TEST_F(SystemsExecutorTests, WhilePausedNoSystemRunsAndOneFrameComponentsStay)
     EXPECT_EQ(_journal, (Journal{"offer", "collect 1", "cleanup 1"}));
 }
 
-TEST_F(SystemsExecutorTests, AFailingSystemEndsTheFrameAndTheNextFrameStartsOver)
+TEST_F(SystemsExecutorTests, AFailingSystemStopsTheLevelNamingTheCauseUntilAReset)
 {
     Scene scene(_contexts, _journal);
     scene.Producer.AddPlayECSIngredient(IngredientType::Cup);
     scene.Offer->Throw = true;
-    EXPECT_THROW(scene.Executor.Tick(), std::runtime_error);
+    try
+    {
+        scene.Executor.Tick();
+        ADD_FAILURE() << "the failure must reach the frame";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("offer failed"), std::string::npos) << error.what();
+    }
     EXPECT_EQ(_journal, (Journal{"offer"})) << "neither the later execute systems nor the cleanup run";
+    EXPECT_TRUE(scene.Executor.HasFailed());
 
+    // The later systems would find the entities as the failing one left them.
     scene.Offer->Throw = false;
     scene.Executor.Tick();
-    EXPECT_EQ(_journal, (Journal{"offer", "offer", "collect 1", "cleanup 1"}));
+    scene.Executor.Pause(false);
+    scene.Executor.Tick();
+    EXPECT_EQ(_journal, (Journal{"offer"})) << "no later frame runs a system";
+
+    scene.Executor.Reset();
+    scene.Executor.Tick();
+    EXPECT_FALSE(scene.Executor.HasFailed());
+    EXPECT_EQ(_journal, (Journal{"offer", "initialize", "offer", "cleanup 0"})) << "a reset starts afresh";
 }
 
 TEST_F(SystemsExecutorTests, DisposeLetsTheCollectorsGoBeforeDestroyingEveryEntity)

@@ -120,6 +120,10 @@ TEST_F(LocationFileDataTest, UpgradeRaisesOnceAndChangesOnlyTheFirstMatch)
     EXPECT_EQ((*list)[1]->Level(), 0) << "only the first producer with the ID goes up";
     EXPECT_THROW(data.UpgradeIngredientProducerLevel("Nobody"), engine::InvalidOperationError);
     EXPECT_EQ(_raised, 1) << "a failed upgrade raises nothing";
+    EXPECT_THROW(data.UpgradeIngredientProducerLevel("Espresso"), engine::InvalidOperationError)
+        << "level 2 is the last of three";
+    EXPECT_EQ((*list)[0]->Level(), 2) << "no level past the list, which every price read would fail on";
+    EXPECT_EQ(_raised, 1);
 }
 
 TEST_F(LocationFileDataTest, FileFormatAndAbsentMembers)
