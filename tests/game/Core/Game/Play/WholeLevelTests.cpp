@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetError.h"
 #include "game/Core/Game/Play/Configs/IngredientTypeNames.h"
+#include "game/Core/Game/Play/Installers/PlaySettingsInstaller.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Views/IngredientsContainerViewBehaviour.h"
 
 #include <algorithm>
@@ -253,6 +255,25 @@ TEST_F(WholeLevelTest, AServedContainersLateIconIsNotShown)
         ASSERT_EQ(Find("Counter/Tray1/Icons").Children().size(), 0u)
             << "an icon that arrives after its container was emptied is not shown (frame " << i << ")";
     }
+}
+
+TEST_F(WholeLevelTest, ALevelTableOrderingAnIngredientThatNoProducerMakesIsRefusedWhenRead)
+{
+    // The project's location here makes cups, espresso, croissants and cake; no milk.
+    try
+    {
+        (void)Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig("Config/LevelsOrderingMilk");
+        ADD_FAILURE() << "a level that orders milk should be refused";
+    }
+    catch (const engine::assets::AssetError& error)
+    {
+        EXPECT_NE(std::string(error.what())
+                      .find("LevelsOrderingMilk.json: /_levelDatas/0/_ordersData/Orders/1/Ingredients/2: level 0 "
+                            "orders MilkCow, which no producer of the location makes"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_NO_THROW((void)Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig("Config/Levels"));
 }
 
 } // namespace
