@@ -55,8 +55,9 @@ public:
     template <class F>
     TypeRegistrar& Field(std::string name, F T::*member, void (*check)(const F& value, ReadContext& context))
     {
-        _fields.push_back({std::move(name), [member, check](void* object, const nlohmann::json& value,
-                                                            ReadContext& context) {
+        _fields.push_back({std::move(name),
+                           [member, check](void* object, const nlohmann::json& value, ReadContext& context)
+                           {
                                F& field = static_cast<T*>(object)->*member;
                                ReadValue(value, field, context);
                                check(field, context);

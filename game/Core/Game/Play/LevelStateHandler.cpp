@@ -11,7 +11,6 @@
 #include "game/Sources/Generated/Contexts.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
 
-
 #include <array>
 
 namespace Core::Game::Play
@@ -50,7 +49,8 @@ void LevelStateHandler::StartLevel()
     // itself when its last step is done.
     const std::array<const std::string*, 5> unlockTutorials = {
         &TutorialManager::UNLOCK_PLANT_MILK, &TutorialManager::UNLOCK_CARAMEL_SYRUP,
-        &TutorialManager::UNLOCK_VANILLA_SYRUP, &TutorialManager::UNLOCK_CROISSANT, &TutorialManager::UNLOCK_CAKE};
+        &TutorialManager::UNLOCK_VANILLA_SYRUP, &TutorialManager::UNLOCK_CROISSANT,
+        &TutorialManager::UNLOCK_CAKE};
     // The coffee tutorial ends by serving the coffee it has made, which needs a guest waiting
     // for it: while the tutorial runs, the level (held back until its end) welcomes its first
     // guest, and the last step waits until that guest has sat down with an order.

@@ -98,8 +98,9 @@ protected:
         return "(no AssetError)";
     }
 
-    static std::string Producer(const std::string& extra,
-                                const std::string& items = R"([{"ProducingTiming": 2.5, "IngredientPrice": 3}])")
+    static std::string
+    Producer(const std::string& extra,
+             const std::string& items = R"([{"ProducingTiming": 2.5, "IngredientPrice": 3}])")
     {
         return R"({"ID": "Milk", "Type": "MilkCow", "UnlockLevel": 1, "UpgradeItems": )" + items + extra +
                "}";

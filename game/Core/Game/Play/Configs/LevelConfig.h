@@ -26,7 +26,8 @@ public:
     void Validate(engine::assets::ReadContext& context) const;
     // Refuses a level whose orders name an ingredient that none of the given producers makes:
     // no guest could be served that order, and the level could never be won.
-    void ValidateOrdersAgainst(const std::vector<IngredientType>& produced, engine::assets::ReadContext& context) const;
+    void ValidateOrdersAgainst(const std::vector<IngredientType>& produced,
+                               engine::assets::ReadContext& context) const;
 
 private:
     std::vector<std::shared_ptr<LevelData>> _levelDatas;

@@ -6,8 +6,8 @@
 #include "engine/di/AssetInstallerRegistry.h"
 #include "engine/di/Container.h"
 #include "engine/di/ProjectContext.h"
-#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Play/Configs/LevelConfig.h"
+#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 
 #include <stdexcept>
 

@@ -61,7 +61,10 @@ TutorialManager::TutorialManager(Profile::ProfileManager& profileManager,
 
 void TutorialManager::Initialize() { _uiRoot.TutorialRoot().GameObject().SetActive(false); }
 
-bool TutorialManager::TryShowTutorial(const std::string& ID) { return TryShowTutorial(ID, {}); }
+bool TutorialManager::TryShowTutorial(const std::string& ID)
+{
+    return TryShowTutorial(ID, {});
+}
 
 bool TutorialManager::TryShowTutorial(const std::string& ID, StepReady stepReady)
 {

@@ -11,8 +11,8 @@
 namespace Core::Game::Play::UI
 {
 
-engine::Task<engine::GameObject*> IngredientViewSpawner::SpawnIngredient(Configs::IngredientType type,
-                                                                         engine::Handle<engine::Transform> root)
+engine::Task<engine::GameObject*>
+IngredientViewSpawner::SpawnIngredient(Configs::IngredientType type, engine::Handle<engine::Transform> root)
 {
     const engine::assets::AssetReference* iconTemplate = nullptr;
     for (const auto& view : _levelDataProvider.LevelData().IngredientViews())

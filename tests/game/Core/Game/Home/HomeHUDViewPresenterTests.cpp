@@ -62,7 +62,8 @@ TEST_P(HomeHUDUnlockProgressTest, SliderAndIconFollowTheNextProducerToUnlock)
         engine::GameObject& progress = hud.ItemUnlockProgressSlider()->GameObject();
         engine::GameObject& card = *progress.Parent();
         std::vector<std::string> shown;
-        const std::function<void(engine::GameObject&, bool)> walk = [&](engine::GameObject& object, bool bar) {
+        const std::function<void(engine::GameObject&, bool)> walk = [&](engine::GameObject& object, bool bar)
+        {
             if (!object.ActiveInHierarchy())
             {
                 return;

@@ -1,9 +1,9 @@
 #include "game/Core/Game/Play/LevelStateHandler.h"
 
+#include "game/Core/Game/Play/Configs/OrderDataItem.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Signals/LevelFinishSignal.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
-#include "game/Core/Game/Play/Configs/OrderDataItem.h"
 #include "game/Sources/Generated/Contexts.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,9 @@ TEST_F(LevelStateHandlerTest, ARunningTutorialHoldsTheLevelBackUntilItEnds)
 TEST_F(LevelStateHandlerTest, TheCoffeeTutorialsLastStepWaitsForTheGuestItServes)
 {
     // The last step serves the coffee the others make: it shows once a guest sits with an order.
-    Due({{TutorialManager::ASSEMBLING_COFFEE_INTRO, 0, {TutorialStep{std::string("Espresso")}, TutorialStep{std::string("Serve")}}}});
+    Due({{TutorialManager::ASSEMBLING_COFFEE_INTRO,
+          0,
+          {TutorialStep{std::string("Espresso")}, TutorialStep{std::string("Serve")}}}});
     Player().SetLevelIndex(0);
     engine::GameObject& overlay = Scene->Resolve<Core::UI::UIRoot>().TutorialRoot().GameObject();
     engine::GameObject& espresso = Find("Counter/EspressoButton");

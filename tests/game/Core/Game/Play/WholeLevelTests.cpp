@@ -7,8 +7,8 @@
 
 #include "engine/assets/AssetError.h"
 #include "game/Core/Game/Play/Configs/IngredientTypeNames.h"
-#include "game/Core/Game/Play/Installers/PlaySettingsInstaller.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Views/IngredientsContainerViewBehaviour.h"
+#include "game/Core/Game/Play/Installers/PlaySettingsInstaller.h"
 
 #include <algorithm>
 
@@ -114,7 +114,8 @@ TEST_F(WholeLevelTest, ALevelIsLostOnTheFirstFrameBelowZero)
 // the systems have run. Whatever the player taps in the frames around that moment, every change
 // of the content is seen before the next: a container holds only the beginning of a level dish,
 // and its icons are those of its content. Level 1 of the fixture orders (Cup, Espresso) only.
-class ContainerResetFramesTest : public leveltest::LevelSceneFixture, public ::testing::WithParamInterface<int>
+class ContainerResetFramesTest : public leveltest::LevelSceneFixture,
+                                 public ::testing::WithParamInterface<int>
 {
 protected:
     [[nodiscard]] std::vector<IngredientType> Content(int tray)
@@ -156,12 +157,15 @@ protected:
             {
                 const auto content = Content(tray);
                 const std::vector<IngredientType> dish{IngredientType::Cup, IngredientType::Espresso};
-                ASSERT_TRUE(content.size() <= dish.size() && std::equal(content.begin(), content.end(), dish.begin()))
+                ASSERT_TRUE(content.size() <= dish.size() &&
+                            std::equal(content.begin(), content.end(), dish.begin()))
                     << "Tray" << tray << " holds " << Names(content) << ", which begins no dish of the level";
                 for (const std::string& icon : ShownIcons(tray))
                 {
-                    ASSERT_TRUE(std::any_of(content.begin(), content.end(),
-                                            [&](IngredientType t) { return "Icon" + Core::Game::Play::Configs::ToString(t) == icon; }))
+                    ASSERT_TRUE(
+                        std::any_of(content.begin(), content.end(),
+                                    [&](IngredientType t)
+                                    { return "Icon" + Core::Game::Play::Configs::ToString(t) == icon; }))
                         << "Tray" << tray << " shows " << icon << " while it holds " << Names(content);
                 }
             }
@@ -262,18 +266,21 @@ TEST_F(WholeLevelTest, ALevelTableOrderingAnIngredientThatNoProducerMakesIsRefus
     // The project's location here makes cups, espresso, croissants and cake; no milk.
     try
     {
-        (void)Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig("Config/LevelsOrderingMilk");
+        (void)Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig(
+            "Config/LevelsOrderingMilk");
         ADD_FAILURE() << "a level that orders milk should be refused";
     }
     catch (const engine::assets::AssetError& error)
     {
-        EXPECT_NE(std::string(error.what())
-                      .find("LevelsOrderingMilk.json: /_levelDatas/0/_ordersData/Orders/1/Ingredients/2: level 0 "
-                            "orders MilkCow, which no producer of the location makes"),
-                  std::string::npos)
+        EXPECT_NE(
+            std::string(error.what())
+                .find("LevelsOrderingMilk.json: /_levelDatas/0/_ordersData/Orders/1/Ingredients/2: level 0 "
+                      "orders MilkCow, which no producer of the location makes"),
+            std::string::npos)
             << error.what();
     }
-    EXPECT_NO_THROW((void)Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig("Config/Levels"));
+    EXPECT_NO_THROW(
+        (void)Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig("Config/Levels"));
 }
 
 } // namespace

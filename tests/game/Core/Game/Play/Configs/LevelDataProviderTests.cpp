@@ -136,9 +136,10 @@ TEST(LevelConfigTest, ALevelWithoutGuestViewTemplatesIsRefusedWithItsIndex)
 {
     try
     {
-        (void)ReadLevels(R"({"_levelDatas": [{"_viewsData": {"GuestViewTemplates": [null]}, "_levelTimer": 60},
+        (void)ReadLevels(
+            R"({"_levelDatas": [{"_viewsData": {"GuestViewTemplates": [null]}, "_levelTimer": 60},
                                              {"_viewsData": {"GuestViewTemplates": []}, "_levelTimer": 60}]})",
-                         "Levels.json");
+            "Levels.json");
         FAIL() << "a level without guest view templates should be refused";
     }
     catch (const engine::assets::AssetError& error)
@@ -154,22 +155,27 @@ TEST(LevelConfigTest, ALevelWithoutGuestViewTemplatesIsRefusedWithItsIndex)
 // with the file and the member.
 TEST(LevelConfigTest, ValuesThatCannotWorkAreRefusedNamingTheFileAndMember)
 {
-    const std::string ok = R"("_viewsData": {"GuestViewTemplates": [null]}, "_ordersData": {"Orders": [{"Ingredients": ["Cup", "Espresso"]}]})";
+    const std::string ok =
+        R"("_viewsData": {"GuestViewTemplates": [null]}, "_ordersData": {"Orders": [{"Ingredients": ["Cup", "Espresso"]}]})";
     const std::pair<std::string, std::string> cases[] = {
-        {ok + R"(, "_levelTimer": 0)", "/_levelDatas/1/_levelTimer: level 1 needs a level time above 0 seconds, not 0"},
-        {ok + R"(, "_levelTimer": -30)", "/_levelDatas/1/_levelTimer: level 1 needs a level time above 0 seconds, not -30"},
+        {ok + R"(, "_levelTimer": 0)",
+         "/_levelDatas/1/_levelTimer: level 1 needs a level time above 0 seconds, not 0"},
+        {ok + R"(, "_levelTimer": -30)",
+         "/_levelDatas/1/_levelTimer: level 1 needs a level time above 0 seconds, not -30"},
         {ok, "/_levelDatas/1/_levelTimer: level 1 needs a level time above 0 seconds, not 0"},
     };
     for (const auto& [level, expected] : cases)
     {
         try
         {
-            (void)ReadLevels(R"({"_levelDatas": [{)" + ok + R"(, "_levelTimer": 60}, {)" + level + "}]}", "Levels.json");
+            (void)ReadLevels(R"({"_levelDatas": [{)" + ok + R"(, "_levelTimer": 60}, {)" + level + "}]}",
+                             "Levels.json");
             ADD_FAILURE() << "should be refused: " << level;
         }
         catch (const engine::assets::AssetError& error)
         {
-            EXPECT_NE(std::string(error.what()).find("Levels.json: " + expected), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find("Levels.json: " + expected), std::string::npos)
+                << error.what();
         }
     }
 }

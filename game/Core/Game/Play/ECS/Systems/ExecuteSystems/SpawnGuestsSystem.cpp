@@ -63,7 +63,8 @@ bool SpawnGuestsSystem::WelcomesFirstGuest()
 {
     // The coffee tutorial's last step serves the level's first guest, who comes in before the
     // level starts; nobody follows until it has.
-    return _levelStateHandler.WelcomingFirstGuest() && _spawnState->PendingSpawns == 0 && _guests.Count() == 0;
+    return _levelStateHandler.WelcomingFirstGuest() && _spawnState->PendingSpawns == 0 &&
+           _guests.Count() == 0;
 }
 
 int SpawnGuestsSystem::GuestsUnderWay()

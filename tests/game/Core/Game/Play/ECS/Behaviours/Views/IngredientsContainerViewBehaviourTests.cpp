@@ -229,9 +229,8 @@ TEST_F(IngredientsContainerViewTest, AnIngredientStoredInTheFrameOfTheResetIsSee
         {
             Step();
         }
-        const auto store = Game.Runtime().AddHook(engine::FramePhase::Tick, [this] {
-            Content().push_back(IngredientType::Cup);
-        });
+        const auto store = Game.Runtime().AddHook(engine::FramePhase::Tick,
+                                                  [this] { Content().push_back(IngredientType::Cup); });
         Frame();
         Game.Runtime().RemoveHook(store);
         Take();
