@@ -224,9 +224,11 @@ TUTORIAL_OF = {"MilkPlant": "UnlockMilkPlant", "SyrupCaramel": "UnlockCaramelSyr
                "Croissant": "UnlockCroissant", "Cake": "UnlockCake"}
 PRODUCER_Y = -385
 # The first level's tutorial walks through one coffee: a cup, an espresso brewed and poured, and
-# the tray that serves it. Each step waits for the tap on the button that shows at that moment.
+# the tray that serves it. Each step waits for the tap on the button that shows at that moment;
+# the steps begin once the level's first guest sits waiting for a coffee (LevelStateHandler), so
+# the last one serves it.
 INTRO_STEPS = {
-    "Cup": [("IntroCup", "_collectButton", "A coffee starts with a cup. Tap the cups!")],
+    "Cup": [("IntroCup", "_collectButton", "A guest wants a coffee! It starts with a cup: tap the cups")],
     "Espresso": [("IntroBrew", "_produceButton", "Now brew an espresso: tap the machine"),
                  ("IntroPour", "_collectButton", "When it is ready, tap it to pour it into the cup")],
 }
@@ -263,7 +265,7 @@ for i, x in enumerate([-450, 0, 450]):
     if i == 0:
         o["components"].append({"type": "TutorialObjectTag", "TagID": "IntroServe", "Button": path,
                                 "TutorialBubble": "Canvas/Counter/BubbleIntroServe"})
-        serve_bubble = intro_bubble("BubbleIntroServe", "Guests are coming! Tap the tray to serve their coffee",
+        serve_bubble = intro_bubble("BubbleIntroServe", "The coffee is ready! Tap the tray to serve your guest",
                                     [x + 80, 190])
 tutorials.insert(0, {"ID": "AssemblingCoffeeIntro", "LevelIndex": 0, "TutorialSteps": [
     {"TagID": "IntroCup"}, {"TagID": "IntroBrew"}, {"TagID": "IntroPour"}, {"TagID": "IntroServe"}]})

@@ -3,7 +3,10 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/TypeRegistrar.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace engine::assets
 {
@@ -24,6 +27,14 @@ std::vector<float> ReadNumbers(const nlohmann::json& value, std::size_t least, s
         numbers.push_back(number);
     }
     return numbers;
+}
+
+void MustBePositive(const float& value, ReadContext& context)
+{
+    if (!(value > 0.0f) || !std::isfinite(value))
+    {
+        context.Fail(fmt::format("must be a number above 0, not {}", value));
+    }
 }
 
 void FieldCodec<Vector2>::Read(const nlohmann::json& value, Vector2& out, ReadContext& context)

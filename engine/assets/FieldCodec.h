@@ -45,6 +45,10 @@ template <class E> struct EnumNames;
 [[nodiscard]] std::vector<float> ReadNumbers(const nlohmann::json& value, std::size_t least, std::size_t most,
                                              ReadContext& context, const char* what);
 
+// Fails, naming the value's place, unless the value is a finite number above 0: a speed, a
+// duration or a time limit of 0 or below would stall what it drives.
+void MustBePositive(const float& value, ReadContext& context);
+
 template <class F> void ReadValue(const nlohmann::json& value, F& out, ReadContext& context)
 {
     FieldCodec<F>::Read(value, out, context);

@@ -50,6 +50,21 @@ public:
         return *this;
     }
 
+    // A field whose value must also pass check, which fails through the context (naming the
+    // file and the field's path) when the value read cannot work, for example MustBePositive.
+    template <class F>
+    TypeRegistrar& Field(std::string name, F T::*member, void (*check)(const F& value, ReadContext& context))
+    {
+        _fields.push_back({std::move(name),
+                           [member, check](void* object, const nlohmann::json& value, ReadContext& context)
+                           {
+                               F& field = static_cast<T*>(object)->*member;
+                               ReadValue(value, field, context);
+                               check(field, context);
+                           }});
+        return *this;
+    }
+
     template <class F> TypeRegistrar& Property(std::string name, void (T::*setter)(F))
     {
         using Value = std::remove_cvref_t<F>;

@@ -3,8 +3,10 @@
 # unlocked by then, and shows an icon for each; each producer that unlocks later arrives with its
 # tutorial at its unlock level, in a level that orders it; every tutorial step names a tag of its
 # scene whose button exists; no two tutorials of a scene that are tried together are due at the
-# same level; the product catalog sells exactly the bank's packs; every upgrade is felt, and a
-# player who serves every order affords one at least every second level.
+# same level; the coffee tutorial serves the dish its first level orders; each ingredient has one
+# name and one picture wherever it shows; the product catalog sells exactly the bank's packs;
+# every upgrade is felt, and a player who serves every order affords one at least every second
+# level.
 source "$(dirname "$0")/../support/cli.sh"
 assets="$(dirname "$0")/../../assets"
 
@@ -72,6 +74,60 @@ for tutorials, tags, paths, scene in ((play_tutorials, play_tags, play_paths, "P
                 problems.append("%s: the step %s of %s has no tag" % (scene, step["TagID"], t["ID"]))
             elif tag["Button"] not in paths or tag["TutorialBubble"] not in paths:
                 problems.append("%s: the tag %s names a missing object" % (scene, step["TagID"]))
+
+# The coffee tutorial makes a cup with an espresso and serves it to the guest whose arrival its
+# steps wait for: the first level orders only that dish, and the last step taps a container.
+coffee = next((t for t in play_tutorials if t["ID"] == "AssemblingCoffeeIntro"), None)
+if coffee is not None:
+    dishes = {tuple(map(name, o["Ingredients"])) for o in levels[coffee["LevelIndex"]]["_ordersData"]["Orders"]}
+    if dishes != {("Cup", "Espresso")}:
+        problems.append("the coffee tutorial's level orders %s, not only the coffee its steps make" % sorted(dishes))
+    last = play_tags.get(coffee["TutorialSteps"][-1]["TagID"], {})
+    if not last.get("Button", "").startswith("Canvas/Counter/Container"):
+        problems.append("the coffee tutorial does not end by serving from a container")
+
+# One name and one picture per ingredient: the producer on the shelf, its row in the upgrade
+# list, its icon in the orders and containers and the Home screen's unlock card show the same,
+# and the unlock tutorials name it as the shelf does.
+def parts(rel):
+    found = {}
+    def walk(node, path):
+        path = path + "/" + node["name"] if path else node["name"]
+        for c in node.get("components", []):
+            if c["type"] == "Text":
+                found[path] = c["Text"]
+            if c["type"] == "Image":
+                found[path] = c["Sprite"]
+        for child in node.get("children", []):
+            walk(child, path)
+    root = load(rel)["objects"][0]
+    walk(root, "")
+    return root["name"], found
+unlock_icons = {name(i["type"]): i["sprite"] for i in load("config/IngredientUnlockingIconsConfig.json")["_items"]}
+hints = {}
+def bubbles(node):
+    if node["name"].startswith("Bubble"):
+        hints[node["name"][len("Bubble"):]] = " ".join(
+            c["Text"] for ch in node.get("children", []) for c in ch["components"] if c["type"] == "Text")
+    for child in node.get("children", []):
+        bubbles(child)
+for root in load("scenes/Play.json")["objects"]:
+    bubbles(root)
+for ingredient in TYPES:
+    shelf_root, shelf = parts("play/views/Producer%s.json" % ingredient)
+    row_root, row = parts("templates/home/items/%s.json" % ingredient)
+    icon_root, icon = parts("play/icons/%s.json" % ingredient)
+    names = {shelf.get(shelf_root + "/Label"), row.get(row_root + "/Name")}
+    pictures = {shelf.get(shelf_root + "/Icon"), row.get(row_root + "/Icon"), icon.get(icon_root)}
+    if ingredient in unlock_icons:
+        pictures.add(unlock_icons[ingredient])
+    if len(names) != 1 or None in names:
+        problems.append("%s is called %s" % (ingredient, " and ".join(sorted(map(str, names)))))
+    if len(pictures) != 1 or None in pictures:
+        problems.append("%s is shown as %s" % (ingredient, " and ".join(sorted(map(str, pictures)))))
+    hint = hints.get(ingredient)
+    if hint is not None and next(iter(names)).lower() not in hint.lower():
+        problems.append("the %s tutorial says '%s', while the shelf says %s" % (ingredient, hint, sorted(names)))
 
 catalog = {p["id"]: p["type"] for p in load("config/IAPProductCatalog.json")["products"]}
 packs = load("config/ProductsConfig.json")["Items"]

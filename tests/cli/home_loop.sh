@@ -30,13 +30,16 @@ STEPS
     # The first tutorial's tap on PLAY also starts the level.
     echo "tap PlayButton"
     echo "frames 10"
-    # The level's coffee tutorial: the same taps (cup, brew, pour, tray) before any guest has
-    # come; its coffee stays on the first tray and serves the first guest once the guests come.
+    # The level's coffee tutorial: the same taps (cup, brew, pour, tray) while its first guest
+    # walks in. The tray's step shows once the guest has sat down, so the later tap on the tray
+    # serves it when the first one came too early; the level starts with that serve, and the
+    # other guests come in the next 20 seconds.
     echo "wait 3"
     serve
     echo "wait 20"
     echo "tap Container1"
     echo "frames 20"
+    echo "wait 20"
     serve; serve; serve
     echo "wait 3"
     echo "tap HomeButton"

@@ -57,9 +57,10 @@ def serve():
 
 
 def win_first_level():
-    # The first serve follows the level's coffee tutorial (the same taps) before any guest has come;
-    # its coffee stays on the first tray and serves the first guest once the guests come.
-    return (["tap PlayButton", "frames 10", "wait 3"] + serve() + ["wait 20", "tap Container1", "frames 20"] +
+    # The first serve follows the level's coffee tutorial (the same taps) while its first guest
+    # walks in; the tray's step shows once the guest has sat down, so the later tap serves it.
+    # The level starts with that serve, and the other guests come in the next 20 seconds.
+    return (["tap PlayButton", "frames 10", "wait 3"] + serve() + ["wait 20", "tap Container1", "frames 20", "wait 20"] +
             serve() * 3 + ["wait 3", "tap HomeButton", "frames 20"])
 
 

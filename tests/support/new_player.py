@@ -55,6 +55,11 @@ def main():
             level = text_of(view.objects, "HomeHUD/PlayButton/Text")
             target = highlighted(view)
             if target:
+                # No step asks for what cannot have its effect: a tray's step serves a guest
+                # who sits waiting for an order.
+                if "/Container" in target and not any(
+                        (component(o, "GuestViewBehaviour") or {}).get("state") == "Ordered" for o in view.objects):
+                    raise RuntimeError("the tutorial asks to serve from %s while no guest waits" % target)
                 name = "tutorial_" + target.rsplit("/", 2)[-2] + "_" + target.rsplit("/", 1)[-1]
                 shot(name)
                 print("tutorial: tap", target)

@@ -93,6 +93,18 @@ void GameEntry::CheckProducers(const Play::Location::Data::LocationConfig& confi
             auto levelGuard = context.Enter("Level");
             context.Fail("must be an upgrade level from 0 to " + std::to_string(items - 1));
         }
+        // A producer that prepares its ingredient needs a time that ends; an instant one never
+        // reads its time.
+        if (!producer->Instant())
+        {
+            auto itemsGuard = context.Enter("UpgradeItems");
+            for (std::size_t item = 0; item < items; ++item)
+            {
+                auto itemGuard = context.Enter(item);
+                auto timingGuard = context.Enter("ProducingTiming");
+                engine::assets::MustBePositive((*producer->UpgradeItems())[item].ProducingTiming(), context);
+            }
+        }
     }
 }
 

@@ -51,8 +51,9 @@ public:
     void SignalsUnsubscribe() override;
 
     // Tries the six level tutorials in order and stops at the first that starts; when none
-    // starts, fires UpdateLevelSystemExecutionStateSignal(true). Called once per level by the
-    // level intro popup.
+    // starts, fires UpdateLevelSystemExecutionStateSignal(true). During the coffee tutorial the
+    // level, still held back, welcomes its first guest, whom the tutorial's last step serves.
+    // Called once per level by the level intro popup.
     void StartLevel();
 
     // The LevelFinishSignal handler: records the result, marks the level finished and asks for
@@ -68,13 +69,20 @@ public:
     [[nodiscard]] bool ResultWin() const { return _resultWin; }
     // Whether a level end has been announced in this visit.
     [[nodiscard]] bool LevelFinished() const { return _levelFinished; }
+    // While the coffee tutorial waits for the guest its last step serves, the level's first
+    // guest may come although the level has not started; guest spawning brings that one only.
+    [[nodiscard]] bool WelcomingFirstGuest() const { return _welcomingFirstGuest; }
 
     [[nodiscard]] engine::signals::SignalBus& SignalBus() const { return _signalBus; }
     [[nodiscard]] Tutorial::TutorialManager& TutorialManager() const { return _tutorialManager; }
 
 private:
+    // Whether the level's first guest sits waiting for an order; once it does, the welcome is over.
+    bool FirstGuestWaits();
+
     bool _resultWin = false;
     bool _levelFinished = false;
+    bool _welcomingFirstGuest = false;
     engine::signals::SignalBus& _signalBus;
     Tutorial::TutorialManager& _tutorialManager;
 };

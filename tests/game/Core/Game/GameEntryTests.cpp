@@ -98,8 +98,9 @@ protected:
         return "(no AssetError)";
     }
 
-    static std::string Producer(const std::string& extra,
-                                const std::string& items = R"([{"IngredientPrice": 3}])")
+    static std::string
+    Producer(const std::string& extra,
+             const std::string& items = R"([{"ProducingTiming": 2.5, "IngredientPrice": 3}])")
     {
         return R"({"ID": "Milk", "Type": "MilkCow", "UnlockLevel": 1, "UpgradeItems": )" + items + extra +
                "}";
@@ -137,12 +138,19 @@ TEST_F(AuthoredLocationTest, ProducersThatNoCopyOrPriceCouldUseAreRefused)
         {Producer("", "[]"), "/ProducerDatas/0: the producer \"Milk\" needs at least one upgrade item"},
         {Producer(R"(, "Level": 1)"), "/ProducerDatas/0/Level: must be an upgrade level from 0 to 0"},
         {Producer(R"(, "Level": -1)"), "/ProducerDatas/0/Level: must be an upgrade level from 0 to 0"},
+        // A producer that prepares its ingredient would never have it ready.
+        {Producer("", R"([{"ProducingTiming": 2}, {"ProducingTiming": 0}])"),
+         "/ProducerDatas/0/UpgradeItems/1/ProducingTiming: must be a number above 0, not 0"},
+        {Producer("", R"([{"ProducingTiming": -1.5}])"),
+         "/ProducerDatas/0/UpgradeItems/0/ProducingTiming: must be a number above 0, not -1.5"},
     };
     for (const auto& [producer, expected] : cases)
     {
         const std::string message = FailureWith(producer);
         EXPECT_NE(message.find("LocationConfig.json: " + expected), std::string::npos) << message;
     }
+    EXPECT_EQ(FailureWith(Producer(R"(, "Instant": true)", R"([{"ProducingTiming": 0}])")), "(no AssetError)")
+        << "an instant producer never reads its time";
 }
 
 TEST_F(AuthoredLocationTest, ALocationNestedFiftyThousandDeepIsRefusedNamingTheLimit)

@@ -21,8 +21,13 @@ public:
     }
 
     // Refuses levels the rules of play cannot run: a level without guest view templates brings
-    // no guest. Fails through the context, naming the file, the path and the level's index.
+    // no guest, and a level time that is not above 0 ends the level before it starts. Fails
+    // through the context, naming the file, the path and the level's index.
     void Validate(engine::assets::ReadContext& context) const;
+    // Refuses a level whose orders name an ingredient that none of the given producers makes:
+    // no guest could be served that order, and the level could never be won.
+    void ValidateOrdersAgainst(const std::vector<IngredientType>& produced,
+                               engine::assets::ReadContext& context) const;
 
 private:
     std::vector<std::shared_ptr<LevelData>> _levelDatas;

@@ -5,7 +5,9 @@
 #include "engine/assets/ReadContext.h"
 #include "engine/di/AssetInstallerRegistry.h"
 #include "engine/di/Container.h"
+#include "engine/di/ProjectContext.h"
 #include "game/Core/Game/Play/Configs/LevelConfig.h"
+#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 
 #include <stdexcept>
 
@@ -50,6 +52,23 @@ std::shared_ptr<Configs::LevelConfig> PlaySettingsInstaller::LoadLevelConfig(con
     {
         auto guard = context.Enter("_levelDatas");
         context.Fail("holds no level; the Play scene needs at least one");
+    }
+    // The producers are the project's authored location; every ingredient a level orders must
+    // be made by one of them.
+    if (engine::di::ProjectContext* project = engine::di::ProjectContext::Current())
+    {
+        if (const auto* location = project->Container().TryResolve<Location::Data::LocationConfig>())
+        {
+            std::vector<Configs::IngredientType> produced;
+            for (const auto& producer : location->ProducerDatas())
+            {
+                if (producer != nullptr)
+                {
+                    produced.push_back(producer->Type());
+                }
+            }
+            config->ValidateOrdersAgainst(produced, context);
+        }
     }
     return config;
 }

@@ -63,6 +63,11 @@ void TutorialManager::Initialize() { _uiRoot.TutorialRoot().GameObject().SetActi
 
 bool TutorialManager::TryShowTutorial(const std::string& ID)
 {
+    return TryShowTutorial(ID, {});
+}
+
+bool TutorialManager::TryShowTutorial(const std::string& ID, StepReady stepReady)
+{
     const auto& items = _tutorialSceneData.TutorialItems;
     const auto item = std::find_if(items.begin(), items.end(), [&](const TutorialItem& i) { return i.ID == ID; });
     Profile::PlayerData& profile = *_profileManager.ProfileData();
@@ -73,23 +78,33 @@ bool TutorialManager::TryShowTutorial(const std::string& ID)
     profile.SaveShownTutorial(ID);
     if (_running)
     {
-        _queued.push_back(*item);
+        _queued.emplace_back(*item, std::move(stepReady));
         return true;
     }
-    ShowTutorialAsync(*item).Forget();
+    ShowTutorialAsync(*item, std::move(stepReady)).Forget();
     return true;
 }
 
-engine::Task<> TutorialManager::ShowTutorialAsync(TutorialItem tutorialItem)
+engine::Task<> TutorialManager::ShowTutorialAsync(TutorialItem tutorialItem, StepReady stepReady)
 {
     RunningMark running(_self, _running);
     _uiRoot.TutorialRoot().GameObject().SetActive(true);
-    for (std::size_t i = 0; i < tutorialItem.TutorialSteps.size(); ++i)
+    const std::weak_ptr<TutorialManager*> alive = _self;
+    const std::size_t steps = tutorialItem.TutorialSteps.size();
+    for (std::size_t i = 0; i < steps; ++i)
     {
         const TutorialStep& tutorialStep = tutorialItem.TutorialSteps[i];
         if (!tutorialStep.TagID)
         {
             continue;
+        }
+        while (stepReady && !stepReady(i, steps))
+        {
+            co_await engine::NextFrame();
+            if (alive.expired())
+            {
+                co_return; // the scene ended while the step waited
+            }
         }
         HighlightedStep step;
         try
@@ -191,9 +206,9 @@ void TutorialManager::EndTutorial()
     _signalBus.TryFire(Signals::UpdateLevelSystemExecutionStateSignal(true));
     if (!_running && !_queued.empty())
     {
-        TutorialItem next = std::move(_queued.front());
+        auto [next, stepReady] = std::move(_queued.front());
         _queued.pop_front();
-        ShowTutorialAsync(std::move(next)).Forget();
+        ShowTutorialAsync(std::move(next), std::move(stepReady)).Forget();
     }
 }
 

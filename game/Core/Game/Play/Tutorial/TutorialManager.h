@@ -14,8 +14,10 @@
 #include "game/Core/UI/UIRoot.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Core::Game::Play::Tutorial
 {
@@ -60,6 +62,13 @@ public:
     // and the profile does not list it yet; answers whether it started (or, when another
     // tutorial is running, was queued to start after it).
     bool TryShowTutorial(const std::string& ID);
+    // Whether the step at this index (of so many) can have its effect now: a step that serves a
+    // guest needs a guest waiting.
+    using StepReady = std::function<bool(std::size_t step, std::size_t steps)>;
+    // The same for a tutorial with steps that can act only once the scene has come to a given
+    // state: before each step, the tutorial waits under the overlay (which keeps every other tap
+    // away) until stepReady answers true, asked at once and then once per frame.
+    bool TryShowTutorial(const std::string& ID, StepReady stepReady);
 
     [[nodiscard]] Profile::ProfileManager& ProfileManager() const { return _profileManager; }
     [[nodiscard]] Tutorial::TutorialSceneData& TutorialSceneData() const { return _tutorialSceneData; }
@@ -82,7 +91,7 @@ private:
         bool BubbleMoved = false;
     };
 
-    engine::Task<> ShowTutorialAsync(TutorialItem tutorialItem);
+    engine::Task<> ShowTutorialAsync(TutorialItem tutorialItem, StepReady stepReady);
     // Steps 2 to 7 of a step: find the tag and move it and its bubble onto the overlay.
     void Highlight(const std::string& tagID, HighlightedStep& step);
     // Steps 9 to 11: put back whatever Highlight moved.
@@ -99,7 +108,7 @@ private:
     engine::Handle<engine::GameObject> _tutorialObjectParent;
 
     bool _running = false;
-    std::deque<TutorialItem> _queued;
+    std::deque<std::pair<TutorialItem, StepReady>> _queued;
     // Read by a tutorial whose wait is cancelled after the manager may have gone with its scene.
     std::shared_ptr<TutorialManager*> _self = std::make_shared<TutorialManager*>(this);
 };

@@ -11,8 +11,8 @@
 namespace Core::Game::Play::UI
 {
 
-engine::Task<> IngredientViewSpawner::SpawnIngredient(Configs::IngredientType type,
-                                                      engine::Handle<engine::Transform> root)
+engine::Task<engine::GameObject*>
+IngredientViewSpawner::SpawnIngredient(Configs::IngredientType type, engine::Handle<engine::Transform> root)
 {
     const engine::assets::AssetReference* iconTemplate = nullptr;
     for (const auto& view : _levelDataProvider.LevelData().IngredientViews())
@@ -35,7 +35,7 @@ engine::Task<> IngredientViewSpawner::SpawnIngredient(Configs::IngredientType ty
     {
         throw engine::InvalidOperationError("the parent of the " + Configs::ToString(type) + " icon is gone");
     }
-    co_await engine::assets::AssetLoader::InstantiateAsync(*iconTemplate, parent);
+    co_return co_await engine::assets::AssetLoader::InstantiateAsync(*iconTemplate, parent);
 }
 
 } // namespace Core::Game::Play::UI

@@ -30,9 +30,10 @@ public:
     [[nodiscard]] Configs::LevelDataProvider& LevelDataProvider() const { return _levelDataProvider; }
 
     // Instantiates the first icon template of the current level for type under root, in root's
-    // local space, and completes when the icon exists. Fails when the level has no icon for the
-    // type, when root is gone, or when the template cannot be made.
-    engine::Task<> SpawnIngredient(Configs::IngredientType type, engine::Handle<engine::Transform> root);
+    // local space, and completes with the icon once it exists. Fails when the level has no icon
+    // for the type, when root is gone, or when the template cannot be made.
+    engine::Task<engine::GameObject*> SpawnIngredient(Configs::IngredientType type,
+                                                      engine::Handle<engine::Transform> root);
 
 private:
     Configs::LevelDataProvider& _levelDataProvider;

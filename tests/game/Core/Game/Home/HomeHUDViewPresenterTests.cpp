@@ -18,7 +18,10 @@
 
 #include <filesystem>
 #include <limits>
+#include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -58,6 +61,27 @@ TEST_P(HomeHUDUnlockProgressTest, SliderAndIconFollowTheNextProducerToUnlock)
     {
         EXPECT_FALSE(hud.UnlockingItemImage()->GameObject().ActiveSelf())
             << "with every producer unlocked the icon is hidden";
+        // Nothing of the icon's place shows either: the card draws only itself and its bar.
+        engine::GameObject& progress = hud.ItemUnlockProgressSlider()->GameObject();
+        engine::GameObject& card = *progress.Parent();
+        std::vector<std::string> shown;
+        const std::function<void(engine::GameObject&, bool)> walk = [&](engine::GameObject& object, bool bar)
+        {
+            if (!object.ActiveInHierarchy())
+            {
+                return;
+            }
+            if (!bar && &object != &card && object.GetComponent<engine::ui::Image>() != nullptr)
+            {
+                shown.push_back(object.Path());
+            }
+            for (const auto& child : object.Children())
+            {
+                walk(*child, bar || child.get() == &progress);
+            }
+        };
+        walk(card, false);
+        EXPECT_TRUE(shown.empty()) << "an image beside the full bar: " << shown.front();
     }
 }
 

@@ -1,8 +1,10 @@
 #include "game/Core/Game/Play/LevelStateHandler.h"
 
+#include "game/Core/Game/Play/Configs/OrderDataItem.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Signals/LevelFinishSignal.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
+#include "game/Sources/Generated/Contexts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,14 +63,45 @@ TEST_F(LevelStateHandlerTest, TheLevelTutorialsAreTriedInOrderAndOneIsShown)
 
 TEST_F(LevelStateHandlerTest, ARunningTutorialHoldsTheLevelBackUntilItEnds)
 {
-    Due({{TutorialManager::ASSEMBLING_COFFEE_INTRO, 0, {TutorialStep{std::string("Espresso")}}}});
+    Due({{TutorialManager::UNLOCK_CROISSANT, 0, {TutorialStep{std::string("Espresso")}}}});
     Player().SetLevelIndex(0);
     Handler->StartLevel();
-    EXPECT_EQ(*Player().ShownTutorials(),
-              (std::vector<std::string>{TutorialManager::ASSEMBLING_COFFEE_INTRO}));
+    EXPECT_EQ(*Player().ShownTutorials(), (std::vector<std::string>{TutorialManager::UNLOCK_CROISSANT}));
     EXPECT_TRUE(Log.ExecutionStates.empty()) << "no true signal while the tutorial waits";
     Tap(Find("EspressoButton"));
     EXPECT_EQ(Log.ExecutionStates, (std::vector<bool>{true}));
+}
+
+TEST_F(LevelStateHandlerTest, TheCoffeeTutorialsLastStepWaitsForTheGuestItServes)
+{
+    // The last step serves the coffee the others make: it shows once a guest sits with an order.
+    Due({{TutorialManager::ASSEMBLING_COFFEE_INTRO,
+          0,
+          {TutorialStep{std::string("Espresso")}, TutorialStep{std::string("Serve")}}}});
+    Player().SetLevelIndex(0);
+    engine::GameObject& overlay = Scene->Resolve<Core::UI::UIRoot>().TutorialRoot().GameObject();
+    engine::GameObject& espresso = Find("Counter/EspressoButton");
+    engine::GameObject& serve = Find("Counter/ServeButton");
+    Handler->StartLevel();
+    EXPECT_EQ(espresso.Transform().Parent(), &overlay.Transform()) << "the first step shows at once";
+    EXPECT_TRUE(Handler->WelcomingFirstGuest()) << "the level brings its first guest for the tutorial";
+    Tap(Find("EspressoButton"));
+    for (int i = 0; i < 10; ++i)
+    {
+        Frame();
+    }
+    EXPECT_NE(serve.Transform().Parent(), &overlay.Transform()) << "no serving before a guest waits";
+    EXPECT_TRUE(overlay.ActiveSelf()) << "the overlay keeps other taps away meanwhile";
+
+    GameEntity& guest = Contexts::sharedInstance()->game->CreateEntity();
+    guest.AddPlayECSOrderedGuest(std::make_shared<Core::Game::Play::Configs::OrderDataItem>());
+    Frame();
+    EXPECT_EQ(serve.Transform().Parent(), &overlay.Transform()) << "the serve step shows once a guest waits";
+    EXPECT_FALSE(Handler->WelcomingFirstGuest());
+    EXPECT_TRUE(Log.ExecutionStates.empty()) << "the level is held back until the tutorial's end";
+    Tap(Find("ServeButton"));
+    EXPECT_EQ(Log.ExecutionStates, (std::vector<bool>{true}));
+    guest.Destroy();
 }
 
 TEST_F(LevelStateHandlerTest, RecordsTheFirstEndOfAVisitOnly)

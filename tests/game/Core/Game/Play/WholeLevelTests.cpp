@@ -13,6 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetError.h"
+#include "game/Core/Game/Play/Configs/IngredientTypeNames.h"
+#include "game/Core/Game/Play/ECS/Behaviours/Views/IngredientsContainerViewBehaviour.h"
+#include "game/Core/Game/Play/Installers/PlaySettingsInstaller.h"
+
 #include <algorithm>
 
 namespace
@@ -219,6 +224,179 @@ TEST_F(WholeLevelTest, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
         EXPECT_FALSE(guest->playECSGuestOrder().Order == nullptr &&
                      guest->playECSGuestView().Seat != nullptr);
     }
+}
+
+// A double tap empties a container 200 ms after its second tap, in the frame's task step, after
+// the systems have run. Whatever the player taps in the frames around that moment, every change
+// of the content is seen before the next: a container holds only the beginning of a level dish,
+// and its icons are those of its content. Level 1 of the fixture orders (Cup, Espresso) only.
+class ContainerResetFramesTest : public leveltest::LevelSceneFixture,
+                                 public ::testing::WithParamInterface<int>
+{
+protected:
+    [[nodiscard]] std::vector<IngredientType> Content(int tray)
+    {
+        GameEntity* container = nullptr;
+        std::vector<GameEntity*> containers;
+        World().GetGroup(GameMatcher::PlayECSIngredientContainerView()).GetEntities(containers);
+        const std::string name = "Tray" + std::to_string(tray);
+        for (GameEntity* entity : containers)
+        {
+            if (entity->playECSIngredientContainerView().View->GameObject().Name() == name)
+            {
+                container = entity;
+            }
+        }
+        return *container->playECSIngredientContainerView().Ingredients;
+    }
+    // The icons under a tray's icon root that are drawn in this frame.
+    [[nodiscard]] static std::vector<std::string> ShownIcons(int tray)
+    {
+        std::vector<std::string> names;
+        for (const auto& icon : Find("Counter/Tray" + std::to_string(tray) + "/Icons").Children())
+        {
+            if (icon->ActiveSelf())
+            {
+                names.push_back(icon->Name());
+            }
+        }
+        return names;
+    }
+    // Runs frames and checks after each that every tray holds the beginning of a level dish
+    // and shows no icon of an ingredient it does not hold.
+    void RunAndCheck(int frames)
+    {
+        for (int i = 0; i < frames; ++i)
+        {
+            Frame();
+            for (int tray = 1; tray <= 3; ++tray)
+            {
+                const auto content = Content(tray);
+                const std::vector<IngredientType> dish{IngredientType::Cup, IngredientType::Espresso};
+                ASSERT_TRUE(content.size() <= dish.size() &&
+                            std::equal(content.begin(), content.end(), dish.begin()))
+                    << "Tray" << tray << " holds " << Names(content) << ", which begins no dish of the level";
+                for (const std::string& icon : ShownIcons(tray))
+                {
+                    ASSERT_TRUE(
+                        std::any_of(content.begin(), content.end(),
+                                    [&](IngredientType t)
+                                    { return "Icon" + Core::Game::Play::Configs::ToString(t) == icon; }))
+                        << "Tray" << tray << " shows " << icon << " while it holds " << Names(content);
+                }
+            }
+        }
+    }
+    static std::string Names(const std::vector<IngredientType>& content)
+    {
+        std::string text = "[";
+        for (IngredientType t : content)
+        {
+            text += (text.size() > 1 ? ", " : "") + Core::Game::Play::Configs::ToString(t);
+        }
+        return text + "]";
+    }
+    void DoubleTapTray1()
+    {
+        Tap(Find("Counter/Tray1"));
+        Tap(Find("Counter/Tray1"));
+    }
+    void BrewEspresso()
+    {
+        Tap(Find("Producers/EspressoMachine/Produce"));
+        for (int i = 0; i < 300 && !Find("Producers/EspressoMachine/Collect", true).ActiveInHierarchy(); ++i)
+        {
+            Frame();
+        }
+        ASSERT_TRUE(Find("Producers/EspressoMachine/Collect").ActiveInHierarchy());
+    }
+};
+
+TEST_P(ContainerResetFramesTest, ACupStoredAroundTheResetOfAnEmptyContainer)
+{
+    // The cup reaches Tray1 in one of the frames around its reset: before it, with it, or after.
+    Start(1);
+    Frame();
+    BrewEspresso();
+    DoubleTapTray1();
+    for (int i = 0; i < GetParam(); ++i)
+    {
+        Frame();
+    }
+    Tap(Find("Producers/CupStack/Collect"));
+    RunAndCheck(30);
+    Tap(Find("Producers/EspressoMachine/Collect"));
+    RunAndCheck(60);
+    EXPECT_EQ(ShownIcons(1).size(), Content(1).size()) << "Tray1 holds " << Names(Content(1));
+}
+
+TEST_P(ContainerResetFramesTest, AnEspressoOfferedAroundTheResetOfACupsContainer)
+{
+    // The espresso comes in one of the frames around the reset of Tray1, which holds a cup.
+    Start(1);
+    Frame();
+    Tap(Find("Producers/CupStack/Collect"));
+    BrewEspresso();
+    ASSERT_EQ(Content(1), std::vector<IngredientType>{IngredientType::Cup});
+    DoubleTapTray1();
+    for (int i = 0; i < GetParam(); ++i)
+    {
+        Frame();
+    }
+    Tap(Find("Producers/EspressoMachine/Collect"));
+    RunAndCheck(60);
+    EXPECT_TRUE(Content(1).empty()) << "the double tap empties Tray1, whatever came just before";
+    EXPECT_TRUE(ShownIcons(1).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesAfterTheDoubleTap, ContainerResetFramesTest, ::testing::Range(6, 16));
+
+TEST_F(WholeLevelTest, AServedContainersLateIconIsNotShown)
+{
+    // The espresso goes in, and the next frame's tap serves the dish before its icon exists.
+    Start(1);
+    ASSERT_TRUE(WaitForAnOrder());
+    Tap(Find("Producers/CupStack/Collect"));
+    for (int i = 0; i < 30; ++i)
+    {
+        Frame();
+    }
+    Tap(Find("Producers/EspressoMachine/Produce"));
+    for (int i = 0; i < 300 && !Find("Producers/EspressoMachine/Collect", true).ActiveInHierarchy(); ++i)
+    {
+        Frame();
+    }
+    Tap(Find("Producers/EspressoMachine/Collect"));
+    Tap(Find("Counter/Tray1"));
+    EXPECT_EQ(Journal.Dishes, 1) << "the tap right after the espresso serves the coffee";
+    for (int i = 0; i < 60; ++i)
+    {
+        Frame();
+        ASSERT_EQ(Find("Counter/Tray1/Icons").Children().size(), 0u)
+            << "an icon that arrives after its container was emptied is not shown (frame " << i << ")";
+    }
+}
+
+TEST_F(WholeLevelTest, ALevelTableOrderingAnIngredientThatNoProducerMakesIsRefusedWhenRead)
+{
+    // The project's location here makes cups, espresso, croissants and cake; no milk.
+    try
+    {
+        (void)Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig(
+            "Config/LevelsOrderingMilk");
+        ADD_FAILURE() << "a level that orders milk should be refused";
+    }
+    catch (const engine::assets::AssetError& error)
+    {
+        EXPECT_NE(
+            std::string(error.what())
+                .find("LevelsOrderingMilk.json: /_levelDatas/0/_ordersData/Orders/1/Ingredients/2: level 0 "
+                      "orders MilkCow, which no producer of the location makes"),
+            std::string::npos)
+            << error.what();
+    }
+    EXPECT_NO_THROW(
+        (void)Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig("Config/Levels"));
 }
 
 } // namespace

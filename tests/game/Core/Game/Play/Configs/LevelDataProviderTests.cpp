@@ -136,9 +136,10 @@ TEST(LevelConfigTest, ALevelWithoutGuestViewTemplatesIsRefusedWithItsIndex)
 {
     try
     {
-        (void)ReadLevels(R"({"_levelDatas": [{"_viewsData": {"GuestViewTemplates": [null]}},
-                                             {"_viewsData": {"GuestViewTemplates": []}}]})",
-                         "Levels.json");
+        (void)ReadLevels(
+            R"({"_levelDatas": [{"_viewsData": {"GuestViewTemplates": [null]}, "_levelTimer": 60},
+                                             {"_viewsData": {"GuestViewTemplates": []}, "_levelTimer": 60}]})",
+            "Levels.json");
         FAIL() << "a level without guest view templates should be refused";
     }
     catch (const engine::assets::AssetError& error)
@@ -147,6 +148,60 @@ TEST(LevelConfigTest, ALevelWithoutGuestViewTemplatesIsRefusedWithItsIndex)
         EXPECT_NE(message.find("Levels.json"), std::string::npos) << message;
         EXPECT_NE(message.find("/_levelDatas/1/_viewsData/GuestViewTemplates"), std::string::npos) << message;
         EXPECT_NE(message.find("level 1 has no guest view templates"), std::string::npos) << message;
+    }
+}
+
+// Authored values with which a level could not be played are refused when the table is read,
+// with the file and the member.
+TEST(LevelConfigTest, ValuesThatCannotWorkAreRefusedNamingTheFileAndMember)
+{
+    const std::string ok =
+        R"("_viewsData": {"GuestViewTemplates": [null]}, "_ordersData": {"Orders": [{"Ingredients": ["Cup", "Espresso"]}]})";
+    const std::pair<std::string, std::string> cases[] = {
+        {ok + R"(, "_levelTimer": 0)",
+         "/_levelDatas/1/_levelTimer: level 1 needs a level time above 0 seconds, not 0"},
+        {ok + R"(, "_levelTimer": -30)",
+         "/_levelDatas/1/_levelTimer: level 1 needs a level time above 0 seconds, not -30"},
+        {ok, "/_levelDatas/1/_levelTimer: level 1 needs a level time above 0 seconds, not 0"},
+    };
+    for (const auto& [level, expected] : cases)
+    {
+        try
+        {
+            (void)ReadLevels(R"({"_levelDatas": [{)" + ok + R"(, "_levelTimer": 60}, {)" + level + "}]}",
+                             "Levels.json");
+            ADD_FAILURE() << "should be refused: " << level;
+        }
+        catch (const engine::assets::AssetError& error)
+        {
+            EXPECT_NE(std::string(error.what()).find("Levels.json: " + expected), std::string::npos)
+                << error.what();
+        }
+    }
+}
+
+TEST(LevelConfigTest, AnOrderOfAnIngredientThatNoProducerMakesIsRefused)
+{
+    const LevelConfig config = ReadLevels(R"({"_levelDatas": [
+        {"_viewsData": {"GuestViewTemplates": [null]}, "_levelTimer": 60,
+         "_ordersData": {"Orders": [{"Ingredients": ["Cup", "Espresso"]}, {"Ingredients": ["Croissant"]}]}}]})",
+                                          "Levels.json");
+    using Core::Game::Play::Configs::IngredientType;
+    engine::assets::ReadContext context("Levels.json");
+    EXPECT_NO_THROW(config.ValidateOrdersAgainst(
+        {IngredientType::Croissant, IngredientType::Espresso, IngredientType::Cup}, context));
+    try
+    {
+        config.ValidateOrdersAgainst({IngredientType::Cup, IngredientType::Croissant}, context);
+        ADD_FAILURE() << "the espresso has no producer";
+    }
+    catch (const engine::assets::AssetError& error)
+    {
+        EXPECT_NE(std::string(error.what())
+                      .find("Levels.json: /_levelDatas/0/_ordersData/Orders/0/Ingredients/1: level 0 orders "
+                            "Espresso, which no producer of the location makes"),
+                  std::string::npos)
+            << error.what();
     }
 }
 

@@ -44,7 +44,7 @@ protected:
     }
 
     // Runs frames until the task is done (the instantiation completes on a later frame).
-    void Finish(engine::Task<>& task)
+    template <class T> void Finish(engine::Task<T>& task)
     {
         for (int i = 0; i < 10 && !task.IsDone(); ++i)
         {
@@ -87,7 +87,7 @@ TEST_F(IngredientViewSpawnerTest, TheFirstEntryOfTheTypeIsUsedUnderTheRootInItsL
 TEST_F(IngredientViewSpawnerTest, TenCallsGiveTenIcons)
 {
     Use({{{"Type", "Croissant"}, {"Template", "Play/Icons/Croissant"}}});
-    std::vector<engine::Task<>> tasks;
+    std::vector<engine::Task<engine::GameObject*>> tasks;
     for (int i = 0; i < 10; ++i)
     {
         tasks.push_back(_spawner->SpawnIngredient(IngredientType::Croissant, &_root->Transform()));

@@ -130,7 +130,7 @@ void GuestViewBehaviour::RegisterType(engine::assets::TypeRegistrar<GuestViewBeh
         .Field("_animator", &GuestViewBehaviour::_animator)
         .Field("_characterTransform", &GuestViewBehaviour::_characterTransform)
         .Field("_speechBubble", &GuestViewBehaviour::_speechBubble)
-        .Field("_movingSpeed", &GuestViewBehaviour::_movingSpeed)
+        .Field("_movingSpeed", &GuestViewBehaviour::_movingSpeed, &engine::assets::MustBePositive)
         .Field("_ingrevientsViewRoot", &GuestViewBehaviour::_ingrevientsViewRoot);
 }
 

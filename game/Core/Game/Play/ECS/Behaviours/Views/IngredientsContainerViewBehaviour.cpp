@@ -88,6 +88,13 @@ void IngredientsContainerViewBehaviour::OnIngredientsChanged()
         SpawnIngredient(ingredients.back());
         return;
     }
+    // Icons still loading stand for ingredients that are gone: their requests are withdrawn, so
+    // that an icon arriving after this point is not shown.
+    for (const auto& request : _iconRequests)
+    {
+        request->clear();
+    }
+    _iconRequests.clear();
     if (engine::Transform* root = _ingrevientsViewRoot.Get())
     {
         std::vector<engine::GameObject*> icons;
@@ -106,8 +113,9 @@ void IngredientsContainerViewBehaviour::OnIngredientsChanged()
 
 void IngredientsContainerViewBehaviour::SpawnIngredient(Configs::IngredientType ingredient)
 {
-    Entity()->AddPlayECSSpawnIngredientViews(std::make_shared<IngredientList>(IngredientList{ingredient}),
-                                             _ingrevientsViewRoot);
+    auto request = std::make_shared<IngredientList>(IngredientList{ingredient});
+    _iconRequests.push_back(request);
+    Entity()->AddPlayECSSpawnIngredientViews(std::move(request), _ingrevientsViewRoot);
 }
 
 void IngredientsContainerViewBehaviour::OnCollect()
@@ -130,7 +138,16 @@ void IngredientsContainerViewBehaviour::OnPointerClicked(const engine::ui::Point
     _clicks.Click();
 }
 
-void IngredientsContainerViewBehaviour::OnReset() { _ingredients()->clear(); }
+void IngredientsContainerViewBehaviour::OnReset()
+{
+    // The reset runs after the frame's systems, which may have stored an ingredient since the
+    // watch last looked: the watch first catches up with that change, then sees the emptying at
+    // once. Otherwise a store and a reset in one frame would leave the count where the watch
+    // last saw it, and the container logic would never hear that the container was emptied.
+    WatchCount();
+    _ingredients()->clear();
+    WatchCount();
+}
 
 void IngredientsContainerViewBehaviour::Describe(nlohmann::ordered_json& state) const
 {

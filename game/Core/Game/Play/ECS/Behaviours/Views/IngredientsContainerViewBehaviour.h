@@ -68,6 +68,9 @@ private:
 
     bool _watching = false;
     std::size_t _lastSeenCount = 0;
+    // The icon requests made for the present content. A request's list is shared with the task
+    // that makes its icon; emptying it withdraws the request (SpawnIngredientViewSystem).
+    std::vector<std::shared_ptr<IngredientList>> _iconRequests;
     engine::ClickStream _clicks{DOUBLE_TAP_QUIET_SECONDS};
     engine::Subscription _clickGroups;
 };

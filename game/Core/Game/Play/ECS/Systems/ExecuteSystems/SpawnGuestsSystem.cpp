@@ -59,6 +59,14 @@ void SpawnGuestsSystem::OnLevelExecuteSystemStateChanged(
     _executeSystem = signal.ExecuteSystems && !_levelStateHandler.LevelFinished();
 }
 
+bool SpawnGuestsSystem::WelcomesFirstGuest()
+{
+    // The coffee tutorial's last step serves the level's first guest, who comes in before the
+    // level starts; nobody follows until it has.
+    return _levelStateHandler.WelcomingFirstGuest() && _spawnState->PendingSpawns == 0 &&
+           _guests.Count() == 0;
+}
+
 int SpawnGuestsSystem::GuestsUnderWay()
 {
     // A guest's entity exists from the end of its spawn until the next execute step gives it an
@@ -91,7 +99,7 @@ int SpawnGuestsSystem::FreeSeatsCount() const
 
 void SpawnGuestsSystem::Execute()
 {
-    if (!_executeSystem)
+    if (!_executeSystem && !WelcomesFirstGuest())
     {
         return;
     }

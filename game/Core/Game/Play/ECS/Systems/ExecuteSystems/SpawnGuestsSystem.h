@@ -83,6 +83,9 @@ public:
     [[nodiscard]] engine::signals::SignalBus& SignalBus() const { return _signalBus; }
     // Guests spawned but not yet given an order and a seat.
     [[nodiscard]] int GuestsUnderWay();
+    // Whether the level, not yet started, is to bring its first guest for the coffee tutorial
+    // (LevelStateHandler::WelcomingFirstGuest) and has not yet.
+    [[nodiscard]] bool WelcomesFirstGuest();
     [[nodiscard]] float TimeToSpawn() const { return _timeToSpawn; }
     [[nodiscard]] bool ExecuteSystem() const { return _executeSystem; }
 

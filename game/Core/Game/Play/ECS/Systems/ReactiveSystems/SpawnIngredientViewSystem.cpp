@@ -1,5 +1,6 @@
 #include "game/Core/Game/Play/ECS/Systems/ReactiveSystems/SpawnIngredientViewSystem.h"
 
+#include "engine/core/GameObject.h"
 #include "game/Core/Game/Play/UI/IngredientViewSpawner.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
 
@@ -41,9 +42,18 @@ SpawnIngredientViewSystem::SpawnIngredients(std::shared_ptr<std::vector<Configs:
     {
         co_return;
     }
-    for (const Configs::IngredientType ingredient : *ingredients)
+    // The list is read afresh for every icon: its asker may withdraw the request by emptying the
+    // list while an icon loads (a container emptied before its icons came), and an icon whose
+    // ingredient has left the list by the time it exists is destroyed before it is drawn.
+    for (std::size_t i = 0; i < ingredients->size(); ++i)
     {
-        co_await spawner.SpawnIngredient(ingredient, root);
+        engine::GameObject* icon = co_await spawner.SpawnIngredient((*ingredients)[i], root);
+        if (i >= ingredients->size() && icon != nullptr)
+        {
+            icon->SetActive(false);
+            engine::Object::Destroy(icon);
+            co_return;
+        }
     }
 }
 

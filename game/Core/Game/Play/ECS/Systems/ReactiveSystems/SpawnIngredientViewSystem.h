@@ -19,7 +19,8 @@ namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {
 
 // Shows ingredient icons: each icon request becomes a task of its own that makes one icon per
-// listed ingredient under the request's root, one after another in list order.
+// listed ingredient under the request's root, one after another in list order. The asker may
+// withdraw a request by emptying its list; an icon that arrives after that is not shown.
 class SpawnIngredientViewSystem final : public engine::ecs::ReactiveSystem<GameEntity>
 {
 public:

@@ -36,14 +36,14 @@ void StoreIngredientsIntoContainersSystem::Initialize()
     }
 }
 
-StoreIngredientsIntoContainersSystem::PossibleIngredients_*
+StoreIngredientsIntoContainersSystem::ContainerEntry*
 StoreIngredientsIntoContainersSystem::Find(const IngredientContainerViewComponent& container)
 {
-    for (auto& [registered, possible] : _containerToPossibleIngredients)
+    for (ContainerEntry& entry : _containerToPossibleIngredients)
     {
-        if (registered == &container)
+        if (entry.Container == &container)
         {
-            return &possible;
+            return &entry;
         }
     }
     return nullptr;
@@ -52,20 +52,22 @@ StoreIngredientsIntoContainersSystem::Find(const IngredientContainerViewComponen
 std::vector<Configs::IngredientType> StoreIngredientsIntoContainersSystem::PossibleIngredients(
     const IngredientContainerViewComponent& container) const
 {
-    const PossibleIngredients_* possible =
-        const_cast<StoreIngredientsIntoContainersSystem*>(this)->Find(container);
-    return possible == nullptr ? PossibleIngredients_{} : *possible;
+    const ContainerEntry* entry = const_cast<StoreIngredientsIntoContainersSystem*>(this)->Find(container);
+    return entry == nullptr ? PossibleIngredients_{} : entry->Possible;
 }
 
 void StoreIngredientsIntoContainersSystem::UpdatePossibleIngredientsForContainer(
     IngredientContainerViewComponent& container)
 {
-    PossibleIngredients_* possible = Find(container);
-    if (possible == nullptr)
+    ContainerEntry* entry = Find(container);
+    if (entry == nullptr)
     {
         // A container's first call: the first ingredients of the dishes of two or more
         // ingredients, each once, whatever the container holds.
-        possible = &_containerToPossibleIngredients.emplace_back(&container, PossibleIngredients_{}).second;
+        entry = &_containerToPossibleIngredients.emplace_back();
+        entry->Container = &container;
+        entry->ComputedFor = *container.Ingredients;
+        PossibleIngredients_* possible = &entry->Possible;
         for (const auto& dish : _levelDishes)
         {
             const auto& ingredients = *dish->Ingredients;
@@ -77,8 +79,10 @@ void StoreIngredientsIntoContainersSystem::UpdatePossibleIngredientsForContainer
         }
         return;
     }
+    PossibleIngredients_* possible = &entry->Possible;
     possible->clear();
     const auto& content = *container.Ingredients;
+    entry->ComputedFor = content;
     const std::size_t n = content.size();
     for (const auto& dish : _levelDishes)
     {
@@ -108,8 +112,18 @@ void StoreIngredientsIntoContainersSystem::Execute(std::vector<GameEntity*>& ent
         return; // the offer served a guest in this frame
     }
     const Configs::IngredientType ingredient = producer.playECSIngredient().IngredientType;
-    for (auto& [container, possible] : _containerToPossibleIngredients)
+    for (ContainerEntry& entry : _containerToPossibleIngredients)
     {
+        IngredientContainerViewComponent* container = entry.Container;
+        // A container emptied by the player's double tap keeps the list of its former content
+        // until the end of a later frame, when its view's report of the empty container is
+        // handled. The list is always worked out anew for a content that has changed since, so
+        // that an emptied container never takes what only continued its former dish.
+        if (*container->Ingredients != entry.ComputedFor)
+        {
+            UpdatePossibleIngredientsForContainer(*container);
+        }
+        const PossibleIngredients_& possible = entry.Possible;
         if (std::find(possible.begin(), possible.end(), ingredient) == possible.end())
         {
             continue;

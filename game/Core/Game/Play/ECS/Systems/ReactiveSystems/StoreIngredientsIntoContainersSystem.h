@@ -52,14 +52,21 @@ protected:
 private:
     using PossibleIngredients_ = std::vector<Configs::IngredientType>;
 
+    // What one container accepts next, and the content that this was worked out for.
+    struct ContainerEntry
+    {
+        ::Play::ECS::IngredientContainerViewComponent* Container = nullptr;
+        PossibleIngredients_ Possible;
+        Configs::OrderDataItem::IngredientList ComputedFor;
+    };
+
     [[nodiscard]] static const engine::ecs::Matcher& GetTrigger();
-    [[nodiscard]] PossibleIngredients_* Find(const ::Play::ECS::IngredientContainerViewComponent& container);
+    [[nodiscard]] ContainerEntry* Find(const ::Play::ECS::IngredientContainerViewComponent& container);
 
     engine::ecs::Group& _ingredientContainers;
     std::vector<std::shared_ptr<Configs::OrderDataItem>> _levelDishes;
     // Entries are added, never removed, and tried in the order in which they were added.
-    std::vector<std::pair<::Play::ECS::IngredientContainerViewComponent*, PossibleIngredients_>>
-        _containerToPossibleIngredients;
+    std::vector<ContainerEntry> _containerToPossibleIngredients;
 };
 
 } // namespace Core::Game::Play::ECS::Systems::ReactiveSystems

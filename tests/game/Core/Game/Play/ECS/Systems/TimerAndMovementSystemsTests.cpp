@@ -111,13 +111,15 @@ TEST_F(LevelTimerRunSystemTest, AfterTheLevelHasEndedATrueSignalRestartsNothing)
     EXPECT_FLOAT_EQ(TimeLeft(), -DT);
 }
 
+// A level time of 0 is refused when the level table is read; the shortest one that runs is
+// shorter than a frame.
 class ZeroTimeTimerTest : public LevelTimerRunSystemTest
 {
 protected:
-    ZeroTimeTimerTest() : LevelTimerRunSystemTest(0.0f) {}
+    ZeroTimeTimerTest() : LevelTimerRunSystemTest(DT / 4) {}
 };
 
-TEST_F(ZeroTimeTimerTest, ALevelTimeOfZeroIsLostOnTheFirstRunningFrame)
+TEST_F(ZeroTimeTimerTest, ALevelTimeShorterThanAFrameIsLostOnTheFirstRunningFrame)
 {
     Run(true);
     Frame();

@@ -1,5 +1,7 @@
 #include "game/Core/Game/Play/ECS/Behaviours/Views/GuestViewBehaviour.h"
 
+#include "engine/assets/AssetError.h"
+#include "engine/assets/ObjectTreeLoader.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Canvas.h"
@@ -207,6 +209,37 @@ TEST_F(GuestViewTest, EveryAuthoredGuestTemplateTakesAllThreeLooks)
         }
     }
     EXPECT_GE(templates, 3) << "the levels need at least three guest view templates";
+}
+
+TEST_F(GuestViewTest, AGuestTemplateWhoseSpeedIsNotAbove0IsRefusedWhenRead)
+{
+    // A guest that cannot walk would hold its seat and order for ever, and the level would be
+    // lost without a word.
+    auto guest = nlohmann::json::parse(cafe::test::ReadFile(CAFE_SOURCE_ASSETS "/play/guests/Guest01.json"));
+    auto& components = guest["objects"][0]["components"];
+    std::size_t index = 0;
+    while (index < components.size() && components[index]["type"] != "GuestViewBehaviour")
+    {
+        ++index;
+    }
+    ASSERT_LT(index, components.size());
+    for (const float speed : {0.0f, -260.0f})
+    {
+        components[index]["_movingSpeed"] = speed;
+        try
+        {
+            (void)engine::assets::ObjectTreeLoader::Build(guest, "Guest01.json", Canvas, false);
+            ADD_FAILURE() << "a speed of " << speed << " should be refused";
+        }
+        catch (const engine::assets::AssetError& error)
+        {
+            EXPECT_NE(std::string(error.what())
+                          .find("Guest01.json: /objects/0/components/" + std::to_string(index) +
+                                "/_movingSpeed: must be a number above 0"),
+                      std::string::npos)
+                << error.what();
+        }
+    }
 }
 
 } // namespace

@@ -211,4 +211,39 @@ TEST_F(IngredientsContainerViewTest, DoubleTapOnAnEmptyContainerChangesNothing)
     EXPECT_EQ(Seen.Dishes, 0);
 }
 
+TEST_F(IngredientsContainerViewTest, AnIngredientStoredInTheFrameOfTheResetIsSeenBeforeTheEmptying)
+{
+    // The systems store in the frame's tick, after the watch's check; the double tap's group is
+    // released later in the same frame. Whichever frame the store falls in, the watch sees the
+    // ingredient arrive and then the content emptied.
+    for (int frame = 0; frame < 20; ++frame)
+    {
+        SCOPED_TRACE("cup stored " + std::to_string(frame) + " frames after the second tap");
+        Seen = {};
+        PlaceContainer();
+        const int clearedAtStart = Seen.Cleared;
+        Tap();
+        Step();
+        Tap();
+        for (int i = 0; i < frame; ++i)
+        {
+            Step();
+        }
+        const auto store = Game.Runtime().AddHook(engine::FramePhase::Tick,
+                                                  [this] { Content().push_back(IngredientType::Cup); });
+        Frame();
+        Game.Runtime().RemoveHook(store);
+        Take();
+        for (int i = 0; i < 20; ++i)
+        {
+            Step();
+        }
+        // A request withdrawn by the emptying in the same frame reaches the systems with an empty list.
+        EXPECT_EQ(Seen.Icons.size(), 1u) << "one icon request for the cup";
+        EXPECT_EQ(Seen.Cleared - clearedAtStart, Content().empty() ? 1 : 0)
+            << "an emptied container is reported once, a container still holding its cup not at all";
+        Entity->playECSIngredientContainerView().View->GameObject().SetActive(false);
+    }
+}
+
 } // namespace
