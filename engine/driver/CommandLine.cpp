@@ -169,7 +169,8 @@ Flags:
                        click X Y        click a point (1920 x 1080 reference, origin top left)
                        pause | resume   pause the application (its notification is sent and game
                                         time stands still while frames go on) or resume it
-                       screenshot FILE  write what the screen shows as a PNG
+                       screenshot FILE  write what the screen shows as a PNG (a BMP when FILE
+                                        ends in .bmp)
                        dump FILE        write the object tree of the loaded scenes as JSON
                        quit             end the run
                      in a window, the game goes on after the last step until it quits
