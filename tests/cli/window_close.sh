@@ -12,6 +12,7 @@ HOME="$work/sound" XDG_RUNTIME_DIR="$work/sound" XDG_CONFIG_HOME="$work/sound" p
     --exit-idle-time=-1 --use-pid-file=no --log-target=stderr -L module-null-sink \
     -L "module-native-protocol-unix socket=$work/sound/socket auth-anonymous=1" 2> "$work/sound.err" &
 server=$!
+background_pids+=("$server")
 for _ in $(seq 100); do [ -S "$work/sound/socket" ] && break; sleep 0.05; done
 [ -S "$work/sound/socket" ] || fail "the sound server did not start: $(tail -3 "$work/sound.err")"
 export PULSE_SERVER="unix:$work/sound/socket"

@@ -4,8 +4,19 @@
 # the window from outside (with the system's Python and its X client library).
 probe_py="$(dirname "${BASH_SOURCE[0]}")/window_probe.py"
 
+# Processes the test started on the display, ended with it (whatever way the test ends).
+background_pids=()
+end_background() {
+    local pid
+    for pid in "${background_pids[@]}"; do kill "$pid" 2> /dev/null; done
+    rm -rf "$work"
+}
+
 on_virtual_display() {
-    [ -n "${CAFE_ON_VIRTUAL_DISPLAY:-}" ] && return 0
+    if [ -n "${CAFE_ON_VIRTUAL_DISPLAY:-}" ]; then
+        trap end_background EXIT
+        return 0
+    fi
     for tool in Xvfb xdotool /usr/bin/python3; do
         command -v "$tool" > /dev/null || fail "$tool is missing (tools/setup.sh installs it)"
     done
@@ -36,7 +47,7 @@ game_start() {
     mkfifo "$work/steps"
     "$cafe" --script - "$@" < "$work/steps" > "$work/answers" 2> "$work/err" &
     game=$!
-    trap 'kill "$game" 2> /dev/null; rm -rf "$work"' EXIT
+    background_pids+=("$game")
     exec 3> "$work/steps"
     steps_sent=0
     window=""
