@@ -35,11 +35,13 @@ PY
     ) || fail "no level timer in $1.json"
 }
 
-# settled NAME: like clock, at a moment when the timer's text keeps for at least 0.4 s more.
+# settled NAME: like clock, at a moment when the timer's text keeps for most of a second more
+# (just after it changed), so that the moments the game runs on outside the pause (starting the
+# probe, the system's delay of a focus change) cannot change it.
 settled() {
     clock "$1"
-    if awk -v s="${now##* }" 'BEGIN { exit !(s < 0.4) }'; then
-        step "wait 0.5"
+    if awk -v s="${now##* }" 'BEGIN { exit !(s < 0.75) }'; then
+        step "wait $(awk -v s="${now##* }" 'BEGIN { printf "%.2f", s + 0.05 }')"
         clock "$1"
     fi
 }
@@ -49,7 +51,7 @@ still() {
     read -r time1 timer1 _ <<< "$1"
     read -r time2 timer2 _ <<< "$2"
     [ "$timer1" = "$timer2" ] || fail "$3: the level timer went from $timer1 to $timer2"
-    awk -v a="$time1" -v b="$time2" 'BEGIN { exit !(b - a < 0.4) }' ||
+    awk -v a="$time1" -v b="$time2" 'BEGIN { exit !(b - a < 0.7) }' ||
         fail "$3: game time went from $time1 to $time2 s"
 }
 
