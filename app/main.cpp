@@ -42,7 +42,9 @@ int main(int argc, char** argv)
     {
         if (!options.Headless)
         {
-            window.Open(hooks.Name);
+            const auto [width, height] = options.Size.value_or(
+                std::pair{engine::sdl::Window::DEFAULT_WIDTH, engine::sdl::Window::DEFAULT_HEIGHT});
+            window.Open(hooks.Name, width, height);
         }
         // Authored scenes, templates by address, the UI's click routing and the tap locator.
         engine::ui::InstallUi(runtime);

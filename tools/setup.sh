@@ -9,7 +9,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-dejavu-core fonts-noto-color-emoji
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3-xlib pulseaudio
   python3
   clang libclang-rt-14-dev
 )

@@ -6,14 +6,15 @@ namespace engine
 {
 
 // The runtime's clock. Each frame advances it by the frame's real duration; the scaled delta
-// is that duration times TimeScale (0 holds game time still).
+// is that duration times TimeScale (0 holds game time still). A held frame (the application is
+// paused) passes real time only: both deltas are 0 and game time stands still.
 class GameClock final
 {
 public:
-    void Advance(float unscaledDelta)
+    void Advance(float unscaledDelta, bool held = false)
     {
-        _unscaledDelta = unscaledDelta;
-        _delta = unscaledDelta * _timeScale;
+        _unscaledDelta = held ? 0.0f : unscaledDelta;
+        _delta = _unscaledDelta * _timeScale;
         _time += _delta;
         _realtime += unscaledDelta;
         ++_frameCount;

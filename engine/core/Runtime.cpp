@@ -91,7 +91,9 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 void Runtime::Step(float unscaledDelta)
 {
     _inFrame = true;
-    _clock.Advance(unscaledDelta);
+    // A paused application's frames still run (input, drawing, SDK callbacks), but its game
+    // time stands still, as it does for an app the system has sent to the background.
+    _clock.Advance(unscaledDelta, _paused);
 
     _phase = FramePhase::Input;
     RunHooks(FramePhase::Input);

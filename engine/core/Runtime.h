@@ -73,7 +73,8 @@ public:
     void BeginConstruction();
     void EndConstruction();
 
-    // Sends OnApplicationPause to every active component when the state changes.
+    // Sends OnApplicationPause to every active component when the state changes. While paused,
+    // frames run with game time standing still (GameClock's held frames).
     void SetPaused(bool paused);
     [[nodiscard]] bool Paused() const { return _paused; }
     // Sends OnApplicationQuit to every active component, then destroys every object.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 #include <tuple>
 #include <cmath>
 #include <fmt/format.h>
@@ -19,6 +20,24 @@ bool ParseFloat(const std::string& text, float& value)
     const auto* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end;
+}
+
+// WIDTHxHEIGHT, each a whole number from 1 to MAX_SIZE.
+constexpr int MAX_SIZE = 16384;
+bool ParseSize(const std::string& text, std::pair<int, int>& size)
+{
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos)
+    {
+        return false;
+    }
+    const auto whole = [](std::string_view part, int& value) {
+        const auto result = std::from_chars(part.data(), part.data() + part.size(), value);
+        return !part.empty() && result.ec == std::errc() && result.ptr == part.data() + part.size() && value >= 1 &&
+               value <= MAX_SIZE;
+    };
+    const std::string_view all(text);
+    return whole(all.substr(0, x), size.first) && whole(all.substr(x + 1), size.second);
 }
 
 bool ParseSeed(const std::string& text, std::uint32_t& value)
@@ -60,7 +79,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
         }
         const auto text = std::find_if(textFlags.begin(), textFlags.end(),
                                        [&](const auto& entry) { return std::get<0>(entry) == flag; });
-        const bool takesNumber = flag == "--dt" || flag == "--seed" || flag == "--culture";
+        const bool takesNumber = flag == "--dt" || flag == "--seed" || flag == "--culture" || flag == "--size";
         if (text == textFlags.end() && !takesNumber)
         {
             result.Error = fmt::format("unknown flag '{}' (see --help)", flag);
@@ -71,6 +90,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
             const char* what = text != textFlags.end() ? std::get<1>(*text)
                                : flag == "--dt"        ? "a time step in seconds"
                                : flag == "--seed"      ? "a whole number"
+                               : flag == "--size"      ? "a size in pixels, WIDTHxHEIGHT"
                                                        : "a culture name";
             result.Error = fmt::format("{} needs {}", flag, what);
             return result;
@@ -97,6 +117,17 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
                 return result;
             }
             o.Seed = seed;
+        }
+        else if (flag == "--size")
+        {
+            std::pair<int, int> size;
+            if (!ParseSize(value, size))
+            {
+                result.Error = fmt::format("--size: '{}' is not a size in pixels such as 1024x768 (each from 1 to {})",
+                                           value, MAX_SIZE);
+                return result;
+            }
+            o.Size = size;
         }
         else
         {
@@ -128,14 +159,19 @@ Flags:
   --seed N           seeds the random source, so that a run repeats itself
   --culture NAME     number formats: invariant (default), en-US, de-DE, fr-FR, ru-RU
   --scene ADDRESS    start in that scene instead of the normal start
+  --size WxH         the screen's size in pixels, such as 1024x768: headless, the screen's
+                     (default 1920x1080); in a window, the window's when it opens (default
+                     1280x720, at least 640x360)
   --script FILE      run the steps of FILE, one a line ('#' starts a comment):
                        frames N         run N frames
                        wait SECONDS     run frames until that much game time has passed
                        tap PATH         click the centre of the first active object whose path
                                         ends with PATH (e.g. PlayButton, HomeHUD/PlayButton)
                        click X Y        click a point (1920 x 1080 reference, origin top left)
-                       pause | resume   send the application's pause or resume notification
-                       screenshot FILE  write what the screen shows as a PNG
+                       pause | resume   pause the application (its notification is sent and game
+                                        time stands still while frames go on) or resume it
+                       screenshot FILE  write what the screen shows as a PNG (a BMP when FILE
+                                        ends in .bmp)
                        dump FILE        write the object tree of the loaded scenes as JSON
                        quit             end the run
                      in a window, the game goes on after the last step until it quits

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine::driver
@@ -20,6 +21,9 @@ struct Options
     std::string Culture = "invariant";
     std::optional<std::string> Scene;
     std::optional<std::string> Script;
+    // The screen's size in pixels: headless, the screen's (default 1920 x 1080); in a window,
+    // the window's size when it opens (default 1280 x 720).
+    std::optional<std::pair<int, int>> Size;
     bool Help = false;
     bool Version = false;
 };

@@ -123,6 +123,11 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
         return Usage(hooks.Name, "no start scene: give one with --scene ADDRESS");
     }
 
+    if (options.Headless)
+    {
+        const auto [width, height] = options.Size.value_or(std::pair{1920, 1080});
+        Screen::SetSize(width, height);
+    }
     Runtime runtime;
     int status = 0;
     try

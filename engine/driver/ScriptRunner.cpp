@@ -80,14 +80,14 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
     case ScriptStep::Kind::Wait: {
         const double end = clock.TimeSinceStart() + step.Seconds - 1e-6;
         // A wait fails only when game time stands still for a long stretch of real time (time
-        // scale 0), not when it merely runs slowly.
+        // scale 0, a paused application), not when it merely runs slowly.
         double lastGameTime = clock.TimeSinceStart();
         double stillSince = clock.RealtimeSinceStart();
         while (clock.TimeSinceStart() < end && !Application::IsQuitRequested())
         {
             if (clock.RealtimeSinceStart() - stillSince > WAIT_STILL_LIMIT_SECONDS)
             {
-                return fail("game time stood still (time scale 0?)");
+                return fail("game time stood still (time scale 0, or the application paused?)");
             }
             _stepFrame();
             if (clock.TimeSinceStart() > lastGameTime)

@@ -8,13 +8,17 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine::sdl
@@ -28,7 +32,18 @@ constexpr int BUFFER_FRAMES = 1024;
 constexpr int FIRST_CHANNEL_COUNT = 16;
 constexpr int MAX_CHANNEL_COUNT = 256;
 
+// How long closing the output may hold up the close of the device (and so the program's end).
+constexpr std::chrono::milliseconds CLOSE_WAIT{60};
+
 int GainKey(float gain) { return static_cast<int>(std::lround(gain * 100.0f)); }
+
+// The close of the output still under way on its own thread, if any. SDL's audio output is one
+// per process, so this record of it is too.
+std::shared_future<void>& PendingClose()
+{
+    static std::shared_future<void> pending;
+    return pending;
+}
 
 // False only where there is plainly nothing to play sound on: no sound card and no sound
 // server to talk to. Probing the audio libraries there fails anyway, after up to a tenth of a
@@ -67,6 +82,13 @@ void MixerAudioDevice::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_Fr
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open(std::string& error)
 {
+    // A device opened again in the same process waits until the last one's output has closed.
+    if (PendingClose().valid())
+    {
+        PendingClose().wait();
+        PendingClose() = {};
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     // A driver asked for by name (SDL_AUDIODRIVER) is always tried.
     if (SDL_getenv("SDL_AUDIODRIVER") == nullptr && !MayHaveSoundOutput())
     {
@@ -97,9 +119,29 @@ MixerAudioDevice::~MixerAudioDevice()
 {
     Mix_HaltChannel(-1);
     _chunks.clear();
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Closing the output joins SDL's audio thread, which sleeps until the sound server asks for
+    // more samples; early in a stream a server holds a second or more of them, and a close then
+    // waited that long. The output closes on a thread of its own and the device waits for it
+    // only CLOSE_WAIT: nothing is lost when the process ends first (the channels are silent, and
+    // the server drops the stream of a process that has gone).
+    auto closing = std::make_shared<std::promise<void>>();
+    PendingClose() = closing->get_future().share();
+    std::thread closer([closing] {
+        Mix_CloseAudio();
+        Mix_Quit();
+        closing->set_value();
+    });
+    if (PendingClose().wait_for(CLOSE_WAIT) == std::future_status::ready)
+    {
+        closer.join();
+        PendingClose() = {};
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    else
+    {
+        closer.detach();
+        Log::Info("audio: the sound server keeps the output open; the game goes on without waiting for it");
+    }
 }
 
 Mix_Chunk* MixerAudioDevice::Chunk(const std::string& path, float gain)

@@ -35,9 +35,10 @@ std::string WriteScreenshot(const std::string& path)
         ui.Draw(ui::UiSystem::BuildDrawList());
     }
     SDL_RenderPresent(renderer.get());
-    if (IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    const bool bitmap = path.size() >= 4 && path.compare(path.size() - 4, 4, ".bmp") == 0;
+    if (bitmap ? SDL_SaveBMP(surface.get(), path.c_str()) != 0 : IMG_SavePNG(surface.get(), path.c_str()) != 0)
     {
-        return fmt::format("cannot write the screenshot '{}': {}", path, IMG_GetError());
+        return fmt::format("cannot write the screenshot '{}': {}", path, bitmap ? SDL_GetError() : IMG_GetError());
     }
     return {};
 }

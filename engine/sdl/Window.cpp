@@ -116,7 +116,7 @@ Window::Window() : _createdAt(Now()) {}
 
 Window::~Window() { Close(); }
 
-void Window::Open(const std::string& title)
+void Window::Open(const std::string& title, int width, int height)
 {
     if (IsOpen())
     {
@@ -137,8 +137,8 @@ void Window::Open(const std::string& title)
                                     "to its '{}' video driver); to run without a window, add --headless",
                                     driver));
     }
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, DEFAULT_WIDTH,
-                               DEFAULT_HEIGHT, SDL_WINDOW_RESIZABLE);
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(width, MINIMUM_WIDTH), std::max(height, MINIMUM_HEIGHT), SDL_WINDOW_RESIZABLE);
     if (_window == nullptr)
     {
         const std::string why = SDL_GetError();
@@ -147,8 +147,6 @@ void Window::Open(const std::string& title)
     }
     SDL_SetWindowMinimumSize(_window, MINIMUM_WIDTH, MINIMUM_HEIGHT);
     ChooseRenderer();
-    int width = DEFAULT_WIDTH;
-    int height = DEFAULT_HEIGHT;
     SDL_GetWindowSize(_window, &width, &height);
     _events = std::make_unique<WindowEvents>(width, height);
 
@@ -232,6 +230,9 @@ void Window::OpenWindowSurface()
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     _surface = SDL_GetWindowSurface(_window);
     _renderer = _surface != nullptr ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+    _surfaceWidth = _surface != nullptr ? _surface->w : 0;
+    _surfaceHeight = _surface != nullptr ? _surface->h : 0;
+    _surfaceStale = false;
     _wholeUpdate = true;
 }
 
@@ -279,6 +280,10 @@ void Window::RunFrame(Runtime& runtime)
         {
             _wholeUpdate = true; // the system lost the window's pixels; ours still hold them
         }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+        {
+            _surfaceStale = true;
+        }
         _events->Handle(event);
     }
     runtime.Step(_pacer.BeginFrame(start, Application::TargetFrameRate()));
@@ -312,8 +317,12 @@ void Window::Draw()
         SDL_RenderPresent(_renderer);
         return;
     }
-    // A new window size brings a new window surface, so a renderer and caches for it.
-    if (SDL_Surface* surface = SDL_GetWindowSurface(_window); surface != _surface)
+    // A new window size brings a new window surface, so a renderer and caches for it. SDL frees
+    // the old surface only when it makes the new one, which then often takes the old one's
+    // address: the address alone does not tell them apart, the size change does.
+    SDL_Surface* surface = SDL_GetWindowSurface(_window);
+    if (_surfaceStale || surface != _surface || surface == nullptr || surface->w != _surfaceWidth ||
+        surface->h != _surfaceHeight)
     {
         _ui.reset();
         SDL_DestroyRenderer(_renderer);

@@ -56,9 +56,10 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Opens the window and the audio device. Throws NoDisplay (its text says to use --headless)
-    // when there is no display; without an audio device the game runs silent, with a warning.
-    void Open(const std::string& title);
+    // Opens the window (width x height, at least the minimum size) and the audio device. Throws
+    // NoDisplay (its text says to use --headless) when there is no display; without an audio
+    // device the game runs silent, with a warning.
+    void Open(const std::string& title, int width = DEFAULT_WIDTH, int height = DEFAULT_HEIGHT);
     [[nodiscard]] bool IsOpen() const { return _window != nullptr; }
 
     // Runs frames until the application quits (the window closes, the game or the script's
@@ -92,6 +93,9 @@ private:
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     SDL_Surface* _surface = nullptr; // the window's pixels, when drawing straight into them
+    int _surfaceWidth = 0;           // the size _surface had when the renderer was made for it
+    int _surfaceHeight = 0;
+    bool _surfaceStale = false; // the window's size changed since the renderer was made
     bool _wholeUpdate = false;
     std::unique_ptr<WindowEvents> _events;
     std::unique_ptr<UiRenderer> _ui;

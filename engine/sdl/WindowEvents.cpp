@@ -74,7 +74,11 @@ void WindowEvents::HandleWindowEvent(const SDL_Event& event)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_SHOWN:
+        // Hiding a window takes the focus from it, and showing it again need not give the
+        // focus back (without a window manager nothing does): a window shown again is in the
+        // foreground until it hears otherwise.
         _minimised = false;
+        _focused = true;
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         _focused = false;

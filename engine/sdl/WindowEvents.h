@@ -15,9 +15,11 @@ namespace engine::sdl
 //   synthesises from touches (and the touches it synthesises from the mouse) are ignored, so
 //   one tap gives one click;
 // - a change of the window's size sets engine::Screen's size;
-// - minimising, hiding or losing the focus pauses the application (OnApplicationPause(true) on
-//   every component), and the opposite resumes it; a mobile system's background and foreground
-//   notifications do the same;
+// - minimising, hiding or losing the focus pauses the application (Runtime::SetPaused: game
+//   time stands still and every component hears OnApplicationPause(true)); showing, restoring
+//   or focusing the window again resumes it; a mobile system's background and foreground
+//   notifications do the same. Only changes pause: a window that never had the focus (a
+//   display without a window manager may give none) runs;
 // - closing the window or the system asking the program to end requests Application::Quit.
 // Other buttons, movement, the wheel and the keyboard are not used by the game and are ignored.
 class WindowEvents

@@ -10,7 +10,7 @@ float CanvasScalerMatch::ForScreen(int screenWidth, int screenHeight, float refe
 {
     const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     const float reference = referenceWidth / referenceHeight;
-    return aspect < reference ? 1.0f : 0.0f;
+    return aspect < reference ? 0.0f : 1.0f;
 }
 
 void CanvasScalerMatch::Apply(engine::ui::CanvasScaler& scaler)

@@ -1,6 +1,7 @@
 #include "game/Core/UI/UIComponentTypes.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/Core/Game/Home/UI/HUD/CanvasScalerAspectAdjuster.h"
 #include "game/Core/Game/Play/Tutorial/TutorialObjectTag.h"
 #include "game/Core/Game/Play/Tutorial/TutorialSceneData.h"
 #include "game/Core/Game/Play/Tutorial/TutorialTagObjectFinder.h"
@@ -21,6 +22,8 @@ void UIComponentTypes::Register()
     using engine::assets::ComponentRegistry;
     ComponentRegistry::Register<Camera::UICamera>("UICamera");
     ComponentRegistry::Register<UIRoot>("UIRoot");
+    // Both scenes fit their canvas to the screen's shape with it.
+    ComponentRegistry::Register<CanvasScalerAspectAdjuster>("CanvasScalerAspectAdjuster");
     ComponentRegistry::Register<Elements::Base::ViewBase>("ViewBase");
     ComponentRegistry::Register<Elements::Screen::ScreenView>("ScreenView");
     ComponentRegistry::Register<Game::Play::Tutorial::TutorialSceneData>("TutorialSceneData");

@@ -47,8 +47,10 @@ TEST(ScriptTests, BadLinesAreNamedWithFileAndLine)
 TEST(CommandLineTests, ParsesFlagsAndNamesTheBadOnes)
 {
     auto ok = engine::driver::CommandLine::Parse(
-        {"--headless", "--dt", "0.02", "--seed", "9", "--culture", "de-DE", "--scene", "Demo", "--data-dir", "d"});
+        {"--headless", "--dt", "0.02", "--seed", "9", "--culture", "de-DE", "--scene", "Demo", "--data-dir", "d",
+         "--size", "1024x768"});
     ASSERT_EQ(ok.Error, "");
+    EXPECT_EQ(ok.Parsed.Size, (std::pair{1024, 768}));
     EXPECT_TRUE(ok.Parsed.Headless);
     EXPECT_FLOAT_EQ(ok.Parsed.Dt, 0.02f);
     EXPECT_EQ(ok.Parsed.Seed, 9u);
@@ -60,6 +62,13 @@ TEST(CommandLineTests, ParsesFlagsAndNamesTheBadOnes)
         {{"--dt"}, "--dt needs"},
         {{"--seed", "-3"}, "--seed"},
         {{"--culture", "xx"}, "unknown culture 'xx'"},
+        {{"--size"}, "--size needs a size in pixels"},
+        {{"--size", "1024"}, "--size: '1024' is not a size"},
+        {{"--size", "0x768"}, "'0x768'"},
+        {{"--size", "1024x-768"}, "'1024x-768'"},
+        {{"--size", "1024x768x2"}, "'1024x768x2'"},
+        {{"--size", "99999x768"}, "'99999x768'"},
+        {{"--size", "x768"}, "'x768'"},
     };
     for (const auto& [args, expected] : rows)
     {

@@ -142,16 +142,45 @@ TEST_F(WindowEventsTests, TouchFollowsTheResizedWindowAndTheScreenSizeFollowsToo
     EXPECT_FLOAT_EQ(clicks[0].y, 250.0f);
 }
 
-TEST_F(WindowEventsTests, MinimiseAndFocusPauseOnceAndResumeWhenBothAreBack)
+TEST_F(WindowEventsTests, MinimiseAndFocusPauseOnceAndResumeWhenTheWindowIsBack)
 {
     Events.Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
     Events.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     EXPECT_EQ(g_pauses, (std::vector<bool>{true})) << "minimising pauses; losing focus too is no second pause";
+    EXPECT_TRUE(Runtime.Paused());
     Events.Handle(WindowEvent(SDL_WINDOWEVENT_RESTORED));
-    EXPECT_EQ(g_pauses, (std::vector<bool>{true})) << "restored but without focus: still paused";
+    EXPECT_EQ(g_pauses, (std::vector<bool>{true, false}))
+        << "restored: resumed, although the focus that the minimising took was not given back";
     Events.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
-    EXPECT_EQ(g_pauses, (std::vector<bool>{true, false})) << "restored and focused: resumed";
+    EXPECT_EQ(g_pauses, (std::vector<bool>{true, false})) << "the focus coming back is no second resume";
+    Events.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Events.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(g_pauses, (std::vector<bool>{true, false, true, false})) << "focus alone pauses and resumes";
+    Events.Handle(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+    Events.Handle(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+    EXPECT_EQ(g_pauses, (std::vector<bool>{true, false, true, false, true, false})) << "hidden, then shown";
+}
+
+TEST_F(WindowEventsTests, AWindowThatNeverHadTheFocusRuns)
+{
+    Events.Handle(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+    Events.Handle(WindowEvent(SDL_WINDOWEVENT_EXPOSED));
+    EXPECT_TRUE(g_pauses.empty()) << "no focus event has come: that is no loss of the focus";
     EXPECT_FALSE(Runtime.Paused());
+}
+
+TEST_F(WindowEventsTests, GameTimeStandsStillWhileTheWindowPausesTheApplication)
+{
+    const double before = Runtime.Clock().TimeSinceStart();
+    Events.Handle(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+    Runtime.Step(0.5f);
+    EXPECT_EQ(Runtime.Clock().TimeSinceStart(), before) << "a hidden window's game holds its time";
+    EXPECT_EQ(Runtime.Clock().DeltaTime(), 0.0f);
+    EXPECT_EQ(Runtime.Clock().UnscaledDeltaTime(), 0.0f);
+    EXPECT_GT(Runtime.Clock().RealtimeSinceStart(), 0.5) << "real time goes on";
+    Events.Handle(WindowEvent(SDL_WINDOWEVENT_SHOWN));
+    Runtime.Step(0.25f);
+    EXPECT_DOUBLE_EQ(Runtime.Clock().TimeSinceStart(), before + 0.25) << "shown again, the game goes on";
 }
 
 TEST_F(WindowEventsTests, UnrelatedEventsDoNotUndoAScriptsPause)

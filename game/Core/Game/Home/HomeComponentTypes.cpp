@@ -5,7 +5,6 @@
 #include "game/Core/Game/Home/UI/BankScreen/BankItem.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankItemRewardedAds.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenView.h"
-#include "game/Core/Game/Home/UI/HUD/CanvasScalerAspectAdjuster.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeItem.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
@@ -19,7 +18,6 @@ void HomeComponentTypes::Register()
     using engine::assets::ComponentRegistry;
     ComponentRegistry::Register<Installers::HomeSceneInstaller>("HomeSceneInstaller");
     ComponentRegistry::Register<UI::HUD::HomeHUDView>("HomeHUDView");
-    ComponentRegistry::Register<CanvasScalerAspectAdjuster>("CanvasScalerAspectAdjuster");
     ComponentRegistry::Register<UI::LocationUpgradeScreen::LocationUpgradeItem>("LocationUpgradeItem");
     ComponentRegistry::Register<UI::LocationUpgradeScreen::LocationUpgradeScreenView>("LocationUpgradeScreenView");
     ComponentRegistry::Register<UI::BankScreen::BankItem>("BankItem");

@@ -75,8 +75,8 @@ TEST_P(ViewScalerTests, TheViewMatchesItsScalerToTheScreenWhenItStarts)
 
 TEST_F(UIElementTests, AViewWithoutAUICameraSkipsTheScalerStep)
 {
-    // On this tall screen the scaler step would match the height (1.0).
-    engine::Screen::SetSize(1080, 2400);
+    // On this screen, wider than the portrait reference, the scaler step would match the height (1.0).
+    engine::Screen::SetSize(1440, 1920);
     engine::LogCapture log;
     ViewBase& root = Open("Templates/FixtureHUD");
     ASSERT_EQ(root.CanvasScaler()->MatchWidthOrHeight(), 1.0f) << "the injected root view ran both steps";
@@ -100,8 +100,8 @@ TEST_F(UIElementTests, TheUICameraRecordsAChangeOfHeightAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(AgainstPortraitReference, ViewScalerTests,
-                         ::testing::Values(ScreenCase{1080, 2400, 1.0f}, ScreenCase{1080, 1920, 0.0f},
-                                           ScreenCase{1440, 1920, 0.0f}),
+                         ::testing::Values(ScreenCase{1080, 2400, 0.0f}, ScreenCase{1080, 1920, 1.0f},
+                                           ScreenCase{1440, 1920, 1.0f}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) {
         return support::CaseName("%dx%d", info.param.Width, info.param.Height);
     });

@@ -5,9 +5,9 @@
 #include "engine/core/Handle.h"
 #include "engine/ui/CanvasScaler.h"
 
-// Fits a canvas scaler to the screen's shape once, when it starts: by the same rule as every
-// view's own scaler, it matches the height on a screen narrower than the scaler's reference
-// resolution and the width otherwise. Later changes of the screen size are not followed.
+// Fits a canvas scaler to the screen's shape, by the same rule as every view's own scaler
+// (CanvasScalerMatch), when it starts and again whenever the screen's size changes (a window
+// resized to another shape), so that the scaled canvas always fits the screen.
 class CanvasScalerAspectAdjuster final : public engine::Component
 {
 public:
@@ -20,4 +20,11 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
+
+private:
+    void Apply();
+
+    int _appliedWidth = 0;
+    int _appliedHeight = 0;
 };

@@ -25,7 +25,7 @@ protected:
     engine::Runtime Runtime;
 };
 
-TEST_P(CanvasScalerAspectAdjusterTest, MatchesTheHeightOnANarrowerScreenAndTheWidthOtherwise)
+TEST_P(CanvasScalerAspectAdjusterTest, FitsTheReferenceOnTheScreenAndFollowsTheScreensShape)
 {
     const AspectCase& row = GetParam();
     engine::Screen::SetSize(row.Width, row.Height);
@@ -35,11 +35,23 @@ TEST_P(CanvasScalerAspectAdjusterTest, MatchesTheHeightOnANarrowerScreenAndTheWi
     canvas.AddComponent<CanvasScalerAspectAdjuster>().canvasScaler = &scaler;
     Runtime.Step(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), row.Match) << row.Width << " x " << row.Height;
+    const float scale = scaler.ComputeScaleFactor(static_cast<float>(row.Width), static_cast<float>(row.Height));
+    EXPECT_LE(1920.0f * scale, static_cast<float>(row.Width) + 0.01f) << "the reference's width fits";
+    EXPECT_LE(1080.0f * scale, static_cast<float>(row.Height) + 0.01f) << "the reference's height fits";
+
+    // A window resized to the other shape: the next frame matches the other side.
+    engine::Screen::SetSize(row.Height * 2, row.Height);
+    Runtime.Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), 1.0f) << "a screen of 2:1 is wider than 16:9";
+    engine::Screen::SetSize(row.Width, row.Width);
+    Runtime.Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), 0.0f) << "a square screen is narrower than 16:9";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerAspectAdjusterTest,
-                         ::testing::Values(AspectCase{1920, 1080, 0.0f}, AspectCase{2400, 1080, 0.0f},
-                                           AspectCase{1440, 1080, 1.0f}, AspectCase{1080, 1920, 1.0f}));
+                         ::testing::Values(AspectCase{1920, 1080, 1.0f}, AspectCase{2520, 1080, 1.0f},
+                                           AspectCase{1024, 768, 0.0f}, AspectCase{1280, 800, 0.0f},
+                                           AspectCase{1080, 1920, 0.0f}));
 
 TEST(CanvasScalerAspectAdjusterMissingTest, WithoutAScalerItLogsTheErrorAndChangesNothing)
 {
