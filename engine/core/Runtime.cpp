@@ -362,6 +362,8 @@ void Runtime::FlushDestroyed()
         if (!owner.IsDestroyed())
         {
             std::erase_if(owner._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            // What the UI steps kept of the tree may point at the component just gone.
+            owner.MarkTreeChanged();
         }
     }
     // Delete the top of every destroyed subtree; its descendants go with it.
@@ -375,6 +377,10 @@ void Runtime::FlushDestroyed()
     }
     for (GameObject* o : tops)
     {
+        if (o->_parent != nullptr)
+        {
+            o->_parent->MarkTreeChanged();
+        }
         auto owned = o->DetachFromOwner();
         owned.reset();
     }

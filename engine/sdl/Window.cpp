@@ -325,10 +325,26 @@ void Window::Draw()
         }
         _ui = std::make_unique<UiRenderer>(_renderer);
     }
-    ui::DrawList list = ui::UiSystem::BuildDrawList();
-    list.Width = _surface->w;
-    list.Height = _surface->h;
-    const std::vector<SDL_Rect>& changed = _ui->DrawChanges(list);
+    const ui::DrawList& list = ui::UiSystem::BuildDrawList();
+    const std::vector<SDL_Rect>* drawn = nullptr;
+    if (list.Width == _surface->w && list.Height == _surface->h)
+    {
+        drawn = &_ui->DrawChanges(list);
+    }
+    else
+    {
+        // The window's pixels are not yet of the screen's size: drawn at theirs.
+        ui::DrawList sized = list;
+        sized.Width = _surface->w;
+        sized.Height = _surface->h;
+        sized.Version = 0;
+        drawn = &_ui->DrawChanges(sized);
+    }
+    const std::vector<SDL_Rect>& changed = *drawn;
+    if (changed.empty() && !_wholeUpdate)
+    {
+        return; // a still frame: nothing drawn, nothing sent
+    }
     SDL_RenderFlush(_renderer);
     if (_wholeUpdate)
     {
