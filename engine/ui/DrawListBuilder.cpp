@@ -144,6 +144,30 @@ const DrawList& DrawListBuilder::Current()
     return self._list;
 }
 
+DrawList DrawListBuilder::MadeAnew()
+{
+    UiLayout::LayoutAll();
+    DrawList list;
+    list.Width = Screen::Width();
+    list.Height = Screen::Height();
+    if (const Camera* camera = Runtime::Current().Scenes().FindComponent<Camera>())
+    {
+        list.Background = camera->BackgroundColor();
+    }
+    auto visit = [&list](Graphic& graphic, const RectTransform& rect, Vector3 scale, bool /*raycastable*/) {
+        DrawCommand command;
+        if (Describe(graphic, rect, scale, command))
+        {
+            list.Commands.push_back(std::move(command));
+        }
+    };
+    for (Canvas* canvas : Batches())
+    {
+        Walk(canvas->GameObject(), true, false, visit);
+    }
+    return list;
+}
+
 void DrawListBuilder::CollectGraphics(std::vector<PlacedGraphic>& into)
 {
     UiLayout::LayoutAll();

@@ -32,6 +32,9 @@ public:
 
     // The list of the current frame, after a layout.
     [[nodiscard]] static const DrawList& Current();
+    // The same list made from nothing, leaving what is kept alone: what the kept list must
+    // always equal (for checks).
+    [[nodiscard]] static DrawList MadeAnew();
     // Every active graphic of the screen canvases in draw order, drawn or not (for clicks);
     // made fresh on each call.
     static void CollectGraphics(std::vector<PlacedGraphic>& into);

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/DrawListBuilder.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -105,8 +106,8 @@ protected:
         }
     }
 
-    // Draws the frame on the kept target (only what changed) and on a new one (whole), and
-    // answers how many pixels differ.
+    // Draws the frame on the kept target (only what changed, from the kept list) and on a new
+    // one (whole, from a list made anew), and answers how many pixels differ.
     int FrameDiffersFromWholeRedraw()
     {
         Frame();
@@ -119,7 +120,7 @@ protected:
         (void)_kept->Ui->DrawChanges(list);
         SDL_RenderFlush(_kept->Renderer.get());
         Target whole(list.Width, list.Height);
-        whole.Ui->Draw(UiSystem::BuildDrawList());
+        whole.Ui->Draw(DrawListBuilder::MadeAnew());
         SDL_RenderFlush(whole.Renderer.get());
         return DifferentPixels(*_kept->Surface, *whole.Surface);
     }
