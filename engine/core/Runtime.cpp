@@ -402,7 +402,7 @@ void Runtime::FinalizeObject(GameObject& object, std::vector<GameObject*>& final
             GameObject* o = stack.back();
             stack.pop_back();
             subtree.push_back(o);
-            pending = pending || o->_life != nullptr ||
+            pending = pending || !o->_destroyed ||
                       std::any_of(o->_components.begin(), o->_components.end(),
                                   [](const std::unique_ptr<Component>& c) { return !c->_finalized; });
             for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
@@ -436,10 +436,10 @@ void Runtime::FinalizeObject(GameObject& object, std::vector<GameObject*>& final
         }
         for (GameObject* o : subtree)
         {
-            if (o->_life != nullptr)
+            if (!o->_destroyed)
             {
                 o->_destroyRequested = true;
-                o->_life.reset();
+                o->EndLife();
                 finalizedObjects.push_back(o);
             }
         }
@@ -465,7 +465,7 @@ void Runtime::FinalizeComponent(Component& component)
     }
     component._finalized = true;
     component._destroyRequested = true;
-    component._life.reset();
+    component.EndLife();
 }
 
 void Runtime::ForEachLiveComponent(const std::function<void(Component&)>& action)

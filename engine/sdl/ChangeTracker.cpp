@@ -83,6 +83,9 @@ void ChangeTracker::Compare(const std::vector<Part>& before, const std::vector<P
             Add(before[j].To);
         }
     }
+    // Whole comparisons are rare (a list made anew); the index is not kept between them.
+    std::unordered_map<const void*, std::size_t>().swap(_before);
+    std::vector<bool>().swap(_matched);
 }
 
 void ChangeTracker::CompareCommand(const Part* before, std::size_t beforeCount, const Part* now, std::size_t nowCount)

@@ -78,7 +78,7 @@ SDL_Texture* CommandPlacer::MakeTexture(SDL_Surface* surface)
     return texture;
 }
 
-SDL_Texture* CommandPlacer::Baked(const ui::DrawCommand& command, int width, int height, std::size_t& keyHash)
+SDL_Texture* CommandPlacer::Baked(const ui::DrawCommand& command, int width, int height, std::uint32_t& keyHash)
 {
     const ui::Sprite& sprite = command.Picture;
     const SDL_Color tint = ToSdl(command.Tint);
@@ -104,7 +104,7 @@ SDL_Texture* CommandPlacer::Baked(const ui::DrawCommand& command, int width, int
     {
         fmt::format_to(std::back_inserter(key), ":radial{:08x}", std::bit_cast<Uint32>(command.FillAmount));
     }
-    keyHash = std::hash<std::string>{}(key);
+    keyHash = static_cast<std::uint32_t>(std::hash<std::string>{}(key));
     bool found = false;
     if (SDL_Texture* texture = _pictures.Find(key, found); found)
     {
@@ -256,7 +256,7 @@ bool CommandPlacer::PlaceRoundedInParts(const ui::DrawCommand& command, SDL_Rect
     {
         return true;
     }
-    std::size_t key = 0;
+    std::uint32_t key = 0;
     SDL_Texture* corners = Baked(command, 2 * corner, 2 * corner, key);
     if (corners == nullptr)
     {
@@ -325,7 +325,7 @@ bool CommandPlacer::PlaceText(const ui::DrawCommand& command, Part& placed)
     const float y = row == 0 ? r.Y : row == 1 ? r.Y + (r.Height - static_cast<float>(th)) * 0.5f
                                               : r.Y + r.Height - static_cast<float>(th);
     placed.Texture = texture;
-    placed.TextureKey = std::hash<std::string>{}(key);
+    placed.TextureKey = static_cast<std::uint32_t>(std::hash<std::string>{}(key));
     placed.From = {0, 0, tw, th};
     placed.To = {static_cast<int>(std::round(x)), static_cast<int>(std::round(y)), tw, th};
     placed.Alpha = tint.a;

@@ -7,6 +7,7 @@
 #include <SDL_rect.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
@@ -28,13 +29,14 @@ public:
     struct Part
     {
         const void* Source = nullptr;
-        int What = 0; // the command's kind times PARTS plus the part's number
         SDL_Texture* Texture = nullptr;
-        std::size_t TextureKey = 0; // the hash of the texture's cache key
-        SDL_Rect From{};            // the part of the texture shown
-        SDL_Rect To{};              // where on the target
-        SDL_Color Fill{};           // a plain fill's colour (no texture)
-        Uint8 Alpha = 255;          // a text's opacity
+        SDL_Rect From{};              // the part of the texture shown
+        SDL_Rect To{};                // where on the target
+        std::uint32_t TextureKey = 0; // the hash of the texture's cache key, told apart from a
+                                      // texture made later at the same address
+        int What = 0;                 // the command's kind times PARTS plus the part's number
+        SDL_Color Fill{};             // a plain fill's colour (no texture)
+        Uint8 Alpha = 255;            // a text's opacity
 
         [[nodiscard]] bool SameAs(const Part& other) const;
     };
@@ -54,7 +56,7 @@ private:
     bool PlaceImage(const ui::DrawCommand& command, Part& placed, std::vector<Part>& out);
     bool PlaceText(const ui::DrawCommand& command, Part& placed);
     bool PlaceRoundedInParts(const ui::DrawCommand& command, SDL_Rect to, const Part& base, std::vector<Part>& out);
-    SDL_Texture* Baked(const ui::DrawCommand& command, int width, int height, std::size_t& keyHash);
+    SDL_Texture* Baked(const ui::DrawCommand& command, int width, int height, std::uint32_t& keyHash);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
 
     SDL_Renderer* _renderer;

@@ -100,6 +100,9 @@ const std::vector<SDL_Rect>& UiRenderer::DrawChanges(const ui::DrawList& list)
         _tracker.Compare(_parts, _next);
         _parts.swap(_next);
         _firsts.swap(_nextFirsts);
+        // The frame before is not needed again; a still screen keeps one copy of its parts.
+        std::vector<Part>().swap(_next);
+        std::vector<std::uint32_t>().swap(_nextFirsts);
     }
     Remember(list);
     _changed = _tracker.Finish();
@@ -192,6 +195,8 @@ void UiRenderer::PlaceChanged(const ui::DrawList& list)
     _nextFirsts.push_back(static_cast<std::uint32_t>(_next.size()));
     _parts.swap(_next);
     _firsts.swap(_nextFirsts);
+    std::vector<Part>().swap(_next);
+    std::vector<std::uint32_t>().swap(_nextFirsts);
 }
 
 void UiRenderer::Paint(const Part& part)

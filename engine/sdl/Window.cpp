@@ -345,6 +345,7 @@ void Window::Draw()
     {
         return; // a still frame: nothing drawn, nothing sent
     }
+    ++_framesChanged;
     SDL_RenderFlush(_renderer);
     if (_wholeUpdate)
     {
@@ -390,9 +391,9 @@ int Window::Run(Runtime& runtime, driver::ScriptSession* script, const driver::S
     {
         SDL_RendererInfo renderer{};
         SDL_GetRendererInfo(_renderer, &renderer);
-        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer, median frame time {:.2f} ms, median CPU "
-                              "per frame {:.2f} ms, all threads (the budget at {} fps is {:.1f} ms)",
-                              _framesDrawn, renderer.name != nullptr ? renderer.name : "unknown",
+        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer ({} of them changed the picture), median frame time {:.3f} ms, median CPU "
+                              "per frame {:.3f} ms, all threads (the budget at {} fps is {:.1f} ms)",
+                              _framesDrawn, renderer.name != nullptr ? renderer.name : "unknown", _framesChanged,
                               FramePacer::Median(_frameWorkSeconds) * 1000.0,
                               _frameCpuSeconds.empty() ? 0.0 : FramePacer::Median(_frameCpuSeconds) * 1000.0,
                               1.0 / FramePacer::FramePeriod(Application::TargetFrameRate()),

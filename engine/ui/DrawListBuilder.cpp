@@ -235,7 +235,10 @@ void DrawListBuilder::Rebuild()
     {
         Walk(canvas->GameObject(), true, false, visit);
     }
+    // The list is kept until the next change of a tree, so it keeps no room to grow.
+    commands.shrink_to_fit();
     _list.CommandVersions.assign(commands.size(), version);
+    _list.CommandVersions.shrink_to_fit();
     _camera = Runtime::Current().Scenes().FindComponent<Camera>();
     // What was marked is in the new list (the layout just marked what it moved).
     for (Scene* scene : Runtime::Current().Scenes().LoadedScenes())
