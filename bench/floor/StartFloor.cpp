@@ -27,6 +27,9 @@ int RunWindow(bool present, int frames, int width, int height)
         std::fprintf(stderr, "floor: SDL cannot start: %s\n", SDL_GetError());
         return 1;
     }
+    // The window's own pixels, drawn by the CPU, as the game's window draws where OpenGL would be
+    // drawn by the CPU too; otherwise SDL would keep them in an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Window* window = SDL_CreateWindow("cafe floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     if (window == nullptr)
     {
