@@ -54,6 +54,15 @@ Runtime::~Runtime()
 
 void* Runtime::FindLocal(const std::type_info& type) const
 {
+    // Locals are looked up several times a frame; comparing type names is the slow way, left
+    // for a type whose description lives at another address (one from another library).
+    for (const auto& slot : _locals)
+    {
+        if (slot.Info == &type)
+        {
+            return slot.Value.get();
+        }
+    }
     const std::type_index wanted(type);
     for (const auto& slot : _locals)
     {
