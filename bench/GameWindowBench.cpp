@@ -78,11 +78,15 @@ double CpuPerFrame(const std::string& output)
     return at == std::string::npos ? 0.0 : std::atof(output.c_str() + at + marker.size());
 }
 
-std::string BuildDir() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
+std::string BuildDir()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().string();
+}
 
 double Floor(const std::string& mode, const std::string& size)
 {
-    return CpuPerFrame(RunProcess({BuildDir() + "/cafe_start_floor", mode, std::to_string(FRAMES), size}).Output);
+    return CpuPerFrame(
+        RunProcess({BuildDir() + "/cafe_start_floor", mode, std::to_string(FRAMES), size}).Output);
 }
 
 // A data folder whose profile is past the tutorials, at a level with guests coming.
@@ -103,8 +107,9 @@ fs::path DataFolder()
 Finished Game(const std::string& scene, int width, int height)
 {
     const fs::path data = DataFolder();
-    std::vector<std::string> args{BuildDir() + "/cafe", "--seed", "1", "--data-dir", data.string(),
-                                  "--script", (data / "script.txt").string()};
+    std::vector<std::string> args{
+        BuildDir() + "/cafe",          "--seed", "1", "--data-dir", data.string(), "--script",
+        (data / "script.txt").string()};
     if (!scene.empty())
     {
         args.insert(args.end(), {"--scene", scene});
@@ -152,8 +157,8 @@ void BM_GameWindowStillHome1280x720(benchmark::State& state)
     {
         const double floor = Floor("idle", "1280x720");
         const double home = CpuPerFrame(Game("", 1280, 720).Output);
-        bench::Figure(state, __func__ + 3, "ms CPU per frame, all threads (target: 1.2 x the idle window)", home,
-                      1.2 * floor, floor);
+        bench::Figure(state, __func__ + 3, "ms CPU per frame, all threads (target: 1.2 x the idle window)",
+                      home, 1.2 * floor, floor);
     }
 }
 BENCHMARK(BM_GameWindowStillHome1280x720)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
@@ -172,17 +177,21 @@ void GameWindowPlay(benchmark::State& state, const char* name, int width, int he
         const Finished play = Game("Scenes/Play", width, height);
         bench::Figure(state, name, "ms CPU per frame, all threads (target: 1.2 x the presenting window)",
                       CpuPerFrame(play.Output), 1.2 * floor, floor);
-        bench::Figure(state, std::string(name) + "BesideIdle", "ms CPU per frame, all threads, beside the idle window",
-                      CpuPerFrame(play.Output), 0.0, idle);
+        bench::Figure(state, std::string(name) + "BesideIdle",
+                      "ms CPU per frame, all threads, beside the idle window", CpuPerFrame(play.Output), 0.0,
+                      idle);
         if (width == 1920)
         {
-            bench::Figure(state, "GameWindowPlayPeakMemory1920x1080", "MB, the process's peak resident memory",
-                          play.PeakMegabytes, 40.0);
+            bench::Figure(state, "GameWindowPlayPeakMemory1920x1080",
+                          "MB, the process's peak resident memory", play.PeakMegabytes, 40.0);
         }
     }
 }
 
-void BM_GameWindowPlay1280x720(benchmark::State& state) { GameWindowPlay(state, "GameWindowPlay1280x720", 1280, 720); }
+void BM_GameWindowPlay1280x720(benchmark::State& state)
+{
+    GameWindowPlay(state, "GameWindowPlay1280x720", 1280, 720);
+}
 BENCHMARK(BM_GameWindowPlay1280x720)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void BM_GameWindowPlay1920x1080(benchmark::State& state)

@@ -26,7 +26,8 @@ inline double ProcessCpuSeconds()
 inline double PacedCpuPerFrameMs(int frames, const std::function<void()>& work)
 {
     using Clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
+    const auto period =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / 60.0));
     auto deadline = Clock::now() + period;
     std::vector<double> cpu;
     double previous = ProcessCpuSeconds();

@@ -52,7 +52,8 @@ public:
             return;
         }
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        _window = SDL_CreateWindow("cafe bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0);
+        _window =
+            SDL_CreateWindow("cafe bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WIDTH, HEIGHT, 0);
         _surface = _window != nullptr ? SDL_GetWindowSurface(_window) : nullptr;
         _renderer = _surface != nullptr ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
         if (_renderer != nullptr)
@@ -164,13 +165,16 @@ bool NeedWindow(benchmark::State& state, const WindowTarget& window)
     return true;
 }
 
-double IdleFloor() { return bench::PacedCpuPerFrameMs(FRAMES, [] {}); }
+double IdleFloor()
+{
+    return bench::PacedCpuPerFrameMs(FRAMES, [] {});
+}
 
 // Opens a window, builds a stage with setup (which answers the work of one frame before it is
 // drawn), draws it once, then each repetition measures the idle floor and the frames. The
 // target is a budget in ms, or with targetIsFloorShare a share of the floor.
-void WindowFigure(benchmark::State& state, const char* name, const char* unit, double target, bool targetIsFloorShare,
-                  const std::function<std::function<void()>(Stage&)>& setup)
+void WindowFigure(benchmark::State& state, const char* name, const char* unit, double target,
+                  bool targetIsFloorShare, const std::function<std::function<void()>(Stage&)>& setup)
 {
     WindowTarget window;
     if (!window.Ready())
@@ -184,35 +188,43 @@ void WindowFigure(benchmark::State& state, const char* name, const char* unit, d
     for (auto _ : state)
     {
         const double floor = IdleFloor();
-        const double cpu = bench::PacedCpuPerFrameMs(FRAMES, [&] {
-            change();
-            stage.Frame(window);
-        });
+        const double cpu = bench::PacedCpuPerFrameMs(FRAMES,
+                                                     [&]
+                                                     {
+                                                         change();
+                                                         stage.Frame(window);
+                                                     });
         bench::Figure(state, name, unit, cpu, targetIsFloorShare ? target * floor : target, floor);
     }
 }
 
 void BM_UiWindowStill10000Images(benchmark::State& state)
 {
-    WindowFigure(state, __func__ + 3, "ms CPU per frame (target: 1.2 x the idle window)", 1.2, true, [](Stage& stage) {
-        stage.Grid(10000, false);
-        return [] {};
-    });
+    WindowFigure(state, __func__ + 3, "ms CPU per frame (target: 1.2 x the idle window)", 1.2, true,
+                 [](Stage& stage)
+                 {
+                     stage.Grid(10000, false);
+                     return [] {};
+                 });
 }
 BENCHMARK(BM_UiWindowStill10000Images)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
 void BM_UiWindowOneMovingAmong10000Images(benchmark::State& state)
 {
-    WindowFigure(state, __func__ + 3, "ms CPU per frame (target: 2 ms)", 2.0, false, [](Stage& stage) {
-        stage.Grid(10000, false);
-        auto& coin = stage.Make<Image>(*stage.Root, {0, 0}, {40, 40});
-        coin.SetSprite(Sprite::FromEmoji("🪙"));
-        return [&coin, frame = 0]() mutable {
-            ++frame;
-            coin.Transform().SetPosition({100.0f + static_cast<float>(frame % 600) * 1.7f,
-                                          200.0f + 150.0f * std::sin(static_cast<float>(frame) * 0.05f), 0.0f});
-        };
-    });
+    WindowFigure(state, __func__ + 3, "ms CPU per frame (target: 2 ms)", 2.0, false,
+                 [](Stage& stage)
+                 {
+                     stage.Grid(10000, false);
+                     auto& coin = stage.Make<Image>(*stage.Root, {0, 0}, {40, 40});
+                     coin.SetSprite(Sprite::FromEmoji("🪙"));
+                     return [&coin, frame = 0]() mutable
+                     {
+                         ++frame;
+                         coin.Transform().SetPosition(
+                             {100.0f + static_cast<float>(frame % 600) * 1.7f,
+                              200.0f + 150.0f * std::sin(static_cast<float>(frame) * 0.05f), 0.0f});
+                     };
+                 });
 }
 BENCHMARK(BM_UiWindowOneMovingAmong10000Images)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
@@ -230,11 +242,14 @@ double ScrollingCellsPerCell(int cells, double& floor)
     stage.Frame(window);
     floor = IdleFloor();
     int frame = 0;
-    const double cpu = bench::PacedCpuPerFrameMs(FRAMES, [&] {
-        ++frame;
-        grid.Transform().SetLocalPosition({static_cast<float>(frame % 2), 0.0f, 0.0f});
-        stage.Frame(window);
-    });
+    const double cpu = bench::PacedCpuPerFrameMs(
+        FRAMES,
+        [&]
+        {
+            ++frame;
+            grid.Transform().SetLocalPosition({static_cast<float>(frame % 2), 0.0f, 0.0f});
+            stage.Frame(window);
+        });
     return cpu * 1000.0 / cells; // us per cell
 }
 
@@ -251,7 +266,8 @@ void BM_UiWindowScrollingLabelledCells(benchmark::State& state)
             return;
         }
         bench::Figure(state, fmt::format("UiWindowScrollingLabelledCells{}", cells),
-                      "us CPU per cell per frame (the draw path per object)", perCell, 0.0, floor * 1000.0 / cells);
+                      "us CPU per cell per frame (the draw path per object)", perCell, 0.0,
+                      floor * 1000.0 / cells);
     }
 }
 BENCHMARK(BM_UiWindowScrollingLabelledCells)
@@ -274,48 +290,57 @@ void BM_UiWindowLabelledCellCost10000Over1000(benchmark::State& state)
             state.SkipWithError("no window could be opened (run under a display, e.g. xvfb-run -a)");
             return;
         }
-        bench::Figure(state, __func__ + 3, "ratio of the cost per cell (1 is flat; target 1.5)", large / small, 1.5);
+        bench::Figure(state, __func__ + 3, "ratio of the cost per cell (1 is flat; target 1.5)",
+                      large / small, 1.5);
     }
 }
-BENCHMARK(BM_UiWindowLabelledCellCost10000Over1000)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UiWindowLabelledCellCost10000Over1000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Unit(benchmark::kMillisecond);
 
 // 256 guests seated in rows, each with an order bubble and a patience bar that runs down every
 // frame, and a little bob now and then.
 void BM_UiWindow256SeatedGuests(benchmark::State& state)
 {
-    WindowFigure(state, __func__ + 3, "ms CPU per frame (target: 4 ms)", 4.0, false, [](Stage& stage) {
-        const char* faces[] = {"🧔", "👩", "👵", "👨", "🧑", "👧"};
-        std::vector<Image*> bars;
-        std::vector<GameObject*> guests;
-        for (int i = 0; i < 256; ++i)
+    WindowFigure(
+        state, __func__ + 3, "ms CPU per frame (target: 4 ms)", 4.0, false,
+        [](Stage& stage)
         {
-            const float x = -WIDTH * 0.5f + 40.0f + static_cast<float>(i % 32) * 38.0f;
-            const float y = HEIGHT * 0.5f - 60.0f - static_cast<float>(i / 32) * 85.0f;
-            auto& guest = stage.Make<Image>(*stage.Root, {x, y}, {34, 34});
-            guest.SetSprite(Sprite::FromEmoji(faces[i % 6]));
-            guest.SetPreserveAspect(true);
-            auto& bubble = stage.Make<Image>(guest.GameObject(), {0, 30}, {34, 24});
-            bubble.SetSprite(Sprite::RoundedPanel(8));
-            stage.Make<Image>(bubble.GameObject(), {0, 0}, {18, 18}).SetSprite(Sprite::FromEmoji("☕"));
-            auto& back = stage.Make<Image>(guest.GameObject(), {0, -22}, {34, 6});
-            back.SetColor({0.2f, 0.2f, 0.2f, 1.0f});
-            auto& bar = stage.Make<Image>(back.GameObject(), {0, 0}, {34, 6});
-            bar.SetType(ImageType::Filled);
-            bar.SetColor({0.3f, 0.8f, 0.3f, 1.0f});
-            bars.push_back(&bar);
-            guests.push_back(&guest.GameObject());
-        }
-        return [bars, guests, frame = 0]() mutable {
-            ++frame;
-            for (std::size_t i = 0; i < bars.size(); ++i)
+            const char* faces[] = {"🧔", "👩", "👵", "👨", "🧑", "👧"};
+            std::vector<Image*> bars;
+            std::vector<GameObject*> guests;
+            for (int i = 0; i < 256; ++i)
             {
-                bars[i]->SetFillAmount(1.0f - static_cast<float>((frame + static_cast<int>(i) * 7) % 600) / 600.0f);
+                const float x = -WIDTH * 0.5f + 40.0f + static_cast<float>(i % 32) * 38.0f;
+                const float y = HEIGHT * 0.5f - 60.0f - static_cast<float>(i / 32) * 85.0f;
+                auto& guest = stage.Make<Image>(*stage.Root, {x, y}, {34, 34});
+                guest.SetSprite(Sprite::FromEmoji(faces[i % 6]));
+                guest.SetPreserveAspect(true);
+                auto& bubble = stage.Make<Image>(guest.GameObject(), {0, 30}, {34, 24});
+                bubble.SetSprite(Sprite::RoundedPanel(8));
+                stage.Make<Image>(bubble.GameObject(), {0, 0}, {18, 18}).SetSprite(Sprite::FromEmoji("☕"));
+                auto& back = stage.Make<Image>(guest.GameObject(), {0, -22}, {34, 6});
+                back.SetColor({0.2f, 0.2f, 0.2f, 1.0f});
+                auto& bar = stage.Make<Image>(back.GameObject(), {0, 0}, {34, 6});
+                bar.SetType(ImageType::Filled);
+                bar.SetColor({0.3f, 0.8f, 0.3f, 1.0f});
+                bars.push_back(&bar);
+                guests.push_back(&guest.GameObject());
             }
-            GameObject& bobbing = *guests[static_cast<std::size_t>(frame) % guests.size()];
-            const engine::Vector3 at = bobbing.Transform().LocalPosition();
-            bobbing.Transform().SetLocalPosition({at.x, at.y + (frame % 2 == 0 ? 2.0f : -2.0f), at.z});
-        };
-    });
+            return [bars, guests, frame = 0]() mutable
+            {
+                ++frame;
+                for (std::size_t i = 0; i < bars.size(); ++i)
+                {
+                    bars[i]->SetFillAmount(
+                        1.0f - static_cast<float>((frame + static_cast<int>(i) * 7) % 600) / 600.0f);
+                }
+                GameObject& bobbing = *guests[static_cast<std::size_t>(frame) % guests.size()];
+                const engine::Vector3 at = bobbing.Transform().LocalPosition();
+                bobbing.Transform().SetLocalPosition({at.x, at.y + (frame % 2 == 0 ? 2.0f : -2.0f), at.z});
+            };
+        });
 }
 BENCHMARK(BM_UiWindow256SeatedGuests)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
@@ -344,8 +369,8 @@ void BM_UiBytesPerDrawnImage(benchmark::State& state)
         stage.Frame(window);
         stage.Frame(window);
         const std::size_t after = HeapInUse();
-        bench::Figure(state, __func__ + 3, "bytes per UI object", static_cast<double>(after - before) / 10000.0,
-                      1024.0);
+        bench::Figure(state, __func__ + 3, "bytes per UI object",
+                      static_cast<double>(after - before) / 10000.0, 1024.0);
     }
 }
 BENCHMARK(BM_UiBytesPerDrawnImage)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);

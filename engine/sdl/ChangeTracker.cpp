@@ -88,7 +88,8 @@ void ChangeTracker::Compare(const std::vector<Part>& before, const std::vector<P
     std::vector<bool>().swap(_matched);
 }
 
-void ChangeTracker::CompareCommand(const Part* before, std::size_t beforeCount, const Part* now, std::size_t nowCount)
+void ChangeTracker::CompareCommand(const Part* before, std::size_t beforeCount, const Part* now,
+                                   std::size_t nowCount)
 {
     if (beforeCount == nowCount)
     {

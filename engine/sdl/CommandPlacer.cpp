@@ -54,8 +54,8 @@ void CommandPlacer::Place(const ui::DrawCommand& command, std::vector<Part>& out
     Part placed;
     placed.Source = command.Source;
     placed.What = static_cast<int>(command.What) * PARTS;
-    const bool shown =
-        command.What == ui::DrawCommand::Kind::Image ? PlaceImage(command, placed, out) : PlaceText(command, placed);
+    const bool shown = command.What == ui::DrawCommand::Kind::Image ? PlaceImage(command, placed, out)
+                                                                    : PlaceText(command, placed);
     if (shown && placed.To.w > 0 && placed.To.h > 0)
     {
         out.push_back(placed);
@@ -78,7 +78,8 @@ SDL_Texture* CommandPlacer::MakeTexture(SDL_Surface* surface)
     return texture;
 }
 
-SDL_Texture* CommandPlacer::Baked(const ui::DrawCommand& command, int width, int height, std::uint32_t& keyHash)
+SDL_Texture* CommandPlacer::Baked(const ui::DrawCommand& command, int width, int height,
+                                  std::uint32_t& keyHash)
 {
     const ui::Sprite& sprite = command.Picture;
     const SDL_Color tint = ToSdl(command.Tint);
@@ -91,7 +92,8 @@ SDL_Texture* CommandPlacer::Baked(const ui::DrawCommand& command, int width, int
         key = "solid";
         break;
     case ui::Sprite::Kind::Rounded:
-        fmt::format_to(std::back_inserter(key), "rounded:{}", std::lround(sprite.Radius() * command.PixelScale));
+        fmt::format_to(std::back_inserter(key), "rounded:{}",
+                       std::lround(sprite.Radius() * command.PixelScale));
         break;
     case ui::Sprite::Kind::Emoji:
     case ui::Sprite::Kind::File:
@@ -120,9 +122,11 @@ SDL_Texture* CommandPlacer::Baked(const ui::DrawCommand& command, int width, int
         surface = RoundedSurface(width, height, std::round(sprite.Radius() * command.PixelScale), tint);
         break;
     case ui::Sprite::Kind::Emoji:
-    case ui::Sprite::Kind::File: {
-        SDL_Surface* picture = sprite.GetKind() == ui::Sprite::Kind::Emoji ? PictureLibrary::Get().Emoji(sprite.Source())
-                                                                           : PictureLibrary::Get().File(sprite.Source());
+    case ui::Sprite::Kind::File:
+    {
+        SDL_Surface* picture = sprite.GetKind() == ui::Sprite::Kind::Emoji
+                                   ? PictureLibrary::Get().Emoji(sprite.Source())
+                                   : PictureLibrary::Get().File(sprite.Source());
         if (picture != nullptr)
         {
             surface = ScaledSurface(picture, width, height, tint, command.FlipX);
@@ -150,8 +154,9 @@ bool CommandPlacer::PlaceImage(const ui::DrawCommand& command, Part& placed, std
     const ui::Sprite::Kind kind = command.Picture.GetKind();
     if (command.PreserveAspect && (kind == ui::Sprite::Kind::Emoji || kind == ui::Sprite::Kind::File))
     {
-        SDL_Surface* picture = kind == ui::Sprite::Kind::Emoji ? PictureLibrary::Get().Emoji(command.Picture.Source())
-                                                               : PictureLibrary::Get().File(command.Picture.Source());
+        SDL_Surface* picture = kind == ui::Sprite::Kind::Emoji
+                                   ? PictureLibrary::Get().Emoji(command.Picture.Source())
+                                   : PictureLibrary::Get().File(command.Picture.Source());
         if (picture != nullptr && picture->w > 0 && picture->h > 0)
         {
             const float aspect = static_cast<float>(picture->w) / static_cast<float>(picture->h);
@@ -236,7 +241,8 @@ bool CommandPlacer::PlaceRoundedInParts(const ui::DrawCommand& command, SDL_Rect
     const SDL_Color tint = ToSdl(command.Tint);
     Part part = base;
     int index = 0;
-    const auto fill = [&](SDL_Rect r) {
+    const auto fill = [&](SDL_Rect r)
+    {
         if (r.w > 0 && r.h > 0)
         {
             part.Texture = nullptr;
@@ -294,8 +300,8 @@ bool CommandPlacer::PlaceText(const ui::DrawCommand& command, Part& placed)
     SDL_Color tint = ToSdl(command.Tint);
     std::string& key = _key;
     key.clear();
-    fmt::format_to(std::back_inserter(key), "{}|{}|{}|{}|{:06x}|{}", static_cast<int>(command.Font), pixels, wrap,
-                   column, Packed(tint) & 0xFFFFFFu, command.String);
+    fmt::format_to(std::back_inserter(key), "{}|{}|{}|{}|{:06x}|{}", static_cast<int>(command.Font), pixels,
+                   wrap, column, Packed(tint) & 0xFFFFFFu, command.String);
     bool found = false;
     SDL_Texture* texture = _texts.Find(key, found);
     if (!found)
@@ -306,7 +312,8 @@ bool CommandPlacer::PlaceText(const ui::DrawCommand& command, Part& placed)
         SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(font, command.String.c_str(),
                                                           SDL_Color{tint.r, tint.g, tint.b, 255}, wrap),
                            SDL_FreeSurface);
-        texture = _texts.Keep(key, surface ? SDL_CreateTextureFromSurface(_renderer, surface.get()) : nullptr);
+        texture =
+            _texts.Keep(key, surface ? SDL_CreateTextureFromSurface(_renderer, surface.get()) : nullptr);
         if (texture != nullptr)
         {
             SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -320,10 +327,12 @@ bool CommandPlacer::PlaceText(const ui::DrawCommand& command, Part& placed)
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const ui::ScreenRect& r = command.Rect;
-    const float x = column == 0 ? r.X : column == 1 ? r.X + (r.Width - static_cast<float>(tw)) * 0.5f
-                                                    : r.X + r.Width - static_cast<float>(tw);
-    const float y = row == 0 ? r.Y : row == 1 ? r.Y + (r.Height - static_cast<float>(th)) * 0.5f
-                                              : r.Y + r.Height - static_cast<float>(th);
+    const float x = column == 0   ? r.X
+                    : column == 1 ? r.X + (r.Width - static_cast<float>(tw)) * 0.5f
+                                  : r.X + r.Width - static_cast<float>(tw);
+    const float y = row == 0   ? r.Y
+                    : row == 1 ? r.Y + (r.Height - static_cast<float>(th)) * 0.5f
+                               : r.Y + r.Height - static_cast<float>(th);
     placed.Texture = texture;
     placed.TextureKey = static_cast<std::uint32_t>(std::hash<std::string>{}(key));
     placed.From = {0, 0, tw, th};

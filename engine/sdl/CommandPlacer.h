@@ -55,7 +55,8 @@ public:
 private:
     bool PlaceImage(const ui::DrawCommand& command, Part& placed, std::vector<Part>& out);
     bool PlaceText(const ui::DrawCommand& command, Part& placed);
-    bool PlaceRoundedInParts(const ui::DrawCommand& command, SDL_Rect to, const Part& base, std::vector<Part>& out);
+    bool PlaceRoundedInParts(const ui::DrawCommand& command, SDL_Rect to, const Part& base,
+                             std::vector<Part>& out);
     SDL_Texture* Baked(const ui::DrawCommand& command, int width, int height, std::uint32_t& keyHash);
     SDL_Texture* MakeTexture(SDL_Surface* surface);
 

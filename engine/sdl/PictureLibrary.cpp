@@ -112,9 +112,9 @@ SDL_Surface* PictureLibrary::Emoji(const std::string& glyph)
             TTF_SetFontHinting(_emojiFont, TTF_HINTING_NONE);
         }
     }
-    SDL_Surface* surface = _emojiFont == nullptr
-                               ? nullptr
-                               : TTF_RenderUTF8_Blended(_emojiFont, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = _emojiFont == nullptr ? nullptr
+                                                 : TTF_RenderUTF8_Blended(_emojiFont, glyph.c_str(),
+                                                                          SDL_Color{255, 255, 255, 255});
     if (surface == nullptr && _emojiFont != nullptr)
     {
         Warn(fmt::format("the emoji '{}' cannot be drawn: {}", glyph, TTF_GetError()));

@@ -10,9 +10,15 @@
 namespace engine::sdl::pixels
 {
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float value)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
 
-SDL_Color ToSdl(ui::Color color) { return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)}; }
+SDL_Color ToSdl(ui::Color color)
+{
+    return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+}
 
 Uint32 Packed(SDL_Color c)
 {
@@ -38,7 +44,8 @@ SurfacePtr RoundedSurface(int width, int height, float radius, SDL_Color tint)
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     const int pitch = surface->pitch / 4;
     const Uint32 full = (Uint32{tint.a} << 24) | rgb;
-    const auto cornerPixel = [&](int x, int y) {
+    const auto cornerPixel = [&](int x, int y)
+    {
         const float px = static_cast<float>(x) + 0.5f;
         const float py = static_cast<float>(y) + 0.5f;
         const float cx = std::clamp(px, radius, static_cast<float>(width) - radius);
@@ -85,7 +92,8 @@ SurfacePtr ScaledSurface(SDL_Surface* picture, int width, int height, SDL_Color 
     const bool tinted = Packed(tint) != 0xFFFFFFFFu;
     for (int y = 0; y < height; ++y)
     {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
         if (tinted)
         {
             for (int x = 0; x < width; ++x)
@@ -125,7 +133,8 @@ void KeepRadial(SDL_Surface* surface, float amount)
     const float cy = static_cast<float>(surface->h) * 0.5f;
     for (int y = 0; y < surface->h; ++y)
     {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
         {
             // Angle clockwise from the top, in [0, 2 pi).
@@ -148,7 +157,8 @@ bool Opaque(const SDL_Surface* surface)
 {
     for (int y = 0; y < surface->h; ++y)
     {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<std::ptrdiff_t>(y) * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
         {
             if ((row[x] >> 24) != 0xFF)
@@ -172,6 +182,9 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b)
     return u;
 }
 
-bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b)
+{
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
 } // namespace engine::sdl::pixels

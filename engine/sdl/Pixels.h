@@ -26,7 +26,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 // A rounded rectangle with soft edges in the tint's colour.
 [[nodiscard]] SurfacePtr RoundedSurface(int width, int height, float radius, SDL_Color tint);
 // The picture scaled to width x height (linear filtering), tinted and mirrored as asked.
-[[nodiscard]] SurfacePtr ScaledSurface(SDL_Surface* picture, int width, int height, SDL_Color tint, bool flipX);
+[[nodiscard]] SurfacePtr ScaledSurface(SDL_Surface* picture, int width, int height, SDL_Color tint,
+                                       bool flipX);
 // A plain surface of the tint, for a radial fill without a picture.
 [[nodiscard]] SurfacePtr SolidSurface(int width, int height, SDL_Color tint);
 // Clears every pixel outside the fan that starts at the top and runs clockwise over amount of

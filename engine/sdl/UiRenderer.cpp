@@ -26,7 +26,8 @@ UiRenderer::UiRenderer(SDL_Renderer* renderer) : _renderer(renderer), _placer(re
 
 UiRenderer::~UiRenderer() = default;
 
-void UiRenderer::PlaceAll(const ui::DrawList& list, std::vector<Part>& parts, std::vector<std::uint32_t>& firsts)
+void UiRenderer::PlaceAll(const ui::DrawList& list, std::vector<Part>& parts,
+                          std::vector<std::uint32_t>& firsts)
 {
     parts.clear();
     parts.reserve(list.Commands.size());
@@ -74,7 +75,8 @@ const std::vector<SDL_Rect>& UiRenderer::DrawChanges(const ui::DrawList& list)
 {
     const int width = list.Width;
     const int height = list.Height;
-    if (!_drawnBefore || width != _width || height != _height || Packed(Background(list)) != Packed(_background))
+    if (!_drawnBefore || width != _width || height != _height ||
+        Packed(Background(list)) != Packed(_background))
     {
         Draw(list);
         _changed.assign(1, SDL_Rect{0, 0, width, height});
@@ -162,8 +164,9 @@ void UiRenderer::PlaceChanged(const ui::DrawList& list)
     }
     for (const Replacement& r : _replacements)
     {
-        _tracker.CompareCommand(_parts.data() + _firsts[r.Command], _firsts[r.Command + 1] - _firsts[r.Command],
-                                _replaced.data() + r.First, r.Count);
+        _tracker.CompareCommand(_parts.data() + _firsts[r.Command],
+                                _firsts[r.Command + 1] - _firsts[r.Command], _replaced.data() + r.First,
+                                r.Count);
     }
     if (sameCounts)
     {

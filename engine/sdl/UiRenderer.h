@@ -60,11 +60,11 @@ private:
     SDL_Renderer* _renderer;
     CommandPlacer _placer;
     ChangeTracker _tracker;
-    std::vector<Part> _parts;            // what the target shows, back to front
-    std::vector<std::uint32_t> _firsts;  // per command drawn, where its parts start (one more at the end)
+    std::vector<Part> _parts;           // what the target shows, back to front
+    std::vector<std::uint32_t> _firsts; // per command drawn, where its parts start (one more at the end)
     std::vector<Part> _next;
     std::vector<std::uint32_t> _nextFirsts;
-    std::vector<Part> _replaced;         // the new parts of the commands that changed
+    std::vector<Part> _replaced; // the new parts of the commands that changed
     struct Replacement
     {
         std::size_t Command;

@@ -38,7 +38,8 @@ GameObject* ClickRouter::DispatchClick(Vector2 screenPoint)
     }
     for (GameObject* o = &target->GameObject(); o != nullptr; o = o->Parent())
     {
-        if (Selectable* selectable = o->GetComponent<Selectable>(); selectable != nullptr && selectable->Enabled())
+        if (Selectable* selectable = o->GetComponent<Selectable>();
+            selectable != nullptr && selectable->Enabled())
         {
             PointerEventData click{screenPoint, Time::FrameCount(), Time::TimeSinceStart()};
             selectable->ReceiveClick(click);

@@ -54,7 +54,8 @@ template <class Visit> void Walk(GameObject& object, bool batchRoot, bool raycas
     {
         return;
     }
-    if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->IsActiveAndEnabled())
+    if (const Canvas* canvas = object.GetComponent<Canvas>();
+        canvas != nullptr && canvas->IsActiveAndEnabled())
     {
         if (!batchRoot && canvas->IsBatch())
         {
@@ -86,8 +87,8 @@ void CollectBatches(GameObject& object, std::vector<Canvas*>& into)
     {
         return;
     }
-    if (Canvas* canvas = object.GetComponent<Canvas>(); canvas != nullptr && canvas->IsActiveAndEnabled() &&
-                                                         canvas->IsBatch())
+    if (Canvas* canvas = object.GetComponent<Canvas>();
+        canvas != nullptr && canvas->IsActiveAndEnabled() && canvas->IsBatch())
     {
         into.push_back(canvas);
     }
@@ -135,7 +136,8 @@ const DrawList& DrawListBuilder::Current()
     {
         self.Rebuild();
     }
-    const Color background = self._camera != nullptr ? self._camera->BackgroundColor() : DrawList{}.Background;
+    const Color background =
+        self._camera != nullptr ? self._camera->BackgroundColor() : DrawList{}.Background;
     if (!(background == self._list.Background))
     {
         self._list.Background = background;
@@ -154,7 +156,8 @@ DrawList DrawListBuilder::MadeAnew()
     {
         list.Background = camera->BackgroundColor();
     }
-    auto visit = [&list](Graphic& graphic, const RectTransform& rect, Vector3 scale, bool /*raycastable*/) {
+    auto visit = [&list](Graphic& graphic, const RectTransform& rect, Vector3 scale, bool /*raycastable*/)
+    {
         DrawCommand command;
         if (Describe(graphic, rect, scale, command))
         {
@@ -187,7 +190,8 @@ bool DrawListBuilder::RootsChanged() const
     {
         for (const auto& root : scene->Roots())
         {
-            if (i >= _roots.size() || _roots[i].first != root.get() || _roots[i].second != root->TreeVersion())
+            if (i >= _roots.size() || _roots[i].first != root.get() ||
+                _roots[i].second != root->TreeVersion())
             {
                 return true;
             }
@@ -219,7 +223,9 @@ void DrawListBuilder::Rebuild()
     _list.Commands.clear();
     const std::uint32_t build = _build;
     std::vector<DrawCommand>& commands = _list.Commands;
-    auto visit = [&commands, build](Graphic& graphic, const RectTransform& rect, Vector3 scale, bool /*raycastable*/) {
+    auto visit =
+        [&commands, build](Graphic& graphic, const RectTransform& rect, Vector3 scale, bool /*raycastable*/)
+    {
         DrawCommand command;
         if (Describe(graphic, rect, scale, command))
         {

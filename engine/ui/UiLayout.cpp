@@ -15,7 +15,10 @@ namespace
 {
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 
-Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
+Vector2 ScreenSize()
+{
+    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+}
 
 void LayoutNode(GameObject& object, Vector2 parentSize, Vector2 parentPivot, const GameObject* parent);
 
@@ -56,7 +59,8 @@ void LayoutNode(GameObject& object, Vector2 parentSize, Vector2 parentPivot, con
     {
         rect->Layout(parentSize, parentPivot, parent);
         LayoutChildren(object, rect->Size(), rect->Pivot());
-        if (const LayoutGroup* group = object.GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
+        if (const LayoutGroup* group = object.GetComponent<LayoutGroup>();
+            group != nullptr && group->Enabled())
         {
             group->Arrange(rect->Size(), rect->Pivot());
         }
@@ -95,7 +99,8 @@ void UiLayout::LayoutAll()
     // A tree is laid out again only when it changed or the screen did, so that the several
     // layouts of a frame (input, drawing, clicks) and the frames of a still screen cost a look
     // at each root.
-    const auto stampOf = [](const GameObject& root) {
+    const auto stampOf = [](const GameObject& root)
+    {
         return (root.TreeVersion() << 32) ^ (static_cast<std::uint64_t>(Screen::Width() & 0xFFFF) << 16) ^
                static_cast<std::uint64_t>(Screen::Height() & 0xFFFF);
     };
@@ -122,7 +127,8 @@ void UiLayout::LayoutSubtree(GameObject& root)
     // A new child of a layout group takes its place in the line at once.
     if (parent != nullptr)
     {
-        if (const LayoutGroup* group = parent->GetComponent<LayoutGroup>(); group != nullptr && group->Enabled())
+        if (const LayoutGroup* group = parent->GetComponent<LayoutGroup>();
+            group != nullptr && group->Enabled())
         {
             group->Arrange(size, pivot);
         }

@@ -31,7 +31,8 @@ using engine::GameObject;
 struct Target
 {
     explicit Target(int width, int height)
-        : Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface),
+        : Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+                  SDL_FreeSurface),
           Renderer(SDL_CreateSoftwareRenderer(Surface.get()), SDL_DestroyRenderer),
           Ui(std::make_unique<engine::sdl::UiRenderer>(Renderer.get()))
     {
@@ -71,7 +72,8 @@ protected:
         return canvas;
     }
 
-    template <class T> T& Make(GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size)
+    template <class T>
+    T& Make(GameObject& parent, const char* name, engine::Vector2 position, engine::Vector2 size)
     {
         GameObject& object = GameObject::Create(name, &parent.Transform());
         auto& rect = object.AddComponent<RectTransform>();
@@ -101,7 +103,8 @@ protected:
         _coin->GetComponent<Image>()->SetSprite(Sprite::FromEmoji("🪙"));
         for (int i = 0; i < 6; ++i)
         {
-            auto& cell = Make<Text>(canvas, "Cell", {-700.0f + 150.0f * static_cast<float>(i), -400}, {140, 50});
+            auto& cell =
+                Make<Text>(canvas, "Cell", {-700.0f + 150.0f * static_cast<float>(i), -400}, {140, 50});
             cell.SetText(std::to_string(i * 7));
         }
     }
@@ -142,30 +145,46 @@ TEST_F(DrawChangesTests, WhatIsDrawnAfterEachChangeIsTheWholeRedrawOfTheFrame)
         std::function<void()> Change;
     } changes[] = {
         {"a still frame", [] {}},
-        {"a colour", [this] { _icon->SetColor({1, 0.5f, 0.5f, 1}); }},
+        {"a colour",
+         [this] {
+             _icon->SetColor({1, 0.5f, 0.5f, 1});
+         }},
         {"a text", [this] { _label->SetText("Cappuccino with foam"); }},
         {"a fill", [this] { _ring->SetFillAmount(0.35f); }},
-        {"a move by game code", [this] {
+        {"a move by game code",
+         [this]
+         {
              const engine::Vector3 at = _coin->Transform().Position();
              _coin->Transform().SetPosition({at.x + 37.0f, at.y + 21.0f, at.z});
          }},
-        {"a parent moved with its children", [this] {
+        {"a parent moved with its children",
+         [this]
+         {
              engine::Transform& panel = _icon->GameObject().Transform().Parent()->GameObject().Transform();
              const engine::Vector3 at = panel.LocalPosition();
              panel.SetLocalPosition({at.x + 50.0f, at.y - 30.0f, at.z});
          }},
-        {"a graphic faded out", [this] { _label->SetColor({0.2f, 0.2f, 0.2f, 0.0f}); }},
-        {"a graphic shown again", [this] { _label->SetColor({0.2f, 0.2f, 0.2f, 1.0f}); }},
-        {"a popup opening", [this] {
+        {"a graphic faded out",
+         [this] {
+             _label->SetColor({0.2f, 0.2f, 0.2f, 0.0f});
+         }},
+        {"a graphic shown again",
+         [this] {
+             _label->SetColor({0.2f, 0.2f, 0.2f, 1.0f});
+         }},
+        {"a popup opening",
+         [this]
+         {
              GameObject& popup = MakeCanvas("Popup", 10);
              auto& window = Make<Image>(popup, "Window", {0, 0}, {700, 400});
              window.SetSprite(Sprite::RoundedPanel(30));
              Make<Text>(window.GameObject(), "Title", {0, 120}, {600, 80}).SetText("Level complete");
          }},
-        {"the popup's text", [] {
-             engine::Runtime::Current().Scenes().FindComponents<Text>().back()->SetText("Well done");
-         }},
-        {"the popup closing", [] {
+        {"the popup's text",
+         [] { engine::Runtime::Current().Scenes().FindComponents<Text>().back()->SetText("Well done"); }},
+        {"the popup closing",
+         []
+         {
              for (Canvas* canvas : engine::Runtime::Current().Scenes().FindComponents<Canvas>())
              {
                  if (canvas->GameObject().Name() == "Popup")
@@ -175,14 +194,22 @@ TEST_F(DrawChangesTests, WhatIsDrawnAfterEachChangeIsTheWholeRedrawOfTheFrame)
              }
          }},
         {"a resize", [] { engine::Screen::SetSize(1280, 720); }},
-        {"a change after the resize", [this] { _icon->SetColor({0.3f, 0.9f, 0.5f, 1}); }},
-        {"a scene switch", [this] {
-             engine::Runtime::Current().Scenes().RegisterScene("Other", [this](engine::Scene&) {
-                 GameObject& canvas = MakeCanvas("Other", 0);
-                 auto& banner = Make<Image>(canvas, "Banner", {0, 0}, {900, 200});
-                 banner.SetSprite(Sprite::RoundedPanel(40));
-                 banner.SetColor({0.2f, 0.4f, 0.7f, 1});
-             });
+        {"a change after the resize",
+         [this] {
+             _icon->SetColor({0.3f, 0.9f, 0.5f, 1});
+         }},
+        {"a scene switch",
+         [this]
+         {
+             engine::Runtime::Current().Scenes().RegisterScene(
+                 "Other",
+                 [this](engine::Scene&)
+                 {
+                     GameObject& canvas = MakeCanvas("Other", 0);
+                     auto& banner = Make<Image>(canvas, "Banner", {0, 0}, {900, 200});
+                     banner.SetSprite(Sprite::RoundedPanel(40));
+                     banner.SetColor({0.2f, 0.4f, 0.7f, 1});
+                 });
              (void)engine::Runtime::Current().Scenes().LoadScene("Other");
          }},
     };
