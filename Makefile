@@ -31,8 +31,10 @@ fuzz-smoke: setup
 tsan: setup
 	BUILD_JOBS=$(JOBS) bash tools/tsan.sh
 
+# The window figures need a display; without one they run under a virtual one of 1920x1080.
 bench: build
-	./$(BUILD_DIR)/cafe_bench
+	@if [ -n "$$DISPLAY" ]; then ./$(BUILD_DIR)/cafe_bench; \
+	else xvfb-run -a -s "-screen 0 1920x1080x24" ./$(BUILD_DIR)/cafe_bench; fi
 
 build: setup
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Release

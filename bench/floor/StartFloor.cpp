@@ -1,6 +1,12 @@
-// The floor of the game's start: a program linked against the same libraries as the game that
-// only initialises SDL's video and opens one font, then says so on standard error and ends.
-// tools/start_time.py times the game's start to its first Home frame against it.
+// The floors of the game's window figures: a program linked against the same libraries as the
+// game. Without arguments it only initialises SDL's video and opens one font, then says so on
+// standard error and ends; tools/start_time.py times the game's start to its first Home frame
+// against it. With `idle FRAMES` or `present FRAMES` (and optionally a size WIDTHxHEIGHT) it opens
+// a window and runs that many frames of 1/60 s: an idle window presents nothing, a presenting one
+// clears its pixels and sends them every frame; it then prints the median CPU per frame of all
+// its threads, as the game's window does, so that make bench sets the game beside them.
+#include "bench/PacedFrames.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_mixer.h>
@@ -9,10 +15,65 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
-int main(int /*argc*/, char** /*argv*/)
+namespace
 {
+int RunWindow(bool present, int frames, int width, int height)
+{
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    {
+        std::fprintf(stderr, "floor: SDL cannot start: %s\n", SDL_GetError());
+        return 1;
+    }
+    // The window's own pixels, drawn by the CPU, as the game's window draws where OpenGL would be
+    // drawn by the CPU too; otherwise SDL would keep them in an OpenGL texture.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* window = SDL_CreateWindow("cafe floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    if (window == nullptr)
+    {
+        std::fprintf(stderr, "floor: no window: %s\n", SDL_GetError());
+        return 1;
+    }
+    const double median = bench::PacedCpuPerFrameMs(frames, [present, window] {
+        if (present)
+        {
+            SDL_Surface* surface = SDL_GetWindowSurface(window);
+            if (surface != nullptr)
+            {
+                SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 245, 232, 214));
+                SDL_UpdateWindowSurface(window);
+            }
+        }
+    });
+    std::fprintf(stderr, "floor: %d frames, median CPU per frame %.4f ms\n", frames, median);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 3)
+    {
+        const std::string mode = argv[1];
+        int width = 1280;
+        int height = 720;
+        if (argc >= 4 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2)
+        {
+            std::fprintf(stderr, "floor: the size '%s' is not WIDTHxHEIGHT\n", argv[3]);
+            return 2;
+        }
+        const int frames = std::atoi(argv[2]);
+        if ((mode != "idle" && mode != "present") || frames <= 0)
+        {
+            std::fprintf(stderr, "floor: use 'idle FRAMES [WxH]' or 'present FRAMES [WxH]'\n");
+            return 2;
+        }
+        return RunWindow(mode == "present", frames, width, height);
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0)
     {
         std::fprintf(stderr, "start floor: SDL cannot start: %s\n", SDL_GetError());

@@ -53,6 +53,14 @@ void Component::MarkTreeChanged() const
     }
 }
 
+void Component::MarkDrawChanged() const
+{
+    if (_gameObject != nullptr)
+    {
+        _gameObject->MarkDrawChanged(false);
+    }
+}
+
 void Component::Refresh()
 {
     if (_finalized || _gameObject == nullptr)

@@ -50,6 +50,9 @@ protected:
     // Tells the layout step that this object's tree needs laying out again (a setting that moves
     // or resizes rectangles changed).
     void MarkTreeChanged() const;
+    // Tells the draw step that this object looks different (a colour, a text, a picture) while
+    // its rectangle stays where it is.
+    void MarkDrawChanged() const;
 
     virtual void Awake() {}
     virtual void OnEnable() {}

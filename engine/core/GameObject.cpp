@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace engine
@@ -94,6 +95,13 @@ void GameObject::RequestDestroy()
     Runtime::Current().RequestDestroy(*this);
 }
 
+namespace
+{
+// Tree versions are drawn from one sequence, so that a root made where a destroyed one lived
+// never shows the stamp the destroyed one had.
+std::atomic<std::uint64_t> nextTreeVersion{2};
+} // namespace
+
 void GameObject::MarkTreeChanged()
 {
     GameObject* root = this;
@@ -101,7 +109,18 @@ void GameObject::MarkTreeChanged()
     {
         root = root->_parent;
     }
-    ++root->_treeVersion;
+    root->_treeVersion = nextTreeVersion.fetch_add(1, std::memory_order_relaxed);
+}
+
+void GameObject::MarkDrawChanged(bool subtree)
+{
+    _drawMarks |= subtree ? DRAW_SUBTREE : DRAW_OWN;
+    // Every ancestor is told, all the way up: a mark left on an object the draw step did not
+    // visit (one inactive, say) must not stop the news of a later change below it.
+    for (GameObject* o = _parent; o != nullptr; o = o->_parent)
+    {
+        o->_drawMarks |= DRAW_BELOW;
+    }
 }
 
 std::uint64_t GameObject::TreeVersion() const

@@ -50,6 +50,23 @@ public:
     [[nodiscard]] std::uint64_t LayoutStamp() const { return _layoutStamp; }
     void SetLayoutStamp(std::uint64_t stamp) { _layoutStamp = stamp; }
 
+    // Marks a change that alters how this object is drawn but moves no rectangle of the layout
+    // (a colour, a text, a picture; with subtree, a position or scale set by game code, which
+    // moves everything below too). The mark is kept on the object and every object above it
+    // learns that something below is marked, so that the draw step visits only marked paths.
+    void MarkDrawChanged(bool subtree);
+    static constexpr std::uint8_t DRAW_OWN = 1;     // this object's graphics changed
+    static constexpr std::uint8_t DRAW_SUBTREE = 2; // this object and all below it moved
+    static constexpr std::uint8_t DRAW_BELOW = 4;   // some object below is marked
+    // The marks since the draw step last took them; the draw step's own record.
+    [[nodiscard]] std::uint8_t DrawMarks() const { return _drawMarks; }
+    std::uint8_t TakeDrawMarks()
+    {
+        const std::uint8_t marks = _drawMarks;
+        _drawMarks = 0;
+        return marks;
+    }
+
     template <class T, class... Args> T& AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
@@ -178,6 +195,7 @@ private:
     std::string _name;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
+    std::uint8_t _drawMarks = 0;
     GameObject* _parent = nullptr;
     Scene* _scene = nullptr; // set on roots only
     engine::Transform _transform{*this};

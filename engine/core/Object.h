@@ -22,9 +22,18 @@ public:
     // True from the moment destruction was requested.
     [[nodiscard]] bool IsDestroyRequested() const { return _destroyRequested; }
     // True once destruction has been carried out (handles read empty).
-    [[nodiscard]] bool IsDestroyed() const { return _life == nullptr; }
+    [[nodiscard]] bool IsDestroyed() const { return _destroyed; }
 
-    [[nodiscard]] std::weak_ptr<void> LifeToken() const { return _life; }
+    // What a Handle watches: it expires when destruction is carried out. Made on the first
+    // request, as most objects are never named by a handle.
+    [[nodiscard]] std::weak_ptr<void> LifeToken() const
+    {
+        if (_life == nullptr && !_destroyed)
+        {
+            _life = std::make_shared<char>(0);
+        }
+        return _life;
+    }
 
 protected:
     Object() = default;
@@ -34,8 +43,16 @@ private:
     friend class GameObject;
     virtual void RequestDestroy() = 0;
 
-    std::shared_ptr<void> _life = std::make_shared<char>(0);
+    // Ends the object's life: from now on it reads destroyed and its handles read empty.
+    void EndLife()
+    {
+        _destroyed = true;
+        _life.reset();
+    }
+
+    mutable std::shared_ptr<void> _life;
     bool _destroyRequested = false;
+    bool _destroyed = false;
 };
 
 } // namespace engine

@@ -54,6 +54,15 @@ Runtime::~Runtime()
 
 void* Runtime::FindLocal(const std::type_info& type) const
 {
+    // Locals are looked up several times a frame; comparing type names is the slow way, left
+    // for a type whose description lives at another address (one from another library).
+    for (const auto& slot : _locals)
+    {
+        if (slot.Info == &type)
+        {
+            return slot.Value.get();
+        }
+    }
     const std::type_index wanted(type);
     for (const auto& slot : _locals)
     {
@@ -364,6 +373,8 @@ void Runtime::FlushDestroyed()
         if (!owner.IsDestroyed())
         {
             std::erase_if(owner._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            // What the UI steps kept of the tree may point at the component just gone.
+            owner.MarkTreeChanged();
         }
     }
     // Delete the top of every destroyed subtree; its descendants go with it.
@@ -377,6 +388,10 @@ void Runtime::FlushDestroyed()
     }
     for (GameObject* o : tops)
     {
+        if (o->_parent != nullptr)
+        {
+            o->_parent->MarkTreeChanged();
+        }
         auto owned = o->DetachFromOwner();
         owned.reset();
     }
@@ -398,7 +413,7 @@ void Runtime::FinalizeObject(GameObject& object, std::vector<GameObject*>& final
             GameObject* o = stack.back();
             stack.pop_back();
             subtree.push_back(o);
-            pending = pending || o->_life != nullptr ||
+            pending = pending || !o->_destroyed ||
                       std::any_of(o->_components.begin(), o->_components.end(),
                                   [](const std::unique_ptr<Component>& c) { return !c->_finalized; });
             for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it)
@@ -432,10 +447,10 @@ void Runtime::FinalizeObject(GameObject& object, std::vector<GameObject*>& final
         }
         for (GameObject* o : subtree)
         {
-            if (o->_life != nullptr)
+            if (!o->_destroyed)
             {
                 o->_destroyRequested = true;
-                o->_life.reset();
+                o->EndLife();
                 finalizedObjects.push_back(o);
             }
         }
@@ -461,7 +476,7 @@ void Runtime::FinalizeComponent(Component& component)
     }
     component._finalized = true;
     component._destroyRequested = true;
-    component._life.reset();
+    component.EndLife();
 }
 
 void Runtime::ForEachLiveComponent(const std::function<void(Component&)>& action)

@@ -59,7 +59,7 @@ public:
         }
         auto made = std::make_shared<T>();
         T& local = *made;
-        _locals.push_back({std::type_index(typeid(T)), std::move(made)});
+        _locals.push_back({std::type_index(typeid(T)), &typeid(T), std::move(made)});
         return local;
     }
     // The runtime's T when it has been made, else nullptr.
@@ -99,6 +99,7 @@ private:
     struct LocalSlot
     {
         std::type_index Type;
+        const std::type_info* Info; // compared first: the same type nearly always has one
         std::shared_ptr<void> Value;
     };
     struct RoutineSlot

@@ -20,6 +20,9 @@ public:
 
     [[nodiscard]] const std::string& Address() const { return _address; }
     [[nodiscard]] std::vector<GameObject*> RootObjects() const;
+    // The same roots without a copy, for the steps that look at every root on every frame. The
+    // list must not change while it is walked.
+    [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& Roots() const { return _roots; }
     [[nodiscard]] bool IsUnloading() const { return _unloading; }
 
 private:

@@ -80,8 +80,6 @@ Scene& SceneManager::LoadScene(const std::string& address)
     return loaded;
 }
 
-std::vector<Scene*> SceneManager::LoadedScenes() const { return {_active, _persistent}; }
-
 void SceneManager::DropEmptyUnloadingScenes()
 {
     std::erase_if(_scenes, [](const std::unique_ptr<Scene>& s) { return s->_unloading && s->_roots.empty(); });

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -49,7 +50,8 @@ public:
     [[nodiscard]] Scene& ActiveScene() const { return *_active; }
     [[nodiscard]] Scene& PersistentScene() const { return *_persistent; }
     // The scenes whose objects are searched: the active one, then the persistent one.
-    [[nodiscard]] std::vector<Scene*> LoadedScenes() const;
+    // (An array, not a list: the frame's steps ask for it many times a frame.)
+    [[nodiscard]] std::array<Scene*, 2> LoadedScenes() const { return {_active, _persistent}; }
 
     // Components of type T on active objects of the loaded scenes, in scene and hierarchy order.
     template <class T> [[nodiscard]] std::vector<T*> FindComponents(bool includeInactive = false) const

@@ -22,16 +22,36 @@ Vector3 Transform::Position() const
     return p.Position() + _localPosition.Scaled(p.LossyScale());
 }
 
+void Transform::SetLocalPosition(Vector3 position)
+{
+    if (position == _localPosition)
+    {
+        return;
+    }
+    _localPosition = position;
+    _owner->MarkDrawChanged(true);
+}
+
+void Transform::SetLocalScale(Vector3 scale)
+{
+    if (scale == _localScale)
+    {
+        return;
+    }
+    _localScale = scale;
+    _owner->MarkDrawChanged(true);
+}
+
 void Transform::SetPosition(Vector3 worldPosition)
 {
     const engine::GameObject* parent = _owner->Parent();
     if (parent == nullptr)
     {
-        _localPosition = worldPosition;
+        SetLocalPosition(worldPosition);
         return;
     }
     const engine::Transform& p = parent->Transform();
-    _localPosition = (worldPosition - p.Position()).Divided(p.LossyScale());
+    SetLocalPosition((worldPosition - p.Position()).Divided(p.LossyScale()));
 }
 
 Vector3 Transform::LossyScale() const

@@ -24,9 +24,9 @@ public:
     [[nodiscard]] std::weak_ptr<void> LifeToken() const;
 
     [[nodiscard]] Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position);
     [[nodiscard]] Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale);
 
     [[nodiscard]] Vector3 Position() const;
     void SetPosition(Vector3 worldPosition);

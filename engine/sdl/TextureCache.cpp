@@ -34,6 +34,7 @@ SDL_Texture* TextureCache::Find(const std::string& key, bool& found)
         return nullptr;
     }
     _entries.splice(_entries.begin(), _entries, it->second);
+    it->second->UsedIn = _frame;
     return it->second->Texture;
 }
 
@@ -41,7 +42,8 @@ SDL_Texture* TextureCache::Keep(const std::string& key, SDL_Texture* texture)
 {
     const std::size_t bytes = BytesOf(texture);
     // The newest entry always stays, even when it alone is over the byte limit.
-    while (!_entries.empty() && (_entries.size() >= _maxEntries || _bytes + bytes > _maxBytes))
+    while (!_entries.empty() && _entries.back().UsedIn < _wholeFrame &&
+           (_entries.size() >= _maxEntries || _bytes + bytes > _maxBytes))
     {
         Entry& oldest = _entries.back();
         if (oldest.Texture != nullptr)
@@ -52,7 +54,7 @@ SDL_Texture* TextureCache::Keep(const std::string& key, SDL_Texture* texture)
         _byKey.erase(oldest.Key);
         _entries.pop_back();
     }
-    _entries.push_front({key, texture, bytes});
+    _entries.push_front({key, texture, bytes, _frame});
     _byKey[key] = _entries.begin();
     _bytes += bytes;
     return texture;

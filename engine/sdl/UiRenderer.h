@@ -1,26 +1,24 @@
 #pragma once
 
+#include "engine/sdl/ChangeTracker.h"
+#include "engine/sdl/CommandPlacer.h"
 #include "engine/ui/DrawList.h"
 
-#include "engine/sdl/TextureCache.h"
-
-#include <SDL_rect.h>
 #include <SDL_pixels.h>
+#include <SDL_rect.h>
 
-#include <cstddef>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
 
 namespace engine::sdl
 {
 
 // Draws the UI's draw list with an SDL renderer. The window draws every frame through it and
 // the headless screenshot draws through it into a software renderer on a surface, so both show
-// the same picture.
+// the same picture. Placing the commands is CommandPlacer's, finding what changed between two
+// frames ChangeTracker's.
 //
 // Supports: plain and rounded panels in a colour, PNG sprites, colour emoji glyphs (the
 // system's colour emoji font), horizontal, vertical and radial fills, mirroring along x, and
@@ -40,49 +38,47 @@ public:
     // Draws only what differs from the list this renderer drew last, into a target that keeps
     // its pixels between frames (a window surface): each changed rectangle is cleared and every
     // command over it drawn again, clipped to it. The first list, a new size or background, or a
-    // list that changed nearly everywhere is drawn whole. Answers the rectangles drawn (empty
+    // list that changed nearly everywhere is drawn whole. A list that says which of its commands
+    // changed since the version drawn last (DrawList::CommandVersions) has only those placed
+    // and compared; the same version again draws nothing. Answers the rectangles drawn (empty
     // when nothing changed).
     const std::vector<SDL_Rect>& DrawChanges(const ui::DrawList& list);
 
 private:
-    // One command resolved to what the target receives: a texture at its final size (tint,
-    // scale, mirroring and radial fill baked in) copied one to one, or a plain fill.
-    struct Placed
-    {
-        const void* Source = nullptr;
-        int What = 0;
-        SDL_Texture* Texture = nullptr;
-        std::size_t TextureKey = 0; // the hash of the texture's cache key
-        SDL_Rect From{};            // the part of the texture shown
-        SDL_Rect To{};              // where on the target
-        SDL_Color Fill{};           // a plain fill's colour (no texture)
-        Uint8 Alpha = 255;          // a text's opacity
+    using Part = CommandPlacer::Part;
 
-        [[nodiscard]] bool SameAs(const Placed& other) const;
-    };
-
-    void Place(const ui::DrawList& list);
-    bool PlaceImage(const ui::DrawCommand& command, Placed& placed);
-    bool PlaceText(const ui::DrawCommand& command, Placed& placed);
-    bool PlaceRoundedInParts(const ui::DrawCommand& command, SDL_Rect to, const Placed& base);
-    // Parts of one command (a panel's corners and fills) are told apart within Placed::What.
-    static constexpr int PARTS = 16;
-    SDL_Texture* Baked(const ui::DrawCommand& command, int width, int height, std::size_t& keyHash);
-    SDL_Texture* MakeTexture(SDL_Surface* surface);
-    void Paint(const Placed& placed);
-    void FindChanges();
+    void PlaceAll(const ui::DrawList& list, std::vector<Part>& parts, std::vector<std::uint32_t>& firsts);
+    // Whether the list says which commands changed since the version drawn (not one made by
+    // hand, nor one made anew since).
+    [[nodiscard]] bool CanPlaceChanged(const ui::DrawList& list) const;
+    // Places again only the commands that changed since the version drawn.
+    void PlaceChanged(const ui::DrawList& list);
+    void PaintWhole();
+    void Paint(const Part& part);
+    void Remember(const ui::DrawList& list);
 
     SDL_Renderer* _renderer;
-    TextureCache _pictures;
-    TextureCache _texts;
-    std::vector<Placed> _placed;
-    std::vector<Placed> _previous;
+    CommandPlacer _placer;
+    ChangeTracker _tracker;
+    std::vector<Part> _parts;           // what the target shows, back to front
+    std::vector<std::uint32_t> _firsts; // per command drawn, where its parts start (one more at the end)
+    std::vector<Part> _next;
+    std::vector<std::uint32_t> _nextFirsts;
+    std::vector<Part> _replaced; // the new parts of the commands that changed
+    struct Replacement
+    {
+        std::size_t Command;
+        std::size_t First;
+        std::size_t Count;
+    };
+    std::vector<Replacement> _replacements;
     std::vector<SDL_Rect> _changed;
     SDL_Color _background{};
-    SDL_Color _previousBackground{};
     int _width = 0;
     int _height = 0;
     bool _drawnBefore = false;
+    const ui::DrawList* _drawnList = nullptr;
+    std::uint64_t _drawnVersion = 0;
 };
 
 } // namespace engine::sdl

@@ -334,10 +334,27 @@ void Window::Draw()
         }
         _ui = std::make_unique<UiRenderer>(_renderer);
     }
-    ui::DrawList list = ui::UiSystem::BuildDrawList();
-    list.Width = _surface->w;
-    list.Height = _surface->h;
-    const std::vector<SDL_Rect>& changed = _ui->DrawChanges(list);
+    const ui::DrawList& list = ui::UiSystem::BuildDrawList();
+    const std::vector<SDL_Rect>* drawn = nullptr;
+    if (list.Width == _surface->w && list.Height == _surface->h)
+    {
+        drawn = &_ui->DrawChanges(list);
+    }
+    else
+    {
+        // The window's pixels are not yet of the screen's size: drawn at theirs.
+        ui::DrawList sized = list;
+        sized.Width = _surface->w;
+        sized.Height = _surface->h;
+        sized.Version = 0;
+        drawn = &_ui->DrawChanges(sized);
+    }
+    const std::vector<SDL_Rect>& changed = *drawn;
+    if (changed.empty() && !_wholeUpdate)
+    {
+        return; // a still frame: nothing drawn, nothing sent
+    }
+    ++_framesChanged;
     SDL_RenderFlush(_renderer);
     if (_wholeUpdate)
     {
@@ -383,9 +400,9 @@ int Window::Run(Runtime& runtime, driver::ScriptSession* script, const driver::S
     {
         SDL_RendererInfo renderer{};
         SDL_GetRendererInfo(_renderer, &renderer);
-        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer, median frame time {:.2f} ms, median CPU "
-                              "per frame {:.2f} ms, all threads (the budget at {} fps is {:.1f} ms)",
-                              _framesDrawn, renderer.name != nullptr ? renderer.name : "unknown",
+        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer ({} of them changed the picture), median frame time {:.3f} ms, median CPU "
+                              "per frame {:.3f} ms, all threads (the budget at {} fps is {:.1f} ms)",
+                              _framesDrawn, renderer.name != nullptr ? renderer.name : "unknown", _framesChanged,
                               FramePacer::Median(_frameWorkSeconds) * 1000.0,
                               _frameCpuSeconds.empty() ? 0.0 : FramePacer::Median(_frameCpuSeconds) * 1000.0,
                               1.0 / FramePacer::FramePeriod(Application::TargetFrameRate()),

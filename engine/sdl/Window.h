@@ -105,6 +105,7 @@ private:
     std::vector<double> _frameCpuSeconds;
     double _previousFrameCpu = -1.0;
     std::size_t _framesDrawn = 0;
+    std::size_t _framesChanged = 0; // frames that drew and sent something
     double _createdAt = 0.0;
     std::vector<std::string> _scenesShown;
 };

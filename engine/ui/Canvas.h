@@ -45,7 +45,11 @@ public:
     [[nodiscard]] float PlaneDistance() const { return _planeDistance; }
     void SetPlaneDistance(float distance) { _planeDistance = distance; }
     [[nodiscard]] int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order)
+    {
+        _sortingOrder = order;
+        MarkTreeChanged();
+    }
     [[nodiscard]] bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value)
     {

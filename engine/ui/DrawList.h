@@ -6,6 +6,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ struct DrawCommand
     float FontSize = 0.0f; // canvas units
     FontStyle Font = FontStyle::Regular;
     TextAnchor Alignment = TextAnchor::MiddleCenter;
+
+    bool operator==(const DrawCommand&) const = default;
 };
 
 struct DrawList
@@ -52,6 +55,16 @@ struct DrawList
     int Width = 0;
     int Height = 0;
     std::vector<DrawCommand> Commands; // back to front
+
+    // How the list changed, for a renderer that keeps what it drew (all 0 for a list made by
+    // hand, which is compared with the last one drawn as a whole). Version grows with each
+    // change; WholeSince is the version of the last time the list was made anew (commands
+    // added, removed or reordered), so that a renderer that drew an older version compares
+    // the whole list; otherwise only the commands whose CommandVersions entry is newer than the
+    // version it drew changed, each in its place.
+    std::uint64_t Version = 0;
+    std::uint64_t WholeSince = 0;
+    std::vector<std::uint64_t> CommandVersions;
 };
 
 } // namespace engine::ui

@@ -4,6 +4,8 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Color.h"
 
+#include <cstdint>
+
 namespace engine::ui
 {
 
@@ -19,16 +21,43 @@ public:
     static void RegisterType(assets::TypeRegistrar<Graphic>& type);
 
     [[nodiscard]] ui::Color Color() const { return _color; }
-    void SetColor(ui::Color color) { _color = color; }
+    void SetColor(ui::Color color)
+    {
+        if (_color == color)
+        {
+            return;
+        }
+        _color = color;
+        MarkDrawChanged();
+    }
     [[nodiscard]] bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool value) { _raycastTarget = value; }
     // The tint of the button whose target graphic this is (white when none).
     [[nodiscard]] ui::Color Tint() const { return _tint; }
-    void SetTint(ui::Color tint) { _tint = tint; }
+    void SetTint(ui::Color tint)
+    {
+        if (_tint == tint)
+        {
+            return;
+        }
+        _tint = tint;
+        MarkDrawChanged();
+    }
 
     // Fills in what the renderer needs beyond the rectangle and colour, answers false when
     // there is nothing to draw.
     [[nodiscard]] virtual bool FillDrawCommand(DrawCommand& command) const = 0;
+
+    // Where the draw list last put this graphic's command (-1: not among the commands) and in
+    // which build of the whole list; the draw list's own record, so that a change to this
+    // graphic alone is written over its command in place.
+    [[nodiscard]] int DrawSlot() const { return _drawSlot; }
+    [[nodiscard]] std::uint32_t DrawBuild() const { return _drawBuild; }
+    void SetDrawSlot(int slot, std::uint32_t build)
+    {
+        _drawSlot = slot;
+        _drawBuild = build;
+    }
 
 protected:
     Graphic() = default;
@@ -37,6 +66,10 @@ protected:
     ui::Color _color;
     ui::Color _tint;
     bool _raycastTarget = true;
+
+private:
+    int _drawSlot = -1;
+    std::uint32_t _drawBuild = 0;
 };
 
 // "#RRGGBBAA", as the scene dump shows colours.

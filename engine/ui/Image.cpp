@@ -26,7 +26,12 @@ void Image::RegisterType(assets::TypeRegistrar<Image>& type)
 void Image::SetFillAmount(float amount)
 {
     // A fill that is not a number shows nothing rather than reaching the renderer.
-    _fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+    const float fill = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+    if (fill != _fillAmount)
+    {
+        _fillAmount = fill;
+        MarkDrawChanged();
+    }
 }
 
 bool Image::FillDrawCommand(DrawCommand& command) const

@@ -29,18 +29,58 @@ public:
     static void RegisterType(assets::TypeRegistrar<Image>& type);
 
     [[nodiscard]] const ui::Sprite& Sprite() const { return _sprite; }
-    void SetSprite(ui::Sprite sprite) { _sprite = std::move(sprite); }
+    void SetSprite(ui::Sprite sprite)
+    {
+        if (_sprite == sprite)
+        {
+            return;
+        }
+        _sprite = std::move(sprite);
+        MarkDrawChanged();
+    }
     [[nodiscard]] ui::ImageType Type() const { return _type; }
-    void SetType(ui::ImageType type) { _type = type; }
+    void SetType(ui::ImageType type)
+    {
+        if (_type == type)
+        {
+            return;
+        }
+        _type = type;
+        MarkDrawChanged();
+    }
     [[nodiscard]] ui::FillMethod FillMethod() const { return _fillMethod; }
-    void SetFillMethod(ui::FillMethod method) { _fillMethod = method; }
+    void SetFillMethod(ui::FillMethod method)
+    {
+        if (_fillMethod == method)
+        {
+            return;
+        }
+        _fillMethod = method;
+        MarkDrawChanged();
+    }
     [[nodiscard]] float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     [[nodiscard]] int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin) { _fillOrigin = origin; }
+    void SetFillOrigin(int origin)
+    {
+        if (_fillOrigin == origin)
+        {
+            return;
+        }
+        _fillOrigin = origin;
+        MarkDrawChanged();
+    }
     // Keeps the sprite's width-to-height ratio inside the rectangle (emoji are square).
     [[nodiscard]] bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool value) { _preserveAspect = value; }
+    void SetPreserveAspect(bool value)
+    {
+        if (_preserveAspect == value)
+        {
+            return;
+        }
+        _preserveAspect = value;
+        MarkDrawChanged();
+    }
 
     [[nodiscard]] bool FillDrawCommand(DrawCommand& command) const override;
     void Describe(nlohmann::ordered_json& state) const override;

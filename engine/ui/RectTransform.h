@@ -17,6 +17,7 @@ struct ScreenRect
 
     [[nodiscard]] bool Contains(Vector2 p) const { return p.x >= X && p.x <= X + Width && p.y >= Y && p.y <= Y + Height; }
     [[nodiscard]] Vector2 Centre() const { return {X + Width * 0.5f, Y + Height * 0.5f}; }
+    bool operator==(const ScreenRect&) const = default;
 };
 
 // The rectangle of a UI object: anchors (where in the parent's rectangle it hangs, as fractions

@@ -39,13 +39,45 @@ public:
     Text() { _color = {0.2f, 0.2f, 0.2f, 1.0f}; }
 
     [[nodiscard]] const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text)
+    {
+        if (_text == text)
+        {
+            return;
+        }
+        _text = std::move(text);
+        MarkDrawChanged();
+    }
     [[nodiscard]] FontStyle Font() const { return _font; }
-    void SetFont(FontStyle font) { _font = font; }
+    void SetFont(FontStyle font)
+    {
+        if (_font == font)
+        {
+            return;
+        }
+        _font = font;
+        MarkDrawChanged();
+    }
     [[nodiscard]] float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size; }
+    void SetFontSize(float size)
+    {
+        if (_fontSize == size)
+        {
+            return;
+        }
+        _fontSize = size;
+        MarkDrawChanged();
+    }
     [[nodiscard]] TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
+    void SetAlignment(TextAnchor alignment)
+    {
+        if (_alignment == alignment)
+        {
+            return;
+        }
+        _alignment = alignment;
+        MarkDrawChanged();
+    }
 
     [[nodiscard]] bool FillDrawCommand(DrawCommand& command) const override;
     void Describe(nlohmann::ordered_json& state) const override;

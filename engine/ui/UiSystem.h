@@ -13,8 +13,9 @@ namespace engine::ui
 class Canvas;
 class Graphic;
 
-// The UI's part of the frame: layout of every canvas, the draw list, and the routing of pointer
-// clicks. Everything here reads the loaded scenes as they are at the call; nothing is cached.
+// The UI's part of the frame: layout of every canvas (UiLayout), the draw list (DrawListBuilder),
+// and the routing of pointer clicks (ClickRouter). Each answers for the loaded scenes as they
+// are at the call; the layout and the draw list keep what did not change since the last call.
 class UiSystem
 {
 public:
@@ -23,8 +24,9 @@ public:
     // Lays out one new subtree in its parent (a template just built).
     static void LayoutSubtree(GameObject& root);
 
-    // Everything visible, back to front, after a layout.
-    [[nodiscard]] static DrawList BuildDrawList();
+    // Everything visible, back to front, after a layout. The list is the runtime's own and
+    // stays valid until the next call or the end of the run.
+    [[nodiscard]] static const DrawList& BuildDrawList();
     // The topmost raycast target under a screen point, or nullptr.
     [[nodiscard]] static Graphic* Raycast(Vector2 screenPoint);
     // Delivers a click to the topmost raycast target's owning selectable (button or slider).

@@ -156,6 +156,7 @@ TEST(UiRendererTests, TheTextureCacheLetsTheLeastRecentlyUsedGo)
     {
         cache.Keep(key, nullptr);
     }
+    cache.BeginFrame(true);
     (void)cache.Find("a", found); // "b" is now the oldest
     cache.Keep("d", nullptr);
     EXPECT_EQ(cache.Size(), 3u);
@@ -166,6 +167,34 @@ TEST(UiRendererTests, TheTextureCacheLetsTheLeastRecentlyUsedGo)
         (void)cache.Find(key, found);
         EXPECT_TRUE(found) << key;
     }
+}
+
+TEST(UiRendererTests, TheTextureCacheKeepsAllThatOneFrameUses)
+{
+    // A frame that shows more texts than the cache holds must not push out what it drew a
+    // moment before: the next frame would bake them all again, and the one after.
+    engine::sdl::TextureCache cache(2, 1u << 20);
+    bool found = false;
+    cache.BeginFrame(true);
+    for (const char* key : {"a", "b", "c", "d"})
+    {
+        cache.Keep(key, nullptr);
+    }
+    EXPECT_EQ(cache.Size(), 4u);
+    cache.BeginFrame(true);
+    for (const char* key : {"a", "b", "c", "d"})
+    {
+        (void)cache.Find(key, found);
+        EXPECT_TRUE(found) << key;
+    }
+    // A frame that draws only what changed may still show them all: they stay.
+    cache.BeginFrame(false);
+    cache.Keep("e", nullptr);
+    EXPECT_EQ(cache.Size(), 5u);
+    // Once a whole frame no longer uses them, the extra entries go as new ones come.
+    cache.BeginFrame(true);
+    cache.Keep("f", nullptr);
+    EXPECT_EQ(cache.Size(), 2u);
 }
 
 } // namespace

@@ -1,0 +1,159 @@
+#include "engine/sdl/PictureLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/RegularFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace engine::sdl
+{
+
+namespace
+{
+constexpr const char* TEXT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr const char* EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+// The colour emoji font holds bitmaps of this one size only.
+constexpr int EMOJI_SIZE = 109;
+constexpr std::size_t FONT_LIMIT = 64;
+} // namespace
+
+PictureLibrary& PictureLibrary::Get()
+{
+    static PictureLibrary library;
+    return library;
+}
+
+PictureLibrary::PictureLibrary()
+{
+    if (TTF_WasInit() == 0 && TTF_Init() != 0)
+    {
+        Warn(fmt::format("text cannot be drawn: {}", TTF_GetError()));
+    }
+    IMG_Init(IMG_INIT_PNG);
+}
+
+// The library lives until the program ends; it lets go of its fonts and pictures then, so that a
+// leak check at exit finds only what was really lost. The font engine is never shut down before,
+// so closing the fonts here is safe.
+PictureLibrary::~PictureLibrary()
+{
+    for (auto& [size, font] : _fonts)
+    {
+        if (font != nullptr)
+        {
+            TTF_CloseFont(font);
+        }
+    }
+    if (_emojiFont != nullptr)
+    {
+        TTF_CloseFont(_emojiFont);
+    }
+    for (auto* pictures : {&_emoji, &_files})
+    {
+        for (auto& [key, picture] : *pictures)
+        {
+            SDL_FreeSurface(picture);
+        }
+    }
+}
+
+TTF_Font* PictureLibrary::TextFont(ui::FontStyle style, int pixels)
+{
+    const auto key = std::make_pair(style, pixels);
+    if (auto it = _fonts.find(key); it != _fonts.end())
+    {
+        return it->second;
+    }
+    if (_fonts.size() >= FONT_LIMIT)
+    {
+        // Resizing the window asks for ever new sizes; the old ones are let go.
+        for (auto& [size, open] : _fonts)
+        {
+            if (open != nullptr)
+            {
+                TTF_CloseFont(open);
+            }
+        }
+        _fonts.clear();
+    }
+    TTF_Font* font = TTF_OpenFont(style == ui::FontStyle::Bold ? BOLD_FONT : TEXT_FONT, pixels);
+    if (font == nullptr)
+    {
+        Warn(fmt::format("the text font cannot be opened: {}", TTF_GetError()));
+    }
+    return _fonts[key] = font;
+}
+
+SDL_Surface* PictureLibrary::Emoji(const std::string& glyph)
+{
+    if (auto it = _emoji.find(glyph); it != _emoji.end())
+    {
+        return it->second;
+    }
+    if (_emojiFont == nullptr && !_emojiTried)
+    {
+        _emojiTried = true;
+        _emojiFont = TTF_OpenFont(EMOJI_FONT, EMOJI_SIZE);
+        if (_emojiFont == nullptr)
+        {
+            Warn(fmt::format("the colour emoji font cannot be opened: {}", TTF_GetError()));
+        }
+        else
+        {
+            // The font's glyphs are ready-made pictures, which hinting does not touch; without it
+            // each glyph's picture is decoded twice instead of three times on its first use, the
+            // larger part of drawing the first Home frame.
+            TTF_SetFontHinting(_emojiFont, TTF_HINTING_NONE);
+        }
+    }
+    SDL_Surface* surface = _emojiFont == nullptr ? nullptr
+                                                 : TTF_RenderUTF8_Blended(_emojiFont, glyph.c_str(),
+                                                                          SDL_Color{255, 255, 255, 255});
+    if (surface == nullptr && _emojiFont != nullptr)
+    {
+        Warn(fmt::format("the emoji '{}' cannot be drawn: {}", glyph, TTF_GetError()));
+    }
+    return _emoji[glyph] = surface;
+}
+
+SDL_Surface* PictureLibrary::File(const std::string& path)
+{
+    if (auto it = _files.find(path); it != _files.end())
+    {
+        return it->second;
+    }
+    // Read through the file layer: a FIFO or a device in the sprite's place is refused
+    // instead of blocking the frame or filling the memory.
+    std::string error;
+    const std::optional<std::string> bytes = RegularFile::Read(path, error);
+    SDL_Surface* surface = nullptr;
+    if (!bytes)
+    {
+        Warn(fmt::format("the sprite '{}' cannot be read: {}", path, error));
+    }
+    else if (surface = IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+             surface == nullptr)
+    {
+        Warn(fmt::format("the sprite '{}' cannot be read: {}", path, IMG_GetError()));
+    }
+    return _files[path] = surface;
+}
+
+void PictureLibrary::Warn(const std::string& message)
+{
+    if (std::find(_warned.begin(), _warned.end(), message) == _warned.end())
+    {
+        _warned.push_back(message);
+        Log::Warning(message);
+    }
+}
+
+} // namespace engine::sdl
