@@ -296,7 +296,7 @@ TEST_F(UIManagerTests, AScreenPresenterWhoseViewIsNotAScreenViewReportsIt)
     (void)UI().CreateUIView(presenter);
     engine::LogCapture log;
     Frame();
-    EXPECT_EQ(presenter->ScreenView(), nullptr);
+    EXPECT_EQ(dynamic_cast<ScreenView*>(presenter->View.Get()), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "must be a ScreenView")) << "the fix is named";
 }
 

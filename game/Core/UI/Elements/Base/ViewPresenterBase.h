@@ -46,6 +46,10 @@ protected:
     // Routes the view's button-press callback to the button sound.
     virtual void BindView();
 
+    // The one message for a view of the wrong class: names this presenter, the class its view
+    // must have, and the template whose root must be of that class.
+    [[noreturn]] void ThrowViewIsNot(const std::string& viewType) const;
+
 private:
     void PlayButtonSound();
 

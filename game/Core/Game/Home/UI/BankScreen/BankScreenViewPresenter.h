@@ -7,6 +7,7 @@
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Game/Purchases/IAPManager.h"
 #include "game/Core/Game/Purchases/ProductsConfig.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
 
 #include <string>
@@ -19,7 +20,9 @@ class BankScreenView;
 // The bank's logic: row i sells product i of ProductsConfig through the store and credits its
 // currency when the store delivers; the free-diamonds row offers the rewarded ad's diamonds
 // while rewarded shows remain for this run (its watch button has no action).
-class BankScreenViewPresenter final : public Core::UI::Elements::Screen::ScreenViewPresenter
+class BankScreenViewPresenter final
+    : public Core::UI::Elements::Base::ViewPresenter<BankScreenView,
+                                                     Core::UI::Elements::Screen::ScreenViewPresenter>
 {
 public:
     using Dependencies =
@@ -33,9 +36,6 @@ public:
 
     static inline const std::string TEMPLATE_ADDRESS = "UI/BankScreen";
     static inline const std::string AD_PLACEMENT_NAME = "bank_free_diamond";
-
-    // The view as a BankScreenView; nullptr for a view of another class.
-    [[nodiscard]] BankScreen::BankScreenView* BankScreenView() const;
 
     void InitializeView() override;
 

@@ -17,15 +17,10 @@ LocationUpgradeScreenViewPresenter::LocationUpgradeScreenViewPresenter(
     Common::SoundManager& soundManager, engine::signals::SignalBus& signalBus,
     Consumables::ConsumablesManager& consumablesManager, Play::Location::LocationDataManager& locationDataManager,
     Play::Tutorial::TutorialManager& tutorialManager)
-    : ScreenViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
+    : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
       _consumablesManager(consumablesManager), _locationDataManager(locationDataManager),
       _tutorialManager(tutorialManager)
 {
-}
-
-LocationUpgradeScreen::LocationUpgradeScreenView* LocationUpgradeScreenViewPresenter::LocationUpgradeScreenView() const
-{
-    return dynamic_cast<LocationUpgradeScreen::LocationUpgradeScreenView*>(View.Get());
 }
 
 void LocationUpgradeScreenViewPresenter::InitializeView()
@@ -33,21 +28,21 @@ void LocationUpgradeScreenViewPresenter::InitializeView()
     // The base runs the screen's BindView only: the veil closes the screen, no button sound.
     ScreenViewPresenter::InitializeView();
     SpawnItems();
-    LocationUpgradeScreenView()->OnBuyButtonClicked.Add(this, &LocationUpgradeScreenViewPresenter::BuyItemUpgrade);
+    TypedView().OnBuyButtonClicked.Add(this, &LocationUpgradeScreenViewPresenter::BuyItemUpgrade);
     _tutorialManager.TryShowTutorial(Play::Tutorial::TutorialManager::LOCATION_UPGRADE_HOME_UPGRADEPOPUP);
 }
 
 void LocationUpgradeScreenViewPresenter::SpawnItems()
 {
-    LocationUpgradeScreen::LocationUpgradeScreenView* view = LocationUpgradeScreenView();
+    LocationUpgradeScreen::LocationUpgradeScreenView& view = TypedView();
     for (const auto& producer : _locationDataManager.GetUnlockedProducers())
     {
-        view->SpawnUnlockedItem(producer);
+        view.SpawnUnlockedItem(producer);
     }
-    view->DisplayItemInfo(nullptr);
+    view.DisplayItemInfo(nullptr);
     for (const auto& producer : _locationDataManager.GetLockedProducers())
     {
-        view->SpawnLockedItem(producer);
+        view.SpawnLockedItem(producer);
     }
 }
 
@@ -79,7 +74,7 @@ void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* ite
     {
         // The bank opens once its template has loaded, after this screen is gone.
         _signalBus.TryFire(Signals::ShowPopupSignal::Of<BankScreen::BankScreenViewPresenter>());
-        LocationUpgradeScreenView()->Close();
+        TypedView().Close();
         return;
     }
     if (balance < price)
@@ -93,7 +88,7 @@ void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* ite
     // The upgrade follows whatever the transaction's outcome (a price of 0 is refused by it).
     _signalBus.TryFire(Signals::TransactionSignal(Transactions::Transaction(consumableType, -price)));
     UpgradeItemLevel(*item, producer);
-    LocationUpgradeScreenView()->DisplayItemInfo(item);
+    TypedView().DisplayItemInfo(item);
 }
 
 void LocationUpgradeScreenViewPresenter::UpgradeItemLevel(

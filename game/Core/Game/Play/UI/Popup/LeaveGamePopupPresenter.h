@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/di/Forward.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
 
 namespace Core::Context
@@ -19,7 +20,9 @@ class LeaveGamePopupView;
 
 // The leave-game popup's logic: shows the coins earned in the level so far, closes on Stay or
 // the veil, and leaves for Home on Leave. The coins of an abandoned level are not credited.
-class LeaveGamePopupPresenter final : public Core::UI::Elements::Screen::ScreenViewPresenter
+class LeaveGamePopupPresenter final
+    : public Core::UI::Elements::Base::ViewPresenter<LeaveGamePopupView,
+                                                     Core::UI::Elements::Screen::ScreenViewPresenter>
 {
 public:
     // The address of the leave-game popup's view template.
@@ -40,8 +43,6 @@ protected:
     void BindView() override;
 
 private:
-    [[nodiscard]] LeaveGamePopupView& LeaveView() const;
-
     Context::ContextManager& _contextManager;
     Play::LevelStateHandler& _levelStateHandler;
     bool _leaving = false;

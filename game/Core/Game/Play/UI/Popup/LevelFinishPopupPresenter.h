@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/di/Forward.h"
-#include "game/Core/UI/Elements/Base/ViewPresenterBase.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 
 namespace engine::signals
 {
@@ -37,7 +37,7 @@ class LevelFinishPopupView;
 // coins from guests, the time bonus and their total, plays the result's sound, tries the
 // tutorial "LocationUpgrade_Play" and credits the total. Its Home button leaves for Home. The
 // popup is never closed.
-class LevelFinishPopupPresenter final : public Core::UI::Elements::Base::ViewPresenterBase
+class LevelFinishPopupPresenter final : public Core::UI::Elements::Base::ViewPresenter<LevelFinishPopupView>
 {
 public:
     // The address of the level finish popup's view template.
@@ -80,8 +80,6 @@ protected:
     void BindView() override;
 
 private:
-    [[nodiscard]] LevelFinishPopupView& FinishView() const;
-
     engine::signals::SignalBus& _signalBus;
     Play::LevelStateHandler& _levelStateHandler;
     Context::ContextManager& _contextManager;
