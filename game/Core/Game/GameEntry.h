@@ -51,6 +51,12 @@ public:
     // The address of the first scene, which the app opens when no other scene is asked for.
     static constexpr const char* START_SCENE = "GameStart";
 
+    // Makes every component type of the game known to scene and template files: the engine's
+    // contexts and the types of each folder of the game, which each folder registers itself.
+    // The program and the tests call it before the first scene loads; a second call changes
+    // nothing.
+    static void RegisterTypes();
+
     // Registers the first scene with the runtime's scenes. Without settings, the authored
     // configuration assets are loaded when the scene is built.
     static void Register(engine::Runtime& runtime,

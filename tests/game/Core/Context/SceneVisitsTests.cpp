@@ -14,8 +14,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Common/SoundManager.h"
 #include "game/Core/Context/ContextManager.h"
+#include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/Installers/PlayEcsSystemsInstaller.h"
-#include "game/Core/UI/UIComponentTypes.h"
 #include "game/Core/UI/UIManager.h"
 #include "game/Sources/Generated/Contexts.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
@@ -154,8 +154,7 @@ protected:
         engine::assets::AssetCatalog::Use(CAFE_TEST_FIXTURES "/visits");
         engine::Screen::SetSize(1080, 1920);
         engine::ui::InstallUi(_game.Runtime());
-        engine::di::RegisterContextComponents();
-        Core::UI::UIComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         Fixtures::FixtureTypes::Register();
         engine::assets::ComponentRegistry::Register<VisitView>("VisitView");
         engine::assets::ComponentRegistry::Register<VisitSystemsInstaller>("VisitSystemsInstaller");

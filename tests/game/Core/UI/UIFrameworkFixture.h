@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
+#include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Game/Play/Tutorial/TutorialSceneData.h"
 #include "game/Core/Profile/PlayerData.h"
@@ -24,7 +25,6 @@
 #include "game/Core/Signals/UpdateLevelSystemExecutionStateSignal.h"
 #include "game/Common/SoundManager.h"
 #include "game/Core/UI/Elements/Base/ViewBase.h"
-#include "game/Core/UI/UIComponentTypes.h"
 #include "game/Core/UI/UIManager.h"
 #include "game/Fixtures/FixtureTypes.h"
 #include "support/GameProject.h"
@@ -108,8 +108,7 @@ protected:
         engine::Screen::SetSize(1080, 1920);
         engine::PointerInput::ClearQueue();
         engine::ui::InstallUi(Runtime);
-        engine::di::RegisterContextComponents();
-        Core::UI::UIComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         Fixtures::FixtureTypes::Register();
         engine::assets::ComponentRegistry::Register<FixtureView>("FixtureView");
     }

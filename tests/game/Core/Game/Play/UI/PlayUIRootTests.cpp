@@ -1,9 +1,9 @@
+#include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/UI/PlayUIRoot.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Runtime.h"
-#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ using Core::Game::Play::UI::PlayUIRoot;
 class PlayUIRootTest : public ::testing::Test
 {
 protected:
-    PlayUIRootTest() { Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register(); }
+    PlayUIRootTest() { Core::Game::GameEntry::RegisterTypes(); }
 
     engine::Runtime _runtime;
 };
