@@ -22,8 +22,8 @@ namespace
 double MedianHeadlessFrame(int images, int frames)
 {
     engine::assets::AssetCatalog::Use(CAFE_SOURCE_DIR "/assets");
-    engine::Screen::SetSize(1280, 720);
     engine::Runtime runtime;
+    engine::Screen::SetSize(1280, 720);
     engine::ui::InstallUi(runtime);
     engine::GameObject& canvas = engine::GameObject::Create("Canvas");
     canvas.AddComponent<engine::ui::RectTransform>();

@@ -99,12 +99,7 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
         return Usage(hooks.Name, error);
     }
     Application::SetPersistentDataPath(dataDir);
-    Application::ResetQuitRequest();
     Culture::SetCurrent(options.Culture);
-    if (options.Seed)
-    {
-        Random::InitState(*options.Seed);
-    }
 
     const std::string scene = options.Scene ? *options.Scene : hooks.StartScene;
     if (scene.empty())
@@ -112,7 +107,13 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
         return Usage(hooks.Name, "no start scene: give one with --scene ADDRESS");
     }
 
+    // The runtime starts with its own random source, quit request and screen: the seed goes to
+    // this run's source.
     Runtime runtime;
+    if (options.Seed)
+    {
+        Random::InitState(*options.Seed);
+    }
     int status = 0;
     try
     {

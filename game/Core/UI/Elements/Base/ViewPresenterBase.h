@@ -32,7 +32,7 @@ public:
     [[nodiscard]] const std::string& TemplateAddress() const { return _templateAddress; }
     [[nodiscard]] Common::SoundManager& SoundManager() const { return _soundManager; }
 
-    // The presenters alive in the process: a long session shows here whether screens leave
+    // The presenters alive in the current run: a long session shows here whether screens leave
     // presenters behind.
     [[nodiscard]] static std::size_t LiveCount();
 
@@ -55,6 +55,9 @@ private:
 
     const std::string _templateAddress;
     Common::SoundManager& _soundManager;
+    // The live count of the run this presenter was made in; it is left when the presenter goes,
+    // even after its run's state has ended.
+    const std::shared_ptr<std::size_t> _liveCount;
 };
 
 } // namespace Core::UI::Elements::Base
