@@ -35,7 +35,8 @@ public:
 
     // Runs one frame that lasted unscaledDelta seconds of real time.
     void Step(float unscaledDelta);
-    // The phase being run, or nullopt-like Render+1 between frames.
+    // Whether a frame is being run, and which of its phases; between frames CurrentPhase() keeps
+    // the last phase run (Render; Input before the first frame).
     [[nodiscard]] bool InFrame() const { return _inFrame; }
     [[nodiscard]] FramePhase CurrentPhase() const { return _phase; }
     // How many components the update step walks: those active and enabled with a Start due or
