@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The layers of the source tree: the runtime knows no game, the assets layer knows no widgets
-# (the UI module reads its own value types and includes the assets layer, not the other way
-# round), and the game's folders keep the order that game/README.md writes down.
+# The layers of the source tree: the runtime knows no game, the assets and tasks layers know no
+# widgets (the UI module reads its own value types and includes the assets layer, and its waits
+# for a click build on the tasks layer, not the other way round), and the game's folders keep the
+# order that game/README.md writes down.
 source "$(dirname "$0")/../support/cli.sh"
 top="$(cd "$(dirname "$0")/../.." && pwd)"
 
 found=$(grep -rn '#include "game/' "$top/engine") && fail "the runtime includes the game: $found"
 found=$(grep -rn '#include "engine/ui/' "$top/engine/assets") && fail "the assets layer includes the UI: $found"
+found=$(grep -rn '#include "engine/ui/' "$top/engine/tasks") && fail "the tasks layer includes the UI: $found"
 
 # The game's order of folders: every include of game/ by a file of game/ goes to its own layer or
 # a lower one, or is one of the upward includes that game/README.md lists with its reason.

@@ -1,4 +1,4 @@
-#include "engine/tasks/NextClick.h"
+#include "engine/ui/NextClick.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -19,7 +19,7 @@ using engine::ui::Button;
 Task<> TutorialStep(Button& button, std::vector<std::string>& trace)
 {
     trace.push_back("step shown");
-    co_await engine::NextClick(button);
+    co_await engine::ui::NextClick(button);
     trace.push_back("step completed");
 }
 
