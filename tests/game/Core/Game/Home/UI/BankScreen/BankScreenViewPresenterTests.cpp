@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenView.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
-#include "HomeSceneFixture.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/UI/Screen/SettingsScreenView.h"
-#include "HomeSceneFixture.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "support/FileWriteCounter.h"
 
 #include <gtest/gtest.h>

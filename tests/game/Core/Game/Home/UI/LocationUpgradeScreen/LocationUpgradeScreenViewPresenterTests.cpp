@@ -7,7 +7,7 @@
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeItem.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
-#include "HomeSceneFixture.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "support/FileWriteCounter.h"
 
 #include <gtest/gtest.h>

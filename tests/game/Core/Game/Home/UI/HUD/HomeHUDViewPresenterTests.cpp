@@ -11,7 +11,7 @@
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
 #include "game/Core/Game/Play/Configs/IngredientType.h"
 #include "game/Core/Signals/LevelFinishSignal.h"
-#include "HomeSceneFixture.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 
 #include <gtest/gtest.h>
 
