@@ -28,6 +28,7 @@
 #include "game/Core/Signals/UpdateLevelSystemExecutionStateSignal.h"
 #include "game/Core/UI/UIManager.h"
 #include "support/GameProject.h"
+#include "support/PointerTap.h"
 
 #include <gtest/gtest.h>
 
@@ -183,11 +184,7 @@ protected:
     // A pointer tap at the centre of the object, routed to whatever lies on top there.
     void Tap(const engine::GameObject& object)
     {
-        engine::ui::UiSystem::Layout();
-        const auto centre = engine::PointerInput::ScreenCentreOf(object);
-        ASSERT_TRUE(centre.has_value()) << object.Path() << " should be on screen";
-        engine::PointerInput::QueueClick(*centre);
-        Frame();
+        cafe::test::TapCentreOf(object, [this] { Frame(); });
     }
 
 public:
