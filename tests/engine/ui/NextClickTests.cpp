@@ -23,7 +23,7 @@ Task<> TutorialStep(Button& button, std::vector<std::string>& trace)
     trace.push_back("step completed");
 }
 
-class NextClickTest : public ::testing::Test
+class NextClickTests : public ::testing::Test
 {
 protected:
     engine::LogCapture _log;
@@ -32,7 +32,7 @@ protected:
     std::vector<std::string> _trace;
 };
 
-TEST_F(NextClickTest, OneClickRunsTheButtonsActionThenTheWaitingTask)
+TEST_F(NextClickTests, OneClickRunsTheButtonsActionThenTheWaitingTask)
 {
     _button.OnClick.AddPersistentListener([this] { _trace.push_back("bound in the template"); });
     _button.OnClick.AddListener([this] { _trace.push_back("added in code"); });
@@ -48,7 +48,7 @@ TEST_F(NextClickTest, OneClickRunsTheButtonsActionThenTheWaitingTask)
     EXPECT_EQ(_button.OnClick.ListenerCount(), 2u) << "the wait's listener should be gone";
 }
 
-TEST_F(NextClickTest, DestroyingTheButtonCancelsTheWait)
+TEST_F(NextClickTests, DestroyingTheButtonCancelsTheWait)
 {
     auto step = TutorialStep(_button, _trace);
     engine::Object::Destroy(&_button.GameObject());

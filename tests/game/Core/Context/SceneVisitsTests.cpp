@@ -142,10 +142,10 @@ struct Footprint
     std::size_t HeapInUse = 0;
 };
 
-class SceneVisitsTest : public ::testing::Test
+class SceneVisitsTests : public ::testing::Test
 {
 protected:
-    SceneVisitsTest()
+    SceneVisitsTests()
     {
         auto device = std::make_unique<engine::HeadlessAudioDevice>();
         _audio = device.get();
@@ -159,7 +159,7 @@ protected:
         engine::assets::ComponentRegistry::Register<VisitView>("VisitView");
         engine::assets::ComponentRegistry::Register<VisitSystemsInstaller>("VisitSystemsInstaller");
     }
-    ~SceneVisitsTest() override { engine::AudioDevice::Install(nullptr); }
+    ~SceneVisitsTests() override { engine::AudioDevice::Install(nullptr); }
 
     // Switches to context T and runs frames until the switch has completed.
     template <class T> void Visit()
@@ -201,7 +201,7 @@ protected:
     engine::HeadlessAudioDevice* _audio = nullptr;
 };
 
-TEST_F(SceneVisitsTest, ManyHomeAndPlayVisitsStartEachPlayCleanAndGrowNothing)
+TEST_F(SceneVisitsTests, ManyHomeAndPlayVisitsStartEachPlayCleanAndGrowNothing)
 {
     constexpr int VISITS = 60;
     constexpr int WARM_UP = 10;

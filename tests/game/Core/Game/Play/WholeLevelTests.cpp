@@ -14,9 +14,9 @@ using Core::Game::Play::Configs::IngredientType;
 using Core::Signals::DishCompletedSignal;
 using Core::Signals::LevelFinishSignal;
 
-using WholeLevelTest = leveltest::LevelSceneFixture;
+using WholeLevelTests = leveltest::LevelSceneFixture;
 
-TEST_F(WholeLevelTest, ALevelIsPlayedToItsWinInTheTablesOrder)
+TEST_F(WholeLevelTests, ALevelIsPlayedToItsWinInTheTablesOrder)
 {
     Start(0);
     Frame();
@@ -77,7 +77,7 @@ TEST_F(WholeLevelTest, ALevelIsPlayedToItsWinInTheTablesOrder)
     EXPECT_EQ(std::count(Journal.Entries.begin(), Journal.Entries.end(), "loss"), 0);
 }
 
-TEST_F(WholeLevelTest, ALevelIsLostOnTheFirstFrameBelowZero)
+TEST_F(WholeLevelTests, ALevelIsLostOnTheFirstFrameBelowZero)
 {
     Start(1); // one second of level time
     int frames = 0;

@@ -15,7 +15,7 @@ namespace
 
 using namespace Core::Game::Play::Location;
 
-class LocationDataLoaderTest : public ::testing::Test
+class LocationDataLoaderTests : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -38,7 +38,7 @@ protected:
     std::unique_ptr<LocationDataLoader> _loader;
 };
 
-TEST_F(LocationDataLoaderTest, NoFileCreatesTheCopyWithOneWriteAndAValidFileIsOnlyRead)
+TEST_F(LocationDataLoaderTests, NoFileCreatesTheCopyWithOneWriteAndAValidFileIsOnlyRead)
 {
     auto first = _loader->GetLocationData();
     EXPECT_EQ(_writes.Take(), 1) << "the new copy is written once";
@@ -51,7 +51,7 @@ TEST_F(LocationDataLoaderTest, NoFileCreatesTheCopyWithOneWriteAndAValidFileIsOn
     EXPECT_EQ(second->ProducerDatas()->size(), 4u);
 }
 
-TEST_F(LocationDataLoaderTest, ChangeEventWritesTheWholeFile)
+TEST_F(LocationDataLoaderTests, ChangeEventWritesTheWholeFile)
 {
     auto data = _loader->GetLocationData();
     (void)_writes.Take();
@@ -67,11 +67,12 @@ struct Incomplete
     const char* Text;
 };
 
-class IncompleteLocationTest : public LocationDataLoaderTest, public ::testing::WithParamInterface<Incomplete>
+class IncompleteLocationTests : public LocationDataLoaderTests,
+                                public ::testing::WithParamInterface<Incomplete>
 {
 };
 
-TEST_P(IncompleteLocationTest, IsRecreatedFromTheConfigWithOneWrite)
+TEST_P(IncompleteLocationTests, IsRecreatedFromTheConfigWithOneWrite)
 {
     cafe::test::WriteFile(_dir.File("locationData.json"), GetParam().Text);
     engine::LogCapture log;
@@ -83,7 +84,7 @@ TEST_P(IncompleteLocationTest, IsRecreatedFromTheConfigWithOneWrite)
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "an incomplete record is not an error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IncompleteLocationTest,
+INSTANTIATE_TEST_SUITE_P(Cases, IncompleteLocationTests,
                          ::testing::Values(Incomplete{"Empty", ""},
                                            Incomplete{"NullId", R"({"ID": null, "ProducerDatas": []})"},
                                            Incomplete{"AfterReset", R"({"ID": null, "ProducerDatas": null})"},
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncompleteLocationTest,
                                            Incomplete{"NoId", R"({"ProducerDatas": []})"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(LocationDataLoaderTest, BrokenFileIsKeptAsideAndTheLocationRecreated)
+TEST_F(LocationDataLoaderTests, BrokenFileIsKeptAsideAndTheLocationRecreated)
 {
     const std::string broken = R"({"ID": "Mine", "ProducerDatas": [{"ID": "A", "Level": "two"}]})";
     cafe::test::WriteFile(_dir.File("locationData.json"), broken);
@@ -117,7 +118,7 @@ std::string SavedProducer(const std::string& id, int level)
            std::to_string(level) + R"(, "UpgradeItems": [)" + item + ", " + item + ", " + item + "]}";
 }
 
-TEST_F(LocationDataLoaderTest, ProducerLevelsOutsideTheirListAreBroughtIntoRange)
+TEST_F(LocationDataLoaderTests, ProducerLevelsOutsideTheirListAreBroughtIntoRange)
 {
     cafe::test::WriteFile(_dir.File("locationData.json"),
                           R"({"ID": "Mine", "ProducerDatas": [)" + SavedProducer("\"Low\"", -1) + ", " +
@@ -142,7 +143,7 @@ TEST_F(LocationDataLoaderTest, ProducerLevelsOutsideTheirListAreBroughtIntoRange
     EXPECT_FALSE(std::filesystem::exists(_dir.File("locationData.json.broken")));
 }
 
-TEST_F(LocationDataLoaderTest, ProducerWithNullIdIsSkippedAndTheOthersKeepTheirLevels)
+TEST_F(LocationDataLoaderTests, ProducerWithNullIdIsSkippedAndTheOthersKeepTheirLevels)
 {
     cafe::test::WriteFile(_dir.File("locationData.json"), R"({"ID": "Mine", "ProducerDatas": [)" +
                                                               SavedProducer("null", 1) + ", " +
@@ -159,7 +160,7 @@ TEST_F(LocationDataLoaderTest, ProducerWithNullIdIsSkippedAndTheOthersKeepTheirL
     EXPECT_FALSE(std::filesystem::exists(_dir.File("locationData.json.broken")));
 }
 
-TEST_F(LocationDataLoaderTest, DeeplyNestedFileIsKeptAsideAndTheLocationRecreated)
+TEST_F(LocationDataLoaderTests, DeeplyNestedFileIsKeptAsideAndTheLocationRecreated)
 {
     const std::string nested =
         R"({"ID": "Mine", "ProducerDatas": )" + std::string(65000, '[') + std::string(65000, ']') + "}";
@@ -173,7 +174,7 @@ TEST_F(LocationDataLoaderTest, DeeplyNestedFileIsKeptAsideAndTheLocationRecreate
     EXPECT_NE(console.Lines()[0].find("limit of 512 levels"), std::string::npos) << console.Lines()[0];
 }
 
-TEST_F(LocationDataLoaderTest, FileThatCannotBeReadIsNeitherRecreatedNorMovedAside)
+TEST_F(LocationDataLoaderTests, FileThatCannotBeReadIsNeitherRecreatedNorMovedAside)
 {
     std::filesystem::create_directory(_dir.File("locationData.json"));
     engine::ConsoleCapture console;
@@ -183,7 +184,7 @@ TEST_F(LocationDataLoaderTest, FileThatCannotBeReadIsNeitherRecreatedNorMovedAsi
     EXPECT_EQ(_writes.Take(), 0) << "nothing may be saved over it";
 }
 
-TEST_F(LocationDataLoaderTest, BrokenFileThatCannotBeMovedAsideIsLeftAsItIs)
+TEST_F(LocationDataLoaderTests, BrokenFileThatCannotBeMovedAsideIsLeftAsItIs)
 {
     const std::string broken = R"({"ID": "Mine", "ProducerDatas": [{"ID": "A", "Level": "two"}]})";
     cafe::test::WriteFile(_dir.File("locationData.json"), broken);

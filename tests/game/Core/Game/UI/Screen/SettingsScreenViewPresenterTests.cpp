@@ -16,7 +16,7 @@ namespace
 using cafe::test::HomeScene;
 using Core::Game::UI::Screen::SettingsScreenView;
 
-class SettingsScreenTest : public ::testing::Test
+class SettingsScreenTests : public ::testing::Test
 {
 protected:
     SettingsScreenView& Open()
@@ -39,7 +39,7 @@ protected:
     Core::Game::Home::UI::HUD::HomeHUDView* Hud = nullptr;
 };
 
-TEST_F(SettingsScreenTest, OpeningShowsTheStoredVolumesAndWritesNothing)
+TEST_F(SettingsScreenTests, OpeningShowsTheStoredVolumesAndWritesNothing)
 {
     Scene.Profile()->SetSoundsVolume(0.3f);
     Scene.Profile()->SetMusicVolume(0.25f);
@@ -52,7 +52,7 @@ TEST_F(SettingsScreenTest, OpeningShowsTheStoredVolumesAndWritesNothing)
     EXPECT_EQ(writes.Take(), 0) << "opening the screen writes no profile";
 }
 
-TEST_F(SettingsScreenTest, BothSlidersStoreTheirVolumeInTheProfileAtOnce)
+TEST_F(SettingsScreenTests, BothSlidersStoreTheirVolumeInTheProfileAtOnce)
 {
     SettingsScreenView& view = Open();
     cafe::test::FileWriteCounter writes(Scene.Data().Path(), "playerProfile.json");
@@ -65,7 +65,7 @@ TEST_F(SettingsScreenTest, BothSlidersStoreTheirVolumeInTheProfileAtOnce)
     EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("playerProfile.json")).find("\"MusicVolume\": 0.6"), std::string::npos);
 }
 
-TEST_F(SettingsScreenTest, TheSupportMessageIsClearedTwoAndAHalfSecondsAfterTheLastPress)
+TEST_F(SettingsScreenTests, TheSupportMessageIsClearedTwoAndAHalfSecondsAfterTheLastPress)
 {
     SettingsScreenView& view = Open();
     view.SupportButton()->Press();
@@ -81,7 +81,7 @@ TEST_F(SettingsScreenTest, TheSupportMessageIsClearedTwoAndAHalfSecondsAfterTheL
     EXPECT_EQ(view.SupportText()->GetText(), "") << "cleared 2.5 s after the last press";
 }
 
-TEST_F(SettingsScreenTest, AStoppedClockHoldsTheMessage)
+TEST_F(SettingsScreenTests, AStoppedClockHoldsTheMessage)
 {
     SettingsScreenView& view = Open();
     view.SupportButton()->Press();
@@ -93,7 +93,7 @@ TEST_F(SettingsScreenTest, AStoppedClockHoldsTheMessage)
     EXPECT_EQ(view.SupportText()->GetText(), "");
 }
 
-TEST_F(SettingsScreenTest, TheCloseButtonAndTheVeilCloseTheScreenAndAPendingClearTouchesNothing)
+TEST_F(SettingsScreenTests, TheCloseButtonAndTheVeilCloseTheScreenAndAPendingClearTouchesNothing)
 {
     SettingsScreenView& view = Open();
     view.SupportButton()->Press();
@@ -111,7 +111,7 @@ TEST_F(SettingsScreenTest, TheCloseButtonAndTheVeilCloseTheScreenAndAPendingClea
     EXPECT_EQ(Scene.Find<SettingsScreenView>(), nullptr);
 }
 
-TEST(SettingsScreenMessagesTest, TheNineteenMessagesInTheirOrder)
+TEST(SettingsScreenMessagesTests, TheNineteenMessagesInTheirOrder)
 {
     HomeScene scene;
     scene.LoadHome();

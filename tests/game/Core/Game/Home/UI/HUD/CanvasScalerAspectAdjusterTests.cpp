@@ -18,14 +18,14 @@ struct AspectCase
     float Match;
 };
 
-class CanvasScalerAspectAdjusterTest : public ::testing::TestWithParam<AspectCase>
+class CanvasScalerAspectAdjusterTests : public ::testing::TestWithParam<AspectCase>
 {
 protected:
-    ~CanvasScalerAspectAdjusterTest() override { engine::Screen::SetSize(1920, 1080); }
+    ~CanvasScalerAspectAdjusterTests() override { engine::Screen::SetSize(1920, 1080); }
     engine::Runtime Runtime;
 };
 
-TEST_P(CanvasScalerAspectAdjusterTest, MatchesTheHeightOnANarrowerScreenAndTheWidthOtherwise)
+TEST_P(CanvasScalerAspectAdjusterTests, MatchesTheHeightOnANarrowerScreenAndTheWidthOtherwise)
 {
     const AspectCase& row = GetParam();
     engine::Screen::SetSize(row.Width, row.Height);
@@ -37,11 +37,11 @@ TEST_P(CanvasScalerAspectAdjusterTest, MatchesTheHeightOnANarrowerScreenAndTheWi
     EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), row.Match) << row.Width << " x " << row.Height;
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerAspectAdjusterTest,
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerAspectAdjusterTests,
                          ::testing::Values(AspectCase{1920, 1080, 0.0f}, AspectCase{2400, 1080, 0.0f},
                                            AspectCase{1440, 1080, 1.0f}, AspectCase{1080, 1920, 1.0f}));
 
-TEST(CanvasScalerAspectAdjusterMissingTest, WithoutAScalerItLogsTheErrorAndChangesNothing)
+TEST(CanvasScalerAspectAdjusterMissingTests, WithoutAScalerItLogsTheErrorAndChangesNothing)
 {
     engine::Runtime runtime;
     engine::GameObject::Create("Canvas").AddComponent<CanvasScalerAspectAdjuster>();

@@ -33,11 +33,11 @@ struct UnlockCase
     std::optional<IngredientType> Icon; // empty: the icon is hidden
 };
 
-class HomeHUDUnlockProgressTest : public ::testing::TestWithParam<UnlockCase>
+class HomeHUDUnlockProgressTests : public ::testing::TestWithParam<UnlockCase>
 {
 };
 
-TEST_P(HomeHUDUnlockProgressTest, SliderAndIconFollowTheNextProducerToUnlock)
+TEST_P(HomeHUDUnlockProgressTests, SliderAndIconFollowTheNextProducerToUnlock)
 {
     const UnlockCase& row = GetParam();
     HomeScene scene(LocationOf({{"Espresso", 1, 0, 3}, {"MilkPlant", 3, 2, 3}, {"Croissant", 6, 5, 2}}));
@@ -58,7 +58,7 @@ TEST_P(HomeHUDUnlockProgressTest, SliderAndIconFollowTheNextProducerToUnlock)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UnlockLevels0To5, HomeHUDUnlockProgressTest,
+INSTANTIATE_TEST_SUITE_P(UnlockLevels0To5, HomeHUDUnlockProgressTests,
                          ::testing::Values(UnlockCase{0, 0.0f, IngredientType::MilkPlant},
                                            UnlockCase{1, 0.5f, IngredientType::MilkPlant},
                                            UnlockCase{2, 0.0f, IngredientType::Croissant},
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(UnlockLevels0To5, HomeHUDUnlockProgressTest,
                                            UnlockCase{4, 2.0f / 3.0f, IngredientType::Croissant},
                                            UnlockCase{5, 1.0f, std::nullopt}, UnlockCase{6, 1.0f, std::nullopt}));
 
-TEST(HomeHUDTest, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
+TEST(HomeHUDTests, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
 {
     HomeScene scene;
     HomeHUDView& first = scene.LoadHome();
@@ -80,7 +80,7 @@ TEST(HomeHUDTest, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
     EXPECT_EQ(second.PlayButtonText()->GetText(), "PLAY 1-16") << "the saved index is shown as stored, past the last level";
 }
 
-TEST(HomeHUDTest, ResetSetsBothCountersToZeroAtOnceAndKeepsTheRest)
+TEST(HomeHUDTests, ResetSetsBothCountersToZeroAtOnceAndKeepsTheRest)
 {
     HomeScene scene;
     scene.Profile()->SetStars(250);
@@ -100,7 +100,7 @@ TEST(HomeHUDTest, ResetSetsBothCountersToZeroAtOnceAndKeepsTheRest)
     EXPECT_EQ(scene.Profile()->LevelIndex(), 0);
 }
 
-TEST(HomeHUDTest, ACurrencyChangeUpdatesItsCounter)
+TEST(HomeHUDTests, ACurrencyChangeUpdatesItsCounter)
 {
     HomeScene scene;
     HomeHUDView& hud = scene.LoadHome();
@@ -110,7 +110,7 @@ TEST(HomeHUDTest, ACurrencyChangeUpdatesItsCounter)
     EXPECT_EQ(hud.CoinsAmount()->GetText(), "0");
 }
 
-TEST(HomeHUDTest, PlayTurnsOffTheNavigationButtonsAndShowsTheLoadingOverlay)
+TEST(HomeHUDTests, PlayTurnsOffTheNavigationButtonsAndShowsTheLoadingOverlay)
 {
     HomeScene scene;
     HomeHUDView& hud = scene.LoadHome();
@@ -128,7 +128,7 @@ TEST(HomeHUDTest, PlayTurnsOffTheNavigationButtonsAndShowsTheLoadingOverlay)
     EXPECT_TRUE(hud.LoadingPopup()->ActiveSelf());
 }
 
-TEST(HomeHUDTest, EveryTapOnAScreenButtonOpensANewCopy)
+TEST(HomeHUDTests, EveryTapOnAScreenButtonOpensANewCopy)
 {
     HomeScene scene;
     HomeHUDView& hud = scene.LoadHome();
@@ -138,7 +138,7 @@ TEST(HomeHUDTest, EveryTapOnAScreenButtonOpensANewCopy)
     EXPECT_EQ(scene.Runtime().Scenes().FindComponents<Core::Game::Home::UI::LocationUpgradeScreen::LocationUpgradeScreenView>().size(), 2u);
 }
 
-TEST(HomeContextTest, TheFirstVisitFindsNoFinishedLevelAndTwoLevelEndsAdvanceThePatternOnce)
+TEST(HomeContextTests, TheFirstVisitFindsNoFinishedLevelAndTwoLevelEndsAdvanceThePatternOnce)
 {
     HomeScene scene;
     auto& ads = scene.Resolve<Core::UI::Ads::AdsManager>();

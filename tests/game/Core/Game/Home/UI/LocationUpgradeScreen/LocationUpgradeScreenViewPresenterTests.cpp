@@ -22,10 +22,11 @@ using Core::Game::Home::UI::HUD::HomeHUDView;
 using Core::Game::Home::UI::LocationUpgradeScreen::LocationUpgradeItem;
 using Core::Game::Home::UI::LocationUpgradeScreen::LocationUpgradeScreenView;
 
-class LocationUpgradeScreenTest : public ::testing::Test
+class LocationUpgradeScreenTests : public ::testing::Test
 {
 protected:
-    explicit LocationUpgradeScreenTest(std::vector<cafe::test::ProducerRow> rows = cafe::test::ThreeStepLocation())
+    explicit LocationUpgradeScreenTests(
+        std::vector<cafe::test::ProducerRow> rows = cafe::test::ThreeStepLocation())
         : Scene(LocationOf(rows))
     {
     }
@@ -65,7 +66,7 @@ protected:
     HomeHUDView* Hud = nullptr;
 };
 
-TEST_F(LocationUpgradeScreenTest, ListsUnlockedRowsWithTheirDotsThenLockedRowsWithTheirUnlockLevel)
+TEST_F(LocationUpgradeScreenTests, ListsUnlockedRowsWithTheirDotsThenLockedRowsWithTheirUnlockLevel)
 {
     LocationUpgradeScreenView& view = Open(0);
     std::vector<std::string> ids;
@@ -86,19 +87,22 @@ TEST_F(LocationUpgradeScreenTest, ListsUnlockedRowsWithTheirDotsThenLockedRowsWi
     EXPECT_FALSE(view.TimingInfoRoot()->ActiveSelf()) << "an instant producer has no production time";
 }
 
-class UnlockAtThreeScreenTest : public LocationUpgradeScreenTest
+class UnlockAtThreeScreenTests : public LocationUpgradeScreenTests
 {
 protected:
-    UnlockAtThreeScreenTest() : LocationUpgradeScreenTest({{"Cup", 0, 0, 2, true}, {"Cake", 7, 3, 2, true}}) {}
+    UnlockAtThreeScreenTests()
+        : LocationUpgradeScreenTests({{"Cup", 0, 0, 2, true}, {"Cake", 7, 3, 2, true}})
+    {
+    }
 };
 
-TEST_F(UnlockAtThreeScreenTest, ALockedRowReadsItsUnlockLevelPlusOne)
+TEST_F(UnlockAtThreeScreenTests, ALockedRowReadsItsUnlockLevelPlusOne)
 {
     LocationUpgradeScreenView& view = Open(0);
     EXPECT_EQ(Row(view, "Cake").LockedText()->GetText(), "Unlock at level 1-4");
 }
 
-TEST_F(LocationUpgradeScreenTest, AnUpgradeWithExactlyEnoughCoinsSpendsThemRaisesTheLevelAndRewritesTheFile)
+TEST_F(LocationUpgradeScreenTests, AnUpgradeWithExactlyEnoughCoinsSpendsThemRaisesTheLevelAndRewritesTheFile)
 {
     LocationUpgradeScreenView& view = Open(0);
     LocationUpgradeItem& espresso = Row(view, "Espresso");
@@ -121,7 +125,7 @@ TEST_F(LocationUpgradeScreenTest, AnUpgradeWithExactlyEnoughCoinsSpendsThemRaise
     EXPECT_EQ(view.PriceStars()->GetText(), "20") << "the panel shows the next upgrade";
 }
 
-TEST_F(LocationUpgradeScreenTest, TooFewCoinsDoNothing)
+TEST_F(LocationUpgradeScreenTests, TooFewCoinsDoNothing)
 {
     LocationUpgradeScreenView& view = Open(0);
     Row(view, "Espresso").SelectButton()->Press();
@@ -133,7 +137,7 @@ TEST_F(LocationUpgradeScreenTest, TooFewCoinsDoNothing)
     EXPECT_NE(Scene.Find<LocationUpgradeScreenView>(), nullptr);
 }
 
-TEST_F(LocationUpgradeScreenTest, TooFewDiamondsOpenTheBankAndCloseTheScreen)
+TEST_F(LocationUpgradeScreenTests, TooFewDiamondsOpenTheBankAndCloseTheScreen)
 {
     LocationUpgradeScreenView& view = Open(0);
     view.BuyItemDiamonds();
@@ -143,7 +147,7 @@ TEST_F(LocationUpgradeScreenTest, TooFewDiamondsOpenTheBankAndCloseTheScreen)
     EXPECT_EQ(Scene.Resolve<Core::Game::Play::Location::LocationDataManager>().LocationFileData()->ProducerDatas()->front()->Level(), 0);
 }
 
-TEST_F(LocationUpgradeScreenTest, ARowAtItsLastLevelShowsTheFirstRowThatCanStillBeUpgraded)
+TEST_F(LocationUpgradeScreenTests, ARowAtItsLastLevelShowsTheFirstRowThatCanStillBeUpgraded)
 {
     LocationUpgradeScreenView& view = Open(0);
     Give(ConsumableType::Coin, 100);
@@ -156,13 +160,16 @@ TEST_F(LocationUpgradeScreenTest, ARowAtItsLastLevelShowsTheFirstRowThatCanStill
     EXPECT_EQ(view.SelectedItem(), &Row(view, "Espresso"));
 }
 
-class FullyUpgradedScreenTest : public LocationUpgradeScreenTest
+class FullyUpgradedScreenTests : public LocationUpgradeScreenTests
 {
 protected:
-    FullyUpgradedScreenTest() : LocationUpgradeScreenTest({{"Cup", 0, 0, 1, true}, {"Croissant", 6, 5, 2, true}}) {}
+    FullyUpgradedScreenTests()
+        : LocationUpgradeScreenTests({{"Cup", 0, 0, 1, true}, {"Croissant", 6, 5, 2, true}})
+    {
+    }
 };
 
-TEST_F(FullyUpgradedScreenTest, EveryUnlockedProducerAtItsLastLevelShowsTheFullyUpgradedState)
+TEST_F(FullyUpgradedScreenTests, EveryUnlockedProducerAtItsLastLevelShowsTheFullyUpgradedState)
 {
     LocationUpgradeScreenView& view = Open(0);
     EXPECT_FALSE(view.ItemInfoRoot()->ActiveSelf());

@@ -17,7 +17,7 @@ using Core::Game::Play::ECS::Systems::ExecuteSystems::SpawnGuestsSystem;
 using Core::Signals::UpdateLevelSystemExecutionStateSignal;
 using leveltest::IngredientType;
 
-class GuestSystemsTest : public leveltest::LevelSceneFixture
+class GuestSystemsTests : public leveltest::LevelSceneFixture
 {
 protected:
     SpawnGuestsSystem& Spawner() { return Scene->Resolve<SpawnGuestsSystem>(); }
@@ -50,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(GuestSystemsTest, AFalseSignalFreezesTheCountdownAndATrueOneResumesIt)
+TEST_F(GuestSystemsTests, AFalseSignalFreezesTheCountdownAndATrueOneResumesIt)
 {
     Start(0);
     Frame(); // the level starts and the first guest's spawn begins at once
@@ -69,7 +69,7 @@ TEST_F(GuestSystemsTest, AFalseSignalFreezesTheCountdownAndATrueOneResumesIt)
     EXPECT_GT(Spawner().TimeToSpawn(), running - 0.02f);
 }
 
-TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanSeatsAreFree)
+TEST_F(GuestSystemsTests, NoMoreGuestsAreUnderWayThanSeatsAreFree)
 {
     Start(2); // interval 0, eight orders, six seats
     Frames(120);
@@ -80,7 +80,7 @@ TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanSeatsAreFree)
     EXPECT_TRUE(Journal.Entries.size() == 1) << "no failure ended the level";
 }
 
-TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanOrdersWaitAndOneTemplateRepeats)
+TEST_F(GuestSystemsTests, NoMoreGuestsAreUnderWayThanOrdersWaitAndOneTemplateRepeats)
 {
     Start(3); // interval 0, two orders, one template
     Frames(120);
@@ -90,7 +90,7 @@ TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanOrdersWaitAndOneTemplateRepe
     EXPECT_TRUE(Orders().OrdersToAssign.empty());
 }
 
-TEST_F(GuestSystemsTest, WithTwoTemplatesTheGuestsAlternate)
+TEST_F(GuestSystemsTests, WithTwoTemplatesTheGuestsAlternate)
 {
     Start(2);
     Frames(120);
@@ -102,7 +102,7 @@ TEST_F(GuestSystemsTest, WithTwoTemplatesTheGuestsAlternate)
     }
 }
 
-TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
+TEST_F(GuestSystemsTests, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
 {
     Start(3);
     ASSERT_TRUE(WaitForAnOrder());
@@ -126,7 +126,7 @@ TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
         << "and its view with it: " << ::testing::PrintToString(GuestObjects());
 }
 
-TEST_F(GuestSystemsTest, ASeatedGuestsBubbleShowsItsOrdersIconsInListOrder)
+TEST_F(GuestSystemsTests, ASeatedGuestsBubbleShowsItsOrdersIconsInListOrder)
 {
     Start(0);
     GameEntity* guest = nullptr;
@@ -159,7 +159,7 @@ TEST_F(GuestSystemsTest, ASeatedGuestsBubbleShowsItsOrdersIconsInListOrder)
     EXPECT_EQ(shown, (std::vector<std::string>{"IconCup", "IconEspresso", "IconCake"}));
 }
 
-TEST_F(GuestSystemsTest, AfterTheLevelsEndATrueSignalRestartsNoSpawning)
+TEST_F(GuestSystemsTests, AfterTheLevelsEndATrueSignalRestartsNoSpawning)
 {
     Start(2); // eight orders for six seats
     ASSERT_TRUE(WaitForAnOrder());

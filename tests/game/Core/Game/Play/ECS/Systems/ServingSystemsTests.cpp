@@ -36,10 +36,10 @@ std::shared_ptr<OrderDataItem> Order(std::vector<IngredientType> ingredients, in
 // The three serving systems and the producer and container cleanups, in the frame's order, over
 // a level whose dishes are (Cup, Espresso), (Cup, Espresso, MilkCow), (Cup, MilkPlant) and
 // (Croissant).
-class ServingSystemsTest : public ::testing::Test
+class ServingSystemsTests : public ::testing::Test
 {
 protected:
-    ServingSystemsTest()
+    ServingSystemsTests()
         : Level(LevelJson(
               {{"Cup", "Espresso"}, {"Cup", "Espresso", "MilkCow"}, {"Cup", "MilkPlant"}, {"Croissant"}}))
     {
@@ -84,7 +84,7 @@ protected:
     Feature Systems;
 };
 
-TEST_F(ServingSystemsTest, ContainersAcceptWhatContinuesALevelDish)
+TEST_F(ServingSystemsTests, ContainersAcceptWhatContinuesALevelDish)
 {
     GameEntity& container = Level.Container();
     Build();
@@ -107,7 +107,7 @@ TEST_F(ServingSystemsTest, ContainersAcceptWhatContinuesALevelDish)
     }
 }
 
-TEST_F(ServingSystemsTest, AnOfferGoesIntoTheFirstContainerThatAcceptsIt)
+TEST_F(ServingSystemsTests, AnOfferGoesIntoTheFirstContainerThatAcceptsIt)
 {
     GameEntity& first = Level.Container({IT::Cup, IT::MilkPlant});
     GameEntity& second = Level.Container();
@@ -126,7 +126,7 @@ TEST_F(ServingSystemsTest, AnOfferGoesIntoTheFirstContainerThatAcceptsIt)
     EXPECT_FALSE(producer.hasPlayECSCollectedIngredient());
 }
 
-TEST_F(ServingSystemsTest, ASingleIngredientOrderIsServedBeforeAnyContainerIsTried)
+TEST_F(ServingSystemsTests, ASingleIngredientOrderIsServedBeforeAnyContainerIsTried)
 {
     GameEntity& container = Level.Container();
     GameEntity& producer = Level.Producer();
@@ -142,7 +142,7 @@ TEST_F(ServingSystemsTest, ASingleIngredientOrderIsServedBeforeAnyContainerIsTri
     EXPECT_EQ(Level.Orders().OrdersLeft, 3);
 }
 
-TEST_F(ServingSystemsTest, AnOfferNobodyTakesLeavesItsProducerReady)
+TEST_F(ServingSystemsTests, AnOfferNobodyTakesLeavesItsProducerReady)
 {
     Level.Container({IT::Croissant});
     GameEntity& producer = Level.Producer();
@@ -153,7 +153,7 @@ TEST_F(ServingSystemsTest, AnOfferNobodyTakesLeavesItsProducerReady)
     EXPECT_FALSE(producer.hasPlayECSCollectedIngredient()) << "nothing took it";
 }
 
-TEST_F(ServingSystemsTest, OnlyTheFirstOfferOfAKindPerFrameIsHandled)
+TEST_F(ServingSystemsTests, OnlyTheFirstOfferOfAKindPerFrameIsHandled)
 {
     GameEntity& container = Level.Container();
     GameEntity& cups = Level.Producer();
@@ -180,7 +180,7 @@ TEST_F(ServingSystemsTest, OnlyTheFirstOfferOfAKindPerFrameIsHandled)
     EXPECT_TRUE(waiting.hasPlayECSServedGuest());
 }
 
-TEST_F(ServingSystemsTest, AnAssembledDishGoesToTheFirstExactlyMatchingOrder)
+TEST_F(ServingSystemsTests, AnAssembledDishGoesToTheFirstExactlyMatchingOrder)
 {
     GameEntity& container = Level.Container({IT::Cup, IT::Espresso});
     Build();
@@ -203,7 +203,7 @@ TEST_F(ServingSystemsTest, AnAssembledDishGoesToTheFirstExactlyMatchingOrder)
     EXPECT_EQ(Accepts(container), (std::set<IT>{IT::Cup})) << "accepting the first ingredients again";
 }
 
-TEST_F(ServingSystemsTest, AfterAVacatedPositionTheNextFiledGuestIsServedFirst)
+TEST_F(ServingSystemsTests, AfterAVacatedPositionTheNextFiledGuestIsServedFirst)
 {
     GameEntity& producer = Level.Producer();
     Build();
@@ -221,7 +221,7 @@ TEST_F(ServingSystemsTest, AfterAVacatedPositionTheNextFiledGuestIsServedFirst)
     EXPECT_FALSE(b.hasPlayECSServedGuest());
 }
 
-TEST_F(ServingSystemsTest, TheLastOrderEndsTheLevelBeforeTheGuestIsMarkedServed)
+TEST_F(ServingSystemsTests, TheLastOrderEndsTheLevelBeforeTheGuestIsMarkedServed)
 {
     Build();
     auto& orders = Level.Orders();
