@@ -3,22 +3,15 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/di/Forward.h"
 #include "engine/di/IInitializable.h"
+#include "engine/sdk/Forward.h"
 #include "engine/sdk/store/SandboxStore.h"
 #include "engine/sdk/store/StoreTypes.h"
 #include "engine/tasks/Task.h"
+#include "game/Core/Consumables/Forward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace engine::sdk::services
-{
-class OnlineServices;
-}
-namespace Core::Consumables
-{
-class ConsumablesManager;
-}
 
 namespace Core::Game::Purchases
 {

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "game/Common/Forward.h"
 #include "game/Core/UI/Elements/Base/ViewBase.h"
 
 #include <memory>
 #include <string>
-
-namespace Common
-{
-class SoundManager;
-}
 
 namespace Core::UI::Elements::Base
 {

@@ -2,28 +2,13 @@
 
 #include "engine/core/Routine.h"
 #include "engine/di/Forward.h"
+#include "engine/signals/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/Signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
 #include "game/Core/UI/Elements/Base/ViewPresenter.h"
 
 #include <memory>
-
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::Signals
-{
-class UpdateLevelSystemExecutionStateSignal;
-}
-namespace Core::Game::Play
-{
-class LevelStateHandler;
-class LevelOrdersManager;
-} // namespace Core::Game::Play
-namespace Core::Game::Play::Configs
-{
-class LevelDataProvider;
-}
 
 namespace Core::Game::Play::UI::HUD
 {

@@ -1,17 +1,10 @@
 #pragma once
 
 #include "engine/di/Forward.h"
+#include "game/Core/Context/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
 #include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
-
-namespace Core::Context
-{
-class ContextManager;
-}
-namespace Core::Game::Play
-{
-class LevelStateHandler;
-}
 
 namespace Core::Game::Play::UI::Popup
 {

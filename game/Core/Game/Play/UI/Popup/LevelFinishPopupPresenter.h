@@ -1,32 +1,11 @@
 #pragma once
 
 #include "engine/di/Forward.h"
+#include "engine/signals/Forward.h"
+#include "game/Core/Ads/Forward.h"
+#include "game/Core/Context/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
 #include "game/Core/UI/Elements/Base/ViewPresenter.h"
-
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::Context
-{
-class ContextManager;
-}
-namespace Core::Game::Play
-{
-class LevelStateHandler;
-}
-namespace Core::Game::Play::Location::Data
-{
-class LocationConfig;
-}
-namespace Core::Game::Play::Tutorial
-{
-class TutorialManager;
-}
-namespace Core::UI::Ads
-{
-class AdsConfig;
-}
 
 namespace Core::Game::Play::UI::Popup
 {
