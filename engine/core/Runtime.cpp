@@ -90,7 +90,6 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::Step(float unscaledDelta)
 {
-    _inFrame = true;
     _clock.Advance(unscaledDelta);
 
     _phase = FramePhase::Input;
@@ -116,7 +115,6 @@ void Runtime::Step(float unscaledDelta)
 
     _phase = FramePhase::Render;
     RunHooks(FramePhase::Render);
-    _inFrame = false;
 }
 
 namespace

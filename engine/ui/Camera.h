@@ -15,7 +15,6 @@ public:
     static void RegisterType(assets::TypeRegistrar<Camera>& type);
 
     [[nodiscard]] Color BackgroundColor() const { return _backgroundColor; }
-    void SetBackgroundColor(Color color) { _backgroundColor = color; }
 
     void Describe(nlohmann::ordered_json& state) const override;
 

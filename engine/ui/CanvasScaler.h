@@ -31,11 +31,6 @@ public:
         MarkTreeChanged();
     }
     [[nodiscard]] Vector2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vector2 resolution)
-    {
-        _referenceResolution = resolution;
-        MarkTreeChanged();
-    }
     [[nodiscard]] float MatchWidthOrHeight() const { return _matchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match)
     {

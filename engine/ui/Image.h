@@ -33,14 +33,11 @@ public:
     [[nodiscard]] ui::ImageType Type() const { return _type; }
     void SetType(ui::ImageType type) { _type = type; }
     [[nodiscard]] ui::FillMethod FillMethod() const { return _fillMethod; }
-    void SetFillMethod(ui::FillMethod method) { _fillMethod = method; }
     [[nodiscard]] float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     [[nodiscard]] int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin) { _fillOrigin = origin; }
     // Keeps the sprite's width-to-height ratio inside the rectangle (emoji are square).
     [[nodiscard]] bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool value) { _preserveAspect = value; }
 
     [[nodiscard]] bool FillDrawCommand(DrawCommand& command) const override;
     void Describe(nlohmann::ordered_json& state) const override;

@@ -41,11 +41,9 @@ public:
     [[nodiscard]] const std::string& GetText() const { return _text; }
     void SetText(std::string text) { _text = std::move(text); }
     [[nodiscard]] FontStyle Font() const { return _font; }
-    void SetFont(FontStyle font) { _font = font; }
     [[nodiscard]] float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { _fontSize = size; }
     [[nodiscard]] TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
 
     [[nodiscard]] bool FillDrawCommand(DrawCommand& command) const override;
     void Describe(nlohmann::ordered_json& state) const override;
