@@ -2,7 +2,6 @@
 // backend plugged in.
 #include "app/Extras.h"
 #include "engine/assets/AssetCatalog.h"
-#include "engine/di/Context.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/driver/Program.h"
 #include "engine/sdl/Screenshot.h"
@@ -12,11 +11,6 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Game/DirectSceneStart.h"
 #include "game/Core/Game/GameEntry.h"
-#include "game/Core/Game/Home/HomeComponentTypes.h"
-#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
-#include "game/Core/Game/Play/LevelComponentTypes.h"
-#include "game/Core/Game/Play/PlaySceneComponentTypes.h"
-#include "game/Core/UI/UIComponentTypes.h"
 
 int main(int argc, char** argv)
 {
@@ -48,12 +42,7 @@ int main(int argc, char** argv)
         }
         // Authored scenes, templates by address, the UI's click routing and the tap locator.
         engine::ui::InstallUi(runtime);
-        engine::di::RegisterContextComponents();
-        Core::UI::UIComponentTypes::Register();
-        Core::Game::Home::HomeComponentTypes::Register();
-        Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
-        Core::Game::Play::LevelComponentTypes::Register();
-        Core::Game::Play::PlaySceneComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         app::InstallExtras(runtime);
         Core::Game::GameEntry::Register(runtime);
         // A scene started directly (--scene) runs under the project's services too; they read

@@ -11,13 +11,10 @@
 #include "engine/ecs/Group.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Game/GameEntry.h"
-#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Views/IngredientProducerViewBehaviour.h"
 #include "game/Core/Game/Play/ECS/Systems/SystemsExecutor.h"
-#include "game/Core/Game/Play/LevelComponentTypes.h"
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Core/Profile/ProfileManager.h"
-#include "game/Core/UI/UIComponentTypes.h"
 #include "game/Fixtures/FixtureTypes.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
 
@@ -44,10 +41,7 @@ void BM_ExecutorTickMidLevel(benchmark::State& state)
         engine::assets::AssetCatalog::Use(CAFE_SOURCE_DIR "/assets");
         engine::Runtime runtime;
         engine::ui::InstallUi(runtime);
-        engine::di::RegisterContextComponents();
-        Core::UI::UIComponentTypes::Register();
-        Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
-        Core::Game::Play::LevelComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         Fixtures::FixtureTypes::Register();
         Core::Game::GameEntry::Register(runtime);
         auto& project = Core::Game::GameEntry::CreateProjectContext(Core::Game::GameEntry::LoadSettings());

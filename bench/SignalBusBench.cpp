@@ -25,7 +25,7 @@ void BM_TryFireWithTenSubscribers(benchmark::State& state)
 {
     engine::signals::SignalBus project;
     project.DeclareSignal<ScoreSignal>();
-    engine::signals::SignalBus scene(project);
+    engine::signals::SignalBus scene(engine::signals::SignalBus::ChildOf{project});
     std::array<Counter, 10> counters;
     for (std::size_t i = 0; i < counters.size(); ++i)
     {

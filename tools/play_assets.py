@@ -280,13 +280,15 @@ def window(name, x):
             obj("Sun", [rt([330, 70]), img("rounded:18", "#E4F4FA")], pos=[0, 75]),
             obj("Bar", [rt([12, 220]), img("rounded:0", "#8B5A3C")])])], pos=[x, 215])
 
+# The canvas fits the whole reference on any screen shape, its match set by the adjuster.
 canvas = obj("Canvas", [
     stretch(), {"type": "Canvas"},
-    {"type": "CanvasScaler", "ReferenceResolution": [1920, 1080], "MatchWidthOrHeight": 0.5},
+    {"type": "CanvasScaler", "ReferenceResolution": [1920, 1080]},
     {"type": "GraphicRaycaster"},
     {"type": "PlayUIRoot", "TutorialRoot": "Canvas/TutorialRoot", "_guestSpawnPoint": "Canvas/Guests/SpawnPoint",
      "GuestsRoot": "Canvas/Guests",
-     "GuestsSeats": [{"_transform": "Canvas/Guests/Seat%d" % (i + 1), "Available": True} for i in range(len(SEATS))]}], [
+     "GuestsSeats": [{"_transform": "Canvas/Guests/Seat%d" % (i + 1), "Available": True} for i in range(len(SEATS))]},
+    {"type": "CanvasScalerAspectAdjuster", "canvasScaler": "Canvas"}], [
     obj("Wall", [stretch(), img("rounded:0", "#F6E2C6")]),
     obj("Stripe", [rt([0, 26], amin=[0, 0.5], amax=[1, 0.5]), img("rounded:0", "#E9CBA3")], pos=[0, 380]),
     window("WindowLeft", -620),

@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   xvfb xauth xdotool python3-xlib pulseaudio
   python3
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The stand-in SDKs (store, ads, crash reporting, analytics) deliver from their own threads:
 # builds the engine's tests with clang and ThreadSanitizer in build-tsan/ and runs their tests,
-# the bulk deliveries of SdkDeliveryStressTest among them, failing on the first race reported.
+# the bulk deliveries of SdkDeliveryStressTests among them, failing on the first race reported.
 #   tools/tsan.sh [GTEST_FILTER]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)

@@ -50,7 +50,10 @@ struct RunCatalog
     std::unique_ptr<AssetCatalog> Catalog;
 };
 
-std::unique_ptr<AssetCatalog>& CurrentCatalog() { return RunLocal<RunCatalog>().Catalog; }
+std::unique_ptr<AssetCatalog>& CurrentCatalog()
+{
+    return RunLocal<RunCatalog, OutsideRun::StandIn>().Catalog;
+}
 
 std::string ReadFile(const std::string& path)
 {

@@ -1,5 +1,7 @@
 #include "engine/core/Application.h"
 
+#include "engine/core/RunLocal.h"
+
 #include <utility>
 
 namespace engine
@@ -7,9 +9,21 @@ namespace engine
 
 namespace
 {
-struct ApplicationState
+// What the program sets once for all its runs: the folder of saved files.
+struct ProgramState
 {
     std::string DataPath = ".";
+};
+
+ProgramState& Program()
+{
+    static ProgramState state;
+    return state;
+}
+
+// What belongs to one run: a new runtime starts with these values.
+struct RunState
+{
     int TargetFrameRate = -1;
     bool InternetReachable = true;
     bool QuitRequested = false;
@@ -17,14 +31,13 @@ struct ApplicationState
     int ScreenHeight = 1080;
 };
 
-ApplicationState& State()
+RunState& State()
 {
-    static ApplicationState state;
-    return state;
+    return RunLocal<RunState, OutsideRun::Refused>();
 }
 } // namespace
 
-const std::string& Application::PersistentDataPath() { return State().DataPath; }
+const std::string& Application::PersistentDataPath() { return Program().DataPath; }
 
 void Application::SetPersistentDataPath(std::string path)
 {
@@ -32,7 +45,7 @@ void Application::SetPersistentDataPath(std::string path)
     {
         path.pop_back();
     }
-    State().DataPath = std::move(path);
+    Program().DataPath = std::move(path);
 }
 
 int Application::TargetFrameRate() { return State().TargetFrameRate; }

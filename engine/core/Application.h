@@ -5,7 +5,9 @@
 namespace engine
 {
 
-// Facts about the running application that the game reads and a few it sets.
+// Facts about the running application that the game reads and a few it sets. The folder of saved
+// files is the program's; the frame rate, the reachability and the quit request belong to the
+// current run (each runtime starts with the defaults) and are refused while no runtime runs.
 class Application
 {
 public:
@@ -28,7 +30,8 @@ public:
     [[nodiscard]] static const char* Version() { return CAFE_VERSION; }
 };
 
-// The size of the screen (window or headless surface) in pixels.
+// The size of the screen (window or headless surface) in pixels: state of the current run, as
+// the application's.
 class Screen
 {
 public:

@@ -20,7 +20,6 @@ public:
     [[nodiscard]] static std::vector<std::string> KnownNames();
 
     [[nodiscard]] const std::string& Name() const { return _name; }
-    [[nodiscard]] char DecimalSeparator() const { return _decimalSeparator; }
 
     // The default integer format: digits with a leading '-', no group separators.
     [[nodiscard]] std::string FormatInt(long long value) const;

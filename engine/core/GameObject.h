@@ -24,7 +24,6 @@ public:
     static GameObject& Create(std::string name, engine::Transform* parent = nullptr);
 
     [[nodiscard]] const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
 
     [[nodiscard]] bool ActiveSelf() const { return _activeSelf; }
     [[nodiscard]] bool ActiveInHierarchy() const { return _activeInHierarchy; }
@@ -140,18 +139,6 @@ public:
         std::vector<T*> result;
         CollectInChildren<T>(result, includeInactive);
         return result;
-    }
-
-    template <class T> [[nodiscard]] T* GetComponentInParent() const
-    {
-        for (const GameObject* o = this; o != nullptr; o = o->_parent)
-        {
-            if (T* found = o->GetComponent<T>())
-            {
-                return found;
-            }
-        }
-        return nullptr;
     }
 
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <stdexcept>
+#include <typeinfo>
 
 namespace engine
 {
+
+namespace detail
+{
+// Throws the misuse message of Handle<type>: it names the type, whether the handle was empty or
+// its object destroyed, and what the caller does instead.
+[[noreturn]] void ThrowHandleMisuse(const std::type_info& type, bool destroyed);
+} // namespace detail
 
 // A weak reference to a game object or component. It reads empty (nullptr, false) once the
 // object it names has been destroyed, which is how code asks whether something "still exists".
@@ -30,7 +37,7 @@ public:
         T* object = Get();
         if (object == nullptr)
         {
-            throw std::logic_error("access to a destroyed or empty object handle");
+            detail::ThrowHandleMisuse(typeid(T), _object != nullptr);
         }
         return object;
     }

@@ -23,7 +23,7 @@ struct Store
 
 // The store of the current run: each run reads the file anew on first use, so a file changed
 // between runs (by a test, or by hand) is never shadowed by an earlier run's copy.
-Store& State() { return RunLocal<Store>(); }
+Store& State() { return RunLocal<Store, OutsideRun::StandIn>(); }
 
 void ReadFile(Store& store, const std::string& path)
 {

@@ -16,9 +16,9 @@ struct PointerState
     PointerInput::Locator Locator;
 };
 
-std::vector<Vector2>& Queue() { return RunLocal<PointerState>().Queue; }
+std::vector<Vector2>& Queue() { return RunLocal<PointerState, OutsideRun::Refused>().Queue; }
 
-PointerInput::Locator& CurrentLocator() { return RunLocal<PointerState>().Locator; }
+PointerInput::Locator& CurrentLocator() { return RunLocal<PointerState, OutsideRun::Refused>().Locator; }
 } // namespace
 
 void PointerInput::QueueClick(Vector2 screenPosition) { Queue().push_back(screenPosition); }

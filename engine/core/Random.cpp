@@ -1,29 +1,40 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/RunLocal.h"
+
 namespace engine
 {
 
 namespace
 {
 constexpr std::uint32_t FLOAT_STEPS = 1u << 24; // the precision of a float's mantissa
-bool g_seeded = false;
+
+// The random source of one run, so that a new runtime never goes on from the numbers of the last
+// one. A run that is given no seed draws one from the system the first time it needs a number;
+// code that runs while no runtime exists (unit tests of plain classes) shares one stand-in.
+struct RandomState
+{
+    std::mt19937 Engine;
+    bool Seeded = false;
+};
 } // namespace
 
 std::mt19937& Random::Engine()
 {
-    static std::mt19937 engine;
-    if (!g_seeded)
+    RandomState& state = RunLocal<RandomState, OutsideRun::StandIn>();
+    if (!state.Seeded)
     {
-        g_seeded = true;
-        engine.seed(std::random_device{}());
+        state.Seeded = true;
+        state.Engine.seed(std::random_device{}());
     }
-    return engine;
+    return state.Engine;
 }
 
 void Random::InitState(std::uint32_t seed)
 {
-    g_seeded = true;
-    Engine().seed(seed);
+    RandomState& state = RunLocal<RandomState, OutsideRun::StandIn>();
+    state.Seeded = true;
+    state.Engine.seed(seed);
 }
 
 int Random::Range(int minInclusive, int maxExclusive)

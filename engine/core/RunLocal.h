@@ -4,23 +4,45 @@
 
 #include <map>
 #include <set>
+#include <typeinfo>
 #include <vector>
 
 namespace engine
 {
 
+// What a facade's state of one run is while no runtime runs. Each facade names its mode.
+enum class OutsideRun
+{
+    // One T kept for all code that runs while no runtime exists (unit tests of plain classes,
+    // tools); no runtime ever sees it, and it lasts as long as the process.
+    StandIn,
+    // The state exists only in a run: reaching it while no runtime runs throws std::logic_error.
+    Refused,
+};
+
+namespace detail
+{
+[[noreturn]] void ThrowOutsideRun(const std::type_info& type);
+} // namespace detail
+
 // The state of one run, reached through a static facade (a queue, a catalog, the entity worlds):
 // the current runtime's own T, so that every Runtime starts with a fresh one and nothing of it
-// outlives the run. Code that runs while no runtime exists (unit tests of plain classes, tools)
-// gets one T kept for all such code instead.
-template <class T> [[nodiscard]] T& RunLocal()
+// outlives the run. While no runtime runs, Outside says what the facade gets instead.
+template <class T, OutsideRun Outside> [[nodiscard]] T& RunLocal()
 {
     if (Runtime::HasCurrent())
     {
         return Runtime::Current().Local<T>();
     }
-    static T outsideAnyRun;
-    return outsideAnyRun;
+    if constexpr (Outside == OutsideRun::Refused)
+    {
+        detail::ThrowOutsideRun(typeid(T));
+    }
+    else
+    {
+        static T outsideAnyRun;
+        return outsideAnyRun;
+    }
 }
 
 // A table of registrations by key (component types by name, readers by type) in two layers.

@@ -99,7 +99,6 @@ bool Runtime::HasCurrent() { return g_current != nullptr; }
 
 void Runtime::Step(float unscaledDelta)
 {
-    _inFrame = true;
     // A paused application's frames still run (input, drawing, SDK callbacks), but its game
     // time stands still, as it does for an app the system has sent to the background.
     _clock.Advance(unscaledDelta, _paused);
@@ -127,7 +126,6 @@ void Runtime::Step(float unscaledDelta)
 
     _phase = FramePhase::Render;
     RunHooks(FramePhase::Render);
-    _inFrame = false;
 }
 
 namespace

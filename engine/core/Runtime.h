@@ -35,8 +35,8 @@ public:
 
     // Runs one frame that lasted unscaledDelta seconds of real time.
     void Step(float unscaledDelta);
-    // The phase being run, or nullopt-like Render+1 between frames.
-    [[nodiscard]] bool InFrame() const { return _inFrame; }
+    // The phase being run; between frames, the last phase run (Render; Input before the first
+    // frame).
     [[nodiscard]] FramePhase CurrentPhase() const { return _phase; }
     // How many components the update step walks: those active and enabled with a Start due or
     // an Update of their own (and, until the walk's end, any that stopped being active).
@@ -168,7 +168,6 @@ private:
     std::vector<std::unique_ptr<RoutineSlot>> _routines;
     unsigned long _nextRoutineId = 0;
 
-    bool _inFrame = false;
     FramePhase _phase = FramePhase::Input;
     bool _paused = false;
     bool _shutDown = false;

@@ -21,8 +21,6 @@ void SceneManager::RegisterScene(const std::string& address, Builder builder)
     _builders[address] = std::move(builder);
 }
 
-bool SceneManager::HasScene(const std::string& address) const { return _builders.contains(address); }
-
 Scene& SceneManager::LoadScene(const std::string& address)
 {
     Runtime& runtime = Runtime::Current();

@@ -40,7 +40,6 @@ public:
     // A scene made by code (tools, tests). Takes precedence over authored scenes.
     void RegisterScene(const std::string& address, Builder builder);
     void SetLoader(Loader loader) { _loader = std::move(loader); }
-    [[nodiscard]] bool HasScene(const std::string& address) const;
 
     // Builds the scene at address and makes it the active scene. Its objects wake after the
     // whole scene is built and after the SceneBuilt listeners ran (the DI layer injects there).

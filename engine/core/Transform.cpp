@@ -143,8 +143,6 @@ void Transform::SetSiblingIndex(std::size_t index)
     siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(_owner->OwnerList().size() - 1); }
-
 bool Transform::IsChildOf(const Transform& ancestor) const
 {
     for (const engine::GameObject* o = _owner; o != nullptr; o = o->Parent())

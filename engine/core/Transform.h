@@ -41,7 +41,6 @@ public:
     [[nodiscard]] Transform& GetChild(std::size_t index) const;
     [[nodiscard]] std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t index);
-    void SetAsLastSibling();
     [[nodiscard]] bool IsChildOf(const Transform& ancestor) const;
 
 private:

@@ -429,5 +429,8 @@ template <class I> std::vector<I*> Container::LifecycleOf()
 
 } // namespace engine::di
 
+// The binding refinements that Bind returns and the injection mixin are the container's own
+// parts, each built on the class above: they come with it, so that a file that includes the
+// container can bind and inject, and each of them includes the container first.
 #include "engine/di/Binding.h"
 #include "engine/di/Injectable.h"

@@ -106,7 +106,7 @@ void Context::StartContainer(di::Container* parent, const std::function<void(di:
     {
         if (auto* parentBus = parent->TryResolve<signals::SignalBus>())
         {
-            _signalBus = std::make_shared<signals::SignalBus>(*parentBus);
+            _signalBus = std::make_shared<signals::SignalBus>(signals::SignalBus::ChildOf{*parentBus});
             _container->BindInstance(_signalBus);
         }
     }

@@ -110,12 +110,7 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
         return Usage(hooks.Name, error);
     }
     Application::SetPersistentDataPath(dataDir);
-    Application::ResetQuitRequest();
     Culture::SetCurrent(options.Culture);
-    if (options.Seed)
-    {
-        Random::InitState(*options.Seed);
-    }
 
     const std::string scene = options.Scene ? *options.Scene : hooks.StartScene;
     if (scene.empty())
@@ -123,12 +118,18 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
         return Usage(hooks.Name, "no start scene: give one with --scene ADDRESS");
     }
 
+    // The runtime starts with its own random source, quit request and screen: the seed and the
+    // headless screen's size go to this run's.
+    Runtime runtime;
+    if (options.Seed)
+    {
+        Random::InitState(*options.Seed);
+    }
     if (options.Headless)
     {
         const auto [width, height] = options.Size.value_or(std::pair{1920, 1080});
         Screen::SetSize(width, height);
     }
-    Runtime runtime;
     int status = 0;
     try
     {

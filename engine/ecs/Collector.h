@@ -25,7 +25,6 @@ public:
     void Deactivate();
     void ClearCollectedEntities();
 
-    [[nodiscard]] bool IsActive() const { return _isActive; }
     [[nodiscard]] int Count() const { return static_cast<int>(_collectedEntities.size()); }
     [[nodiscard]] const std::vector<Entity*>& CollectedEntities() const { return _collectedEntities; }
     [[nodiscard]] Group& GetGroup() const { return *_group; }

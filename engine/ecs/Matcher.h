@@ -29,7 +29,6 @@ public:
     // Every index the matcher looks at, ascending: a change of one of them may change the match.
     [[nodiscard]] const std::vector<int>& Indices() const { return _indices; }
     [[nodiscard]] const std::vector<int>& AllOfIndices() const { return _allOf; }
-    [[nodiscard]] const std::vector<int>& AnyOfIndices() const { return _anyOf; }
 
     // Lets the matcher describe itself by component names; the names must outlive the matcher.
     void SetComponentNames(const std::vector<std::string>* names) { _componentNames = names; }

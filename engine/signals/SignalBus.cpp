@@ -12,8 +12,8 @@ namespace engine::signals
 
 SignalBus::SignalBus() : _declarations(std::make_shared<Declarations>()) {}
 
-SignalBus::SignalBus(SignalBus& parent)
-    : _declarations(parent._declarations), _parent(&parent), _depth(parent._depth + 1)
+SignalBus::SignalBus(ChildOf child)
+    : _declarations(child.Parent._declarations), _parent(&child.Parent), _depth(child.Parent._depth + 1)
 {
 }
 

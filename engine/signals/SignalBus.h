@@ -32,10 +32,16 @@ inline constexpr OptionalSubscribersTag OptionalSubscribers{};
 class SignalBus final
 {
 public:
+    // Names the parent of a child bus at its construction: SignalBus(SignalBus::ChildOf{parent}).
+    struct ChildOf
+    {
+        SignalBus& Parent;
+    };
+
     // A project bus, with declarations of its own.
     SignalBus();
     // A scene bus over the parent's declarations.
-    explicit SignalBus(SignalBus& parent);
+    explicit SignalBus(ChildOf child);
     ~SignalBus();
     SignalBus(const SignalBus&) = delete;
     SignalBus& operator=(const SignalBus&) = delete;

@@ -18,7 +18,6 @@ public:
     CancellationToken() = default;
 
     [[nodiscard]] bool IsCancellationRequested() const { return _state != nullptr && _state->Cancelled; }
-    [[nodiscard]] bool CanBeCancelled() const { return _state != nullptr; }
 
     // Runs the callback when cancellation is requested, in the order of registering. When it
     // already was requested the callback runs at once and 0 is returned.

@@ -37,7 +37,6 @@ public:
     // Frame deltas are floats; a sum that misses the time by less than this still counts, so
     // that 25 frames of 0.1 s make 2.5 s whichever way the float rounding goes.
     [[nodiscard]] bool Passed() const { return _elapsed + TOLERANCE >= _seconds; }
-    [[nodiscard]] double Elapsed() const { return _elapsed; }
 
 private:
     static constexpr double TOLERANCE = 1e-6;

@@ -13,7 +13,7 @@ namespace engine::ui
 // click reaches neither while the button is not interactable.
 //
 //   button.OnClick.AddListener([] { ... });          // or OnClick.Add(this, &View::OnPlay)
-//   co_await engine::NextClick(button);              // a task waits for the next click
+//   co_await engine::ui::NextClick(button);          // a task waits for the next click
 class Button final : public Selectable
 {
 public:

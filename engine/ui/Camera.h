@@ -15,15 +15,6 @@ public:
     static void RegisterType(assets::TypeRegistrar<Camera>& type);
 
     [[nodiscard]] Color BackgroundColor() const { return _backgroundColor; }
-    void SetBackgroundColor(Color color)
-    {
-        if (_backgroundColor == color)
-        {
-            return;
-        }
-        _backgroundColor = color;
-        MarkDrawChanged();
-    }
 
     void Describe(nlohmann::ordered_json& state) const override;
 

@@ -61,15 +61,6 @@ public:
     [[nodiscard]] float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
     [[nodiscard]] int FillOrigin() const { return _fillOrigin; }
-    void SetFillOrigin(int origin)
-    {
-        if (_fillOrigin == origin)
-        {
-            return;
-        }
-        _fillOrigin = origin;
-        MarkDrawChanged();
-    }
     // Keeps the sprite's width-to-height ratio inside the rectangle (emoji are square).
     [[nodiscard]] bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool value)

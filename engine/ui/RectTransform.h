@@ -65,7 +65,6 @@ public:
     [[nodiscard]] Vector2 Size() const { return _size; }
     // Where the rectangle is on screen (from the transforms' world positions and scales).
     [[nodiscard]] ScreenRect ScreenRectangle() const;
-    [[nodiscard]] bool ContainsScreenPoint(Vector2 screenPoint) const { return ScreenRectangle().Contains(screenPoint); }
 
     // The layout step: places this rectangle in its parent's (size and pivot in the parent's
     // units; parent is the object it was placed under).

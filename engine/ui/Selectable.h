@@ -25,11 +25,8 @@ public:
     void SetTargetGraphic(Graphic* graphic);
 
     [[nodiscard]] Color NormalColor() const { return _normalColor; }
-    void SetNormalColor(Color color) { _normalColor = color; }
     [[nodiscard]] Color PressedColor() const { return _pressedColor; }
-    void SetPressedColor(Color color) { _pressedColor = color; }
     [[nodiscard]] Color DisabledColor() const { return _disabledColor; }
-    void SetDisabledColor(Color color) { _disabledColor = color; }
     // The tint shown now.
     [[nodiscard]] Color CurrentTint() const;
 

@@ -49,15 +49,6 @@ public:
         MarkDrawChanged();
     }
     [[nodiscard]] FontStyle Font() const { return _font; }
-    void SetFont(FontStyle font)
-    {
-        if (_font == font)
-        {
-            return;
-        }
-        _font = font;
-        MarkDrawChanged();
-    }
     [[nodiscard]] float FontSize() const { return _fontSize; }
     void SetFontSize(float size)
     {
@@ -69,15 +60,6 @@ public:
         MarkDrawChanged();
     }
     [[nodiscard]] TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor alignment)
-    {
-        if (_alignment == alignment)
-        {
-            return;
-        }
-        _alignment = alignment;
-        MarkDrawChanged();
-    }
 
     [[nodiscard]] bool FillDrawCommand(DrawCommand& command) const override;
     void Describe(nlohmann::ordered_json& state) const override;

@@ -2,20 +2,9 @@
 
 #include "engine/di/Forward.h"
 #include "engine/di/IInitializable.h"
-
-namespace engine::ui
-{
-struct AudioClip;
-}
-namespace Core::Profile
-{
-class ProfileManager;
-}
-namespace Core::Sounds
-{
-class AudioSourcesData;
-class SoundsConfig;
-} // namespace Core::Sounds
+#include "engine/ui/Forward.h"
+#include "game/Core/Profile/Forward.h"
+#include "game/Core/Sounds/Forward.h"
 
 namespace Common
 {

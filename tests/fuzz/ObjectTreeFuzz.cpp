@@ -8,13 +8,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/di/Context.h"
 #include "engine/ui/UiSystem.h"
-#include "game/Core/Game/Home/HomeComponentTypes.h"
-#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
-#include "game/Core/Game/Play/LevelComponentTypes.h"
-#include "game/Core/Game/Play/PlaySceneComponentTypes.h"
-#include "game/Core/UI/UIComponentTypes.h"
+#include "game/Core/Game/GameEntry.h"
 
 namespace
 {
@@ -24,12 +19,7 @@ engine::Runtime& TheRuntime()
     {
         auto* made = new engine::Runtime();
         engine::ui::InstallUi(*made);
-        engine::di::RegisterContextComponents();
-        Core::UI::UIComponentTypes::Register();
-        Core::Game::Home::HomeComponentTypes::Register();
-        Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
-        Core::Game::Play::LevelComponentTypes::Register();
-        Core::Game::Play::PlaySceneComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         return made;
     }();
     return *runtime;

@@ -88,7 +88,6 @@ public:
 
     // Blocks until the store's thread has done what it was given (tests).
     void WaitUntilIdle() { _thread.WaitUntilIdle(); }
-    [[nodiscard]] const std::string& PurchasesFilePath() const { return _purchasesFile; }
 
     struct UnconfirmedPurchase
     {

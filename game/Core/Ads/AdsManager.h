@@ -3,15 +3,11 @@
 #include "engine/di/Forward.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include "engine/signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
 
 #include <functional>
 #include <string>
-
-namespace engine::signals
-{
-class SignalBus;
-}
 
 namespace Core::UI::Ads
 {

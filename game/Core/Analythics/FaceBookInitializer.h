@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/di/IInitializable.h"
+#include "engine/sdk/Forward.h"
 
 #include <memory>
-
-namespace engine::sdk::social
-{
-class SocialNetwork;
-}
 
 namespace Core::Analythics
 {

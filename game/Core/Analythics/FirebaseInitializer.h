@@ -1,13 +1,9 @@
 #pragma once
 
 #include "engine/di/IInitializable.h"
+#include "engine/sdk/Forward.h"
 
 #include <memory>
-
-namespace engine::sdk::crash
-{
-class CrashReporter;
-}
 
 // Starts the crash reporter when the app starts: its dependency check and, when the reporter is
 // available, the reporting of uncaught exceptions as fatal. The check's result is handled on the

@@ -1,22 +1,14 @@
 #pragma once
 
 #include "engine/di/Forward.h"
+#include "engine/signals/Forward.h"
 #include "game/Core/Consumables/ConsumableType.h"
+#include "game/Core/Profile/Forward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::Profile
-{
-class PlayerData;
-class ProfileManager;
-} // namespace Core::Profile
 
 namespace Core::Consumables
 {

@@ -3,17 +3,13 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/di/Forward.h"
 #include "engine/di/IDisposable.h"
+#include "engine/signals/Forward.h"
 #include "engine/tasks/Task.h"
 #include "game/Core/Context/IContext.h"
 
 #include <concepts>
 #include <memory>
 #include <vector>
-
-namespace engine::signals
-{
-class SignalBus;
-}
 
 namespace Core::Context
 {

@@ -1,11 +1,13 @@
 #include "game/Core/Game/GameEntry.h"
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ReadContext.h"
 #include "engine/assets/TypeRegistrar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/di/ProjectContext.h"
+#include "engine/di/Context.h"
 #include "engine/di/SceneContext.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/sdk/analytics/AnalyticsActivator.h"
@@ -15,11 +17,22 @@
 #include "game/Core/Game/GameStarter.h"
 #include "game/Core/Game/Installers/GameInstaller.h"
 #include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
+#include "game/Core/Game/Home/HomeComponentTypes.h"
+#include "game/Core/Game/Home/UI/HUD/CanvasScalerAspectAdjuster.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
+#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
+#include "game/Core/Game/Play/LevelComponentTypes.h"
+#include "game/Core/Game/Play/PlaySceneComponentTypes.h"
 #include "game/Core/Game/SessionCounts.h"
+#include "game/Core/Game/UI/Common/ButtonTapAnimation.h"
+#include "game/Core/Game/UI/Common/StateViewActivity.h"
+#include "game/Core/Game/UI/Common/StateViewContainer.h"
+#include "game/Core/Game/UI/VFX/FlyingConsumable.h"
+#include "game/Core/Game/UI/VFX/FlyingConsumablePanelReceiver.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Purchases/ProductsConfig.h"
 #include "game/Core/Sounds/SoundsConfig.h"
+#include "game/Core/UI/UIComponentTypes.h"
 
 namespace Core::Game
 {
@@ -140,6 +153,25 @@ GameEntry::CreateProjectContext(std::shared_ptr<Installers::GameSettingsInstalle
     context.AddInstaller(installer);
     context.AddInstaller(std::move(settings));
     return context;
+}
+
+void GameEntry::RegisterTypes()
+{
+    engine::di::RegisterContextComponents();
+    Core::UI::UIComponentTypes::Register();
+    // The game's shared widgets and the coin effect, of this folder's UI.
+    using engine::assets::ComponentRegistry;
+    ComponentRegistry::Register<UI::Common::ButtonTapAnimation>("ButtonTapAnimation");
+    ComponentRegistry::Register<UI::Common::StateViewActivity>("StateViewActivity");
+    ComponentRegistry::Register<UI::Common::StateViewContainer>("StateViewContainer");
+    ComponentRegistry::Register<UI::VFX::FlyingConsumable>("FlyingConsumable");
+    ComponentRegistry::Register<UI::VFX::FlyingConsumablePanelReceiver>("FlyingConsumablePanelReceiver");
+    // Both scenes fit their canvas to the screen's shape with it.
+    ComponentRegistry::Register<CanvasScalerAspectAdjuster>("CanvasScalerAspectAdjuster");
+    Play::ECS::Behaviours::PlayViewComponentTypes::Register();
+    Play::LevelComponentTypes::Register();
+    Play::PlaySceneComponentTypes::Register();
+    Home::HomeComponentTypes::Register();
 }
 
 void GameEntry::Register(engine::Runtime& runtime,

@@ -1,43 +1,16 @@
 #pragma once
 
-#include <memory>
+#include "engine/assets/Forward.h"
+#include "engine/core/Forward.h"
+#include "engine/di/Forward.h"
+#include "game/Core/Ads/Forward.h"
+#include "game/Core/Game/Home/Forward.h"
+#include "game/Core/Game/Installers/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/Game/Purchases/Forward.h"
+#include "game/Core/Sounds/Forward.h"
 
-namespace engine
-{
-class Runtime;
-}
-namespace engine::assets
-{
-class ReadContext;
-}
-namespace engine::di
-{
-class ProjectContext;
-}
-namespace Core::Game::Installers
-{
-class GameSettingsInstaller;
-}
-namespace Core::Game::Home::Configs
-{
-class IngredientUnlockingIconsConfig;
-}
-namespace Core::Game::Play::Location::Data
-{
-class LocationConfig;
-}
-namespace Core::Game::Purchases
-{
-class ProductsConfig;
-}
-namespace Core::Sounds
-{
-class SoundsConfig;
-}
-namespace Core::UI::Ads
-{
-class AdsConfig;
-}
+#include <memory>
 
 namespace Core::Game
 {
@@ -50,6 +23,12 @@ class GameEntry
 public:
     // The address of the first scene, which the app opens when no other scene is asked for.
     static constexpr const char* START_SCENE = "GameStart";
+
+    // Makes every component type of the game known to scene and template files: the engine's
+    // contexts and the types of each folder of the game, which each folder registers itself.
+    // The program and the tests call it before the first scene loads; a second call changes
+    // nothing.
+    static void RegisterTypes();
 
     // Registers the first scene with the runtime's scenes. Without settings, the authored
     // configuration assets are loaded when the scene is built.

@@ -2,14 +2,10 @@
 
 #include "engine/di/Forward.h"
 #include "engine/di/IInitializable.h"
+#include "game/Common/Forward.h"
 #include "game/Core/Profile/PlayerData.h"
 
 #include <memory>
-
-namespace Common
-{
-class JsonDataManager;
-}
 
 namespace Core::Profile
 {

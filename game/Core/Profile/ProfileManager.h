@@ -2,24 +2,14 @@
 
 #include "engine/di/Forward.h"
 #include "engine/di/IDisposable.h"
+#include "engine/signals/Forward.h"
+#include "game/Common/Forward.h"
 #include "game/Core/Profile/PlayerData.h"
+#include "game/Core/Signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
 
 #include <functional>
 #include <memory>
-
-namespace Common
-{
-class JsonDataManager;
-}
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::Signals
-{
-class LevelFinishSignal;
-}
 
 namespace Core::Profile
 {

@@ -3,20 +3,10 @@
 #include "engine/di/Forward.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include "engine/signals/Forward.h"
+#include "game/Core/Consumables/Forward.h"
+#include "game/Core/Signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
-
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::Consumables
-{
-class ConsumablesManager;
-}
-namespace Core::Signals
-{
-class TransactionSignal;
-}
 
 namespace Core::Transactions
 {

@@ -1,9 +1,6 @@
 #pragma once
 
-namespace engine::ui
-{
-class CanvasScaler;
-}
+#include "engine/ui/Forward.h"
 
 namespace Core::UI
 {

@@ -3,8 +3,9 @@
 namespace Core::UI
 {
 
-// Makes the components of the UI framework, the shared widgets, the coin effect and the
-// tutorial overlay known to scene and template files, under their class names.
+// Makes the components of the UI framework (the UI camera and root, the view bases) known to
+// scene and template files, under their class names. The game's own widgets are registered by
+// the game's folder (GameEntry::RegisterTypes), and the tutorial's by Play's.
 class UIComponentTypes
 {
 public:

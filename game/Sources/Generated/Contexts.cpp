@@ -15,7 +15,10 @@ struct RunInstance
 };
 } // namespace
 
-std::shared_ptr<Contexts>& Contexts::Slot() { return engine::RunLocal<RunInstance>().Instance; }
+std::shared_ptr<Contexts>& Contexts::Slot()
+{
+    return engine::RunLocal<RunInstance, engine::OutsideRun::StandIn>().Instance;
+}
 
 Contexts::Contexts() : game(std::make_shared<GameContext>()), input(std::make_shared<InputContext>()) {}
 

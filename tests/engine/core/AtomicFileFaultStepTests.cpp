@@ -13,7 +13,7 @@ namespace
 
 using engine::AtomicFile;
 
-class AtomicFileFaultStepTest : public ::testing::TestWithParam<int>
+class AtomicFileFaultStepTests : public ::testing::TestWithParam<int>
 {
 protected:
     void TearDown() override { AtomicFile::FailCallForTesting(0, 0); }
@@ -23,7 +23,7 @@ protected:
 
 // Every call of a write fails once in turn: the file holds its old text until the rename and
 // the new one after it, never anything else, and no temporary file stays behind.
-TEST_P(AtomicFileFaultStepTest, EveryFailedCallOfAWriteKeepsTheOldOrNewFile)
+TEST_P(AtomicFileFaultStepTests, EveryFailedCallOfAWriteKeepsTheOldOrNewFile)
 {
     const int error = GetParam();
     const std::string path = _dir.File("save.json");
@@ -55,7 +55,7 @@ TEST_P(AtomicFileFaultStepTest, EveryFailedCallOfAWriteKeepsTheOldOrNewFile)
 
 // The settings store logs a failed write once and keeps the value for the run; the file keeps
 // its last good contents.
-TEST_P(AtomicFileFaultStepTest, SettingsStoreLogsEachFailedSaveOnceAndGoesOn)
+TEST_P(AtomicFileFaultStepTests, SettingsStoreLogsEachFailedSaveOnceAndGoesOn)
 {
     const int error = GetParam();
     engine::KeyValueSettings::Reload();
@@ -88,7 +88,7 @@ TEST_P(AtomicFileFaultStepTest, SettingsStoreLogsEachFailedSaveOnceAndGoesOn)
     support::ReportFaultFigure("KeyValueSettings", error, faults);
 }
 
-INSTANTIATE_TEST_SUITE_P(DiskErrors, AtomicFileFaultStepTest, ::testing::ValuesIn(support::SAVE_ERRORS),
+INSTANTIATE_TEST_SUITE_P(DiskErrors, AtomicFileFaultStepTests, ::testing::ValuesIn(support::SAVE_ERRORS),
                          [](const auto& info) { return std::string(support::ErrorName(info.param)); });
 
 } // namespace

@@ -13,7 +13,7 @@ namespace
 using engine::AtomicFile;
 using Step = engine::AtomicFile::Step;
 
-class AtomicFileTest : public ::testing::Test
+class AtomicFileTests : public ::testing::Test
 {
 protected:
     void TearDown() override { AtomicFile::FailStepForTesting(Step::None); }
@@ -21,7 +21,7 @@ protected:
     cafe::test::TempDataDir _dir;
 };
 
-TEST_F(AtomicFileTest, WritesNewFileAndReplacesOldOneWithoutLeftovers)
+TEST_F(AtomicFileTests, WritesNewFileAndReplacesOldOneWithoutLeftovers)
 {
     const std::string path = _dir.File("save.json");
     EXPECT_EQ(AtomicFile::Write(path, "first"), "") << "a write into a fresh directory should succeed";
@@ -34,11 +34,11 @@ TEST_F(AtomicFileTest, WritesNewFileAndReplacesOldOneWithoutLeftovers)
 
 // A save that fails at any step before the rename leaves the old contents whole and removes the
 // temporary file; a failure of the directory sync comes after the new contents are in place.
-class AtomicFileFaultTest : public AtomicFileTest, public ::testing::WithParamInterface<Step>
+class AtomicFileFaultTests : public AtomicFileTests, public ::testing::WithParamInterface<Step>
 {
 };
 
-TEST_P(AtomicFileFaultTest, FailedStepLeavesOldOrNewFileNeverEmpty)
+TEST_P(AtomicFileFaultTests, FailedStepLeavesOldOrNewFileNeverEmpty)
 {
     const std::string path = _dir.File("save.json");
     ASSERT_EQ(AtomicFile::Write(path, "old contents"), "");
@@ -61,11 +61,11 @@ TEST_P(AtomicFileFaultTest, FailedStepLeavesOldOrNewFileNeverEmpty)
         << "the temporary file must be removed";
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySteps, AtomicFileFaultTest,
+INSTANTIATE_TEST_SUITE_P(EverySteps, AtomicFileFaultTests,
                          ::testing::Values(Step::Write, Step::Sync, Step::Rename, Step::DirectorySync),
     support::StepName());
 
-TEST_F(AtomicFileTest, MissingDirectoryIsReportedAndCreatesNothing)
+TEST_F(AtomicFileTests, MissingDirectoryIsReportedAndCreatesNothing)
 {
     const std::string path = _dir.File("no/such/dir/save.json");
     const std::string error = AtomicFile::Write(path, "text");
@@ -73,7 +73,7 @@ TEST_F(AtomicFileTest, MissingDirectoryIsReportedAndCreatesNothing)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(AtomicFileTest, MoveAsideKeepsEveryBrokenFile)
+TEST_F(AtomicFileTests, MoveAsideKeepsEveryBrokenFile)
 {
     const std::string path = _dir.File("profile.json");
     cafe::test::WriteFile(path, "broken one");
@@ -90,7 +90,7 @@ TEST_F(AtomicFileTest, MoveAsideKeepsEveryBrokenFile)
     EXPECT_NE(error.find("missing.json"), std::string::npos) << error;
 }
 
-TEST_F(AtomicFileTest, MoveAsideThatCannotNameTheBrokenFileAnswersEmpty)
+TEST_F(AtomicFileTests, MoveAsideThatCannotNameTheBrokenFileAnswersEmpty)
 {
     // The longest name a directory entry may have: "<name>.broken" is too long to exist.
     const std::string path = _dir.File(std::string(250, 'p'));
@@ -107,7 +107,7 @@ TEST_F(AtomicFileTest, MoveAsideThatCannotNameTheBrokenFileAnswersEmpty)
 // Whatever has the temporary file's name before a save, a link out of the folder (dangling or
 // not) or a FIFO, goes first: the save writes nothing where a link leads and ends as a plain
 // file, never as a link.
-TEST_F(AtomicFileTest, WhatHasTheTemporaryNameIsReplacedNeverWrittenThrough)
+TEST_F(AtomicFileTests, WhatHasTheTemporaryNameIsReplacedNeverWrittenThrough)
 {
     namespace fs = std::filesystem;
     const std::string outside = _dir.File("outside");

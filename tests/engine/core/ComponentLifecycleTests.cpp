@@ -142,6 +142,30 @@ TEST_F(ComponentLifecycleTests, DestructionIsDeferredToTheEndOfTheFrame)
     EXPECT_TRUE(Runtime.Scenes().ActiveScene().RootObjects().empty());
 }
 
+// A handle read without a test names its type and the fix, and tells an empty handle from one
+// whose object is gone.
+TEST_F(ComponentLifecycleTests, AHandleReadWithoutATestNamesItsTypeAndTheFix)
+{
+    const auto messageOf = [](const engine::Handle<Recorder>& handle) {
+        try
+        {
+            (void)handle->ExecutionOrder();
+        }
+        catch (const std::logic_error& error)
+        {
+            return std::string(error.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(messageOf({}), "Handle<Recorder> read while empty (it was never given an object, or was reset); "
+                             "test the handle first");
+    auto& object = engine::GameObject::Create("O");
+    const engine::Handle<Recorder> handle(object.AddComponent<Recorder>("r"));
+    engine::Object::Destroy(&object);
+    Runtime.Step(0.016f);
+    EXPECT_EQ(messageOf(handle), "Handle<Recorder> read after its object was destroyed; test the handle first");
+}
+
 TEST_F(ComponentLifecycleTests, DestroyingOneComponentKeepsItsObject)
 {
     auto& object = engine::GameObject::Create("A");

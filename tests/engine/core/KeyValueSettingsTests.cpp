@@ -13,7 +13,7 @@ namespace
 
 using engine::KeyValueSettings;
 
-class KeyValueSettingsTest : public ::testing::Test
+class KeyValueSettingsTests : public ::testing::Test
 {
 protected:
     void SetUp() override { KeyValueSettings::Reload(); }
@@ -22,7 +22,7 @@ protected:
     cafe::test::TempDataDir _dir;
 };
 
-TEST_F(KeyValueSettingsTest, ValuesSurviveARestartOfTheStore)
+TEST_F(KeyValueSettingsTests, ValuesSurviveARestartOfTheStore)
 {
     EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber"), 0) << "an absent key reads as the default";
     EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber", 7), 7);
@@ -39,7 +39,7 @@ TEST_F(KeyValueSettingsTest, ValuesSurviveARestartOfTheStore)
     EXPECT_TRUE(KeyValueSettings::HasKey("Name"));
 }
 
-TEST_F(KeyValueSettingsTest, KeyOfAnotherKindReadsAsDefaultAndDeleteRemovesIt)
+TEST_F(KeyValueSettingsTests, KeyOfAnotherKindReadsAsDefaultAndDeleteRemovesIt)
 {
     KeyValueSettings::SetFloat("Playtime", 2.0f);
     EXPECT_EQ(KeyValueSettings::GetInt("Playtime", -1), -1) << "a float key read as int gives the default";
@@ -50,7 +50,7 @@ TEST_F(KeyValueSettingsTest, KeyOfAnotherKindReadsAsDefaultAndDeleteRemovesIt)
     EXPECT_FALSE(KeyValueSettings::HasKey("Playtime")) << "the deletion must be written";
 }
 
-TEST_F(KeyValueSettingsTest, BrokenFileIsMovedAsideLoggedAndReplaced)
+TEST_F(KeyValueSettingsTests, BrokenFileIsMovedAsideLoggedAndReplaced)
 {
     cafe::test::WriteFile(KeyValueSettings::FilePath(), "{ not json");
     engine::LogCapture log;
@@ -64,7 +64,7 @@ TEST_F(KeyValueSettingsTest, BrokenFileIsMovedAsideLoggedAndReplaced)
     EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber"), 1);
 }
 
-TEST_F(KeyValueSettingsTest, TextThatIsNotUtf8IsRefusedAndLaterChangesAreStillWritten)
+TEST_F(KeyValueSettingsTests, TextThatIsNotUtf8IsRefusedAndLaterChangesAreStillWritten)
 {
     KeyValueSettings::SetInt("A", 1);
     engine::LogCapture log;
@@ -77,7 +77,7 @@ TEST_F(KeyValueSettingsTest, TextThatIsNotUtf8IsRefusedAndLaterChangesAreStillWr
     EXPECT_EQ(KeyValueSettings::GetInt("B"), 2) << "a refused text must not stop later writes";
 }
 
-TEST_F(KeyValueSettingsTest, ChangeOfDataDirectoryReadsThatDirectorysFile)
+TEST_F(KeyValueSettingsTests, ChangeOfDataDirectoryReadsThatDirectorysFile)
 {
     KeyValueSettings::SetInt("A", 1);
     {
@@ -87,7 +87,7 @@ TEST_F(KeyValueSettingsTest, ChangeOfDataDirectoryReadsThatDirectorysFile)
     EXPECT_EQ(KeyValueSettings::GetInt("A"), 1);
 }
 
-TEST_F(KeyValueSettingsTest, EachRunReadsTheFileAnew)
+TEST_F(KeyValueSettingsTests, EachRunReadsTheFileAnew)
 {
     {
         engine::Runtime run;

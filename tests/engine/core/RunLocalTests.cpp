@@ -3,8 +3,10 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PointerInput.h"
+#include "engine/core/Random.h"
 #include "engine/core/RunLocal.h"
 #include "engine/di/AssetInstallerRegistry.h"
 
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,9 @@ protected:
     }
 };
 
+// The counter through the facade, with the stand-in while no runtime runs.
+Counter& CounterOfTheRun() { return engine::RunLocal<Counter, engine::OutsideRun::StandIn>(); }
+
 class Marker : public engine::Component
 {
 };
@@ -54,11 +60,11 @@ TEST(RunLocalTests, ALocalIsOnePerRuntimeAndANewRuntimeStartsWithoutIt)
         EXPECT_EQ(runtime.FindLocal<Counter>(), nullptr);
         runtime.Local<Counter>().Value = 7;
         EXPECT_EQ(&runtime.Local<Counter>(), runtime.FindLocal<Counter>());
-        EXPECT_EQ(engine::RunLocal<Counter>().Value, 7) << "the facade reaches the current runtime's local";
+        EXPECT_EQ(CounterOfTheRun().Value, 7) << "the facade reaches the current runtime's local";
     }
     engine::Runtime next;
     EXPECT_EQ(next.FindLocal<Counter>(), nullptr);
-    EXPECT_EQ(engine::RunLocal<Counter>().Value, 0);
+    EXPECT_EQ(CounterOfTheRun().Value, 0);
 }
 
 TEST(RunLocalTests, LocalsEndAfterTheRunsObjectsTheLatestMadeFirst)
@@ -78,14 +84,14 @@ TEST(RunLocalTests, LocalsEndAfterTheRunsObjectsTheLatestMadeFirst)
 TEST(RunLocalTests, OutsideAnyRuntimeOneStandInServesAllCode)
 {
     ASSERT_FALSE(engine::Runtime::HasCurrent());
-    engine::RunLocal<Counter>().Value = 5;
-    EXPECT_EQ(engine::RunLocal<Counter>().Value, 5);
+    CounterOfTheRun().Value = 5;
+    EXPECT_EQ(CounterOfTheRun().Value, 5);
     {
         engine::Runtime runtime;
-        EXPECT_EQ(engine::RunLocal<Counter>().Value, 0) << "a runtime does not see the stand-in";
+        EXPECT_EQ(CounterOfTheRun().Value, 0) << "a runtime does not see the stand-in";
     }
-    EXPECT_EQ(engine::RunLocal<Counter>().Value, 5);
-    engine::RunLocal<Counter>().Value = 0;
+    EXPECT_EQ(CounterOfTheRun().Value, 5);
+    CounterOfTheRun().Value = 0;
 }
 
 TEST(RunLocalTests, ClicksAndTheLocatorOfOneRunDoNotReachTheNext)
@@ -101,6 +107,54 @@ TEST(RunLocalTests, ClicksAndTheLocatorOfOneRunDoNotReachTheNext)
     EXPECT_TRUE(engine::PointerInput::TakeQueuedClicks().empty()) << "a click left unread ended with its run";
     EXPECT_FALSE(engine::PointerInput::ScreenCentreOf(engine::GameObject::Create("Object")).has_value())
         << "the next run has no locator until its UI installs one";
+}
+
+// A run draws from a random source of its own, so a seeded run repeats itself whatever ran
+// before it in the process; a run's quit request, screen size and reachability end with it.
+TEST(RunLocalTests, TheRandomSourceAndTheApplicationsStateAreOnePerRun)
+{
+    ASSERT_FALSE(engine::Runtime::HasCurrent());
+    engine::Random::InitState(9);
+    const int outsideFirst = engine::Random::Range(0, 1000000);
+    std::vector<int> inRun;
+    {
+        engine::Runtime runtime;
+        engine::Random::InitState(9);
+        for (int i = 0; i < 5; ++i)
+        {
+            inRun.push_back(engine::Random::Range(0, 1000000));
+        }
+        engine::Application::Quit();
+        engine::Application::SetInternetReachable(false);
+        engine::Screen::SetSize(640, 480);
+    }
+    EXPECT_EQ(inRun[0], outsideFirst) << "the same seed gives the same numbers";
+    EXPECT_EQ(engine::Random::Range(0, 1000000), inRun[1])
+        << "the run's draws did not move the source outside it";
+    engine::Runtime next;
+    EXPECT_FALSE(engine::Application::IsQuitRequested()) << "a new run is not asked to quit";
+    EXPECT_TRUE(engine::Application::InternetReachable());
+    EXPECT_EQ(engine::Screen::Width(), 1920);
+    EXPECT_EQ(engine::Screen::Height(), 1080);
+}
+
+// The application's run state has no stand-in: reaching it while no runtime runs names the
+// state and the fix.
+TEST(RunLocalTests, StateRefusedOutsideARunSaysSo)
+{
+    ASSERT_FALSE(engine::Runtime::HasCurrent());
+    try
+    {
+        (void)engine::Screen::Width();
+        FAIL() << "the screen was read outside a run";
+    }
+    catch (const std::logic_error& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("is state of one run and no runtime runs: create the "
+                                                 "engine::Runtime first"),
+                  std::string::npos)
+            << error.what();
+    }
 }
 
 TEST(RunLocalTests, TypesRegisteredInARunAreKnownToThatRunOnly)

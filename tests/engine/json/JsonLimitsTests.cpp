@@ -19,7 +19,7 @@ std::string Nested(int depth)
            std::string(static_cast<std::size_t>(depth), ']');
 }
 
-TEST(JsonLimitsTest, TextsNestedPastTheLimitAreRefusedNamingIt)
+TEST(JsonLimitsTests, TextsNestedPastTheLimitAreRefusedNamingIt)
 {
     EXPECT_NO_THROW((void)engine::ParseJson(Nested(engine::MAX_JSON_NESTING)))
         << "the limit itself is allowed";
@@ -37,7 +37,7 @@ TEST(JsonLimitsTest, TextsNestedPastTheLimitAreRefusedNamingIt)
         << "objects count as levels too";
 }
 
-TEST(JsonLimitsTest, BracketsInsideTextsDoNotCountAsNesting)
+TEST(JsonLimitsTests, BracketsInsideTextsDoNotCountAsNesting)
 {
     const std::string brackets(2000, '[');
     const auto parsed = engine::ParseJson(R"({"a": "\")" + brackets + R"(", "b": "\\"})");
@@ -46,7 +46,7 @@ TEST(JsonLimitsTest, BracketsInsideTextsDoNotCountAsNesting)
         << "an escaped backslash does not escape the closing quote";
 }
 
-TEST(JsonLimitsTest, MismatchOfADeepValueGivesAShortExcerpt)
+TEST(JsonLimitsTests, MismatchOfADeepValueGivesAShortExcerpt)
 {
     // A value made in code is not held to the parser's limit; the excerpt of the error message
     // must still cost no more than its own length. Writing out the whole of a value this deep
@@ -72,7 +72,7 @@ TEST(JsonLimitsTest, MismatchOfADeepValueGivesAShortExcerpt)
     }
 }
 
-TEST(JsonLimitsTest, ExcerptOfASmallValueIsItsWholeText)
+TEST(JsonLimitsTests, ExcerptOfASmallValueIsItsWholeText)
 {
     Small record;
     try
@@ -87,7 +87,7 @@ TEST(JsonLimitsTest, ExcerptOfASmallValueIsItsWholeText)
     }
 }
 
-TEST(JsonLimitsTest, ObjectsKeepInsertionOrderAndTheFirstPlaceOfARepeatedKey)
+TEST(JsonLimitsTests, ObjectsKeepInsertionOrderAndTheFirstPlaceOfARepeatedKey)
 {
     // Past the size at which the map starts to index its keys, as well as below it.
     for (const int count : {3, 40})
@@ -122,7 +122,7 @@ TEST(JsonLimitsTest, ObjectsKeepInsertionOrderAndTheFirstPlaceOfARepeatedKey)
         << "the last value, at the first place";
 }
 
-TEST(JsonLimitsTest, ReadingAnObjectWithManyKeysIsLinear)
+TEST(JsonLimitsTests, ReadingAnObjectWithManyKeysIsLinear)
 {
     // 400,000 members (about 6 MB): a map that scans every key on insert needs minutes.
     std::string text = "{\"Count\": 7";
@@ -146,7 +146,7 @@ namespace
 
 // Found by fuzzing the profile: a number past the range of the JSON numbers made the parser throw an
 // exception of its own that went past every loader's handler and ended the program.
-TEST(JsonLimitsTest, NumbersPastTheRangeAreRefusedAsNotJson)
+TEST(JsonLimitsTests, NumbersPastTheRangeAreRefusedAsNotJson)
 {
     for (const char* text : {"1e400", "-1e400", "{\"Stars\": 1e999}", "[0, 2e308]"})
     {

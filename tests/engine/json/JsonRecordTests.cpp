@@ -50,7 +50,7 @@ private:
     }
 };
 
-TEST(JsonRecordTest, WritesMembersInOrderWithShortestFloatsAndNulls)
+TEST(JsonRecordTests, WritesMembersInOrderWithShortestFloatsAndNulls)
 {
     Outer outer;
     outer.Items = {{1.0f, 2}, {0.3f, -1}, {0.25f, 0}, {45.5f, 7}, {0.1f, 0}};
@@ -87,7 +87,7 @@ TEST(JsonRecordTest, WritesMembersInOrderWithShortestFloatsAndNulls)
 })") << "members in declaration order, two-space indent, floats in shortest form, no trailing newline";
 }
 
-TEST(JsonRecordTest, ReadingKeepsDefaultsForMissingKeysAndIgnoresUnknownOnes)
+TEST(JsonRecordTests, ReadingKeepsDefaultsForMissingKeysAndIgnoresUnknownOnes)
 {
     const auto json = engine::ParseJson(R"({"Name": "Café", "Unknown": [1, 2], "Tint": 0,
         "Items": [{"Speed": 2, "Count": 3, "Extra": true}], "Child": {"Count": 9}, "Tags": null})");
@@ -105,7 +105,7 @@ TEST(JsonRecordTest, ReadingKeepsDefaultsForMissingKeysAndIgnoresUnknownOnes)
     EXPECT_EQ(outer.KeptDefault, 42);
 }
 
-TEST(JsonRecordTest, RoundTripGivesTheSameText)
+TEST(JsonRecordTests, RoundTripGivesTheSameText)
 {
     Outer outer;
     outer.Name = "x";
@@ -123,11 +123,11 @@ struct BadCase
     const char* Path;
 };
 
-class JsonRecordErrorTest : public ::testing::TestWithParam<BadCase>
+class JsonRecordErrorTests : public ::testing::TestWithParam<BadCase>
 {
 };
 
-TEST_P(JsonRecordErrorTest, MismatchNamesTheJsonPath)
+TEST_P(JsonRecordErrorTests, MismatchNamesTheJsonPath)
 {
     Outer outer;
     try
@@ -142,7 +142,7 @@ TEST_P(JsonRecordErrorTest, MismatchNamesTheJsonPath)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JsonRecordErrorTest,
+INSTANTIATE_TEST_SUITE_P(Cases, JsonRecordErrorTests,
                          ::testing::Values(BadCase{R"({"Flag": 1})", "$.Flag"},
                                            BadCase{R"({"Items": [{"Count": 1.5}]})", "$.Items[0].Count"},
                                            BadCase{R"({"Items": [{}, {"Count": 3000000000}]})",
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonRecordErrorTest,
                                                                              : "At" + support::CaseName(info.param.Path);
                          });
 
-TEST(JsonRecordTest, TextThatIsNotJsonFailsWithJsonError)
+TEST(JsonRecordTests, TextThatIsNotJsonFailsWithJsonError)
 {
     EXPECT_THROW((void)engine::ParseJson("{ \"a\": "), engine::JsonError);
 }

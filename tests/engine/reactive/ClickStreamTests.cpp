@@ -33,12 +33,12 @@ struct TapRow
     std::vector<Group> Expected;
 };
 
-class ClickStreamTest : public ::testing::TestWithParam<TapRow>
+class ClickStreamTests : public ::testing::TestWithParam<TapRow>
 {
 };
 
 // Taps arrive in the input step of the frame at their time; releases are read in game time.
-TEST_P(ClickStreamTest, ClicksComeOutInGroupsAfterTheQuietTime)
+TEST_P(ClickStreamTests, ClicksComeOutInGroupsAfterTheQuietTime)
 {
     const TapRow& row = GetParam();
     engine::Runtime runtime;
@@ -66,7 +66,7 @@ TEST_P(ClickStreamTest, ClicksComeOutInGroupsAfterTheQuietTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DoubleTap, ClickStreamTest,
+    DoubleTap, ClickStreamTests,
     ::testing::Values(TapRow{"two taps 150 ms apart", 0.01, {100, 250}, {{2, 450}}},
                       TapRow{"two taps 300 ms apart", 0.01, {100, 400}, {{1, 300}, {1, 600}}},
                       TapRow{"three quick taps", 0.01, {100, 250, 400}, {{3, 600}}},
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(ClickStreamQuietTimeTest, TheQuietTimeIsGameTime)
+TEST(ClickStreamQuietTimeTests, TheQuietTimeIsGameTime)
 {
     engine::Runtime runtime;
     engine::ClickStream stream(0.2f);
@@ -103,7 +103,7 @@ TEST(ClickStreamQuietTimeTest, TheQuietTimeIsGameTime)
     EXPECT_EQ(groups, 1);
 }
 
-TEST(ClickStreamQuietTimeTest, ADestroyedStreamStopsWatching)
+TEST(ClickStreamQuietTimeTests, ADestroyedStreamStopsWatching)
 {
     engine::Runtime runtime;
     int groups = 0;

@@ -9,7 +9,7 @@
 namespace
 {
 
-TEST(ReactivePropertyTest, ASubscriberGetsTheCurrentValueThenEachChange)
+TEST(ReactivePropertyTests, ASubscriberGetsTheCurrentValueThenEachChange)
 {
     engine::ReactiveProperty<float> timeLeft(0.0f);
     std::vector<float> seen;
@@ -25,7 +25,7 @@ TEST(ReactivePropertyTest, ASubscriberGetsTheCurrentValueThenEachChange)
     EXPECT_EQ(timeLeft.Value(), 60.0f);
 }
 
-TEST(ReactivePropertyTest, ObserversRunInSubscriptionOrderUntilDisposed)
+TEST(ReactivePropertyTests, ObserversRunInSubscriptionOrderUntilDisposed)
 {
     engine::ReactiveProperty<std::string> value("a");
     std::vector<std::string> trace;
@@ -39,7 +39,7 @@ TEST(ReactivePropertyTest, ObserversRunInSubscriptionOrderUntilDisposed)
     EXPECT_EQ(value.ObserverCount(), 1u);
 }
 
-TEST(ReactivePropertyTest, DroppingASubscriptionKeepsItAndDisposingAfterTheSourceIsHarmless)
+TEST(ReactivePropertyTests, DroppingASubscriptionKeepsItAndDisposingAfterTheSourceIsHarmless)
 {
     auto value = std::make_unique<engine::ReactiveProperty<int>>(1);
     int calls = 0;
@@ -54,7 +54,7 @@ TEST(ReactivePropertyTest, DroppingASubscriptionKeepsItAndDisposingAfterTheSourc
     kept.Dispose();
 }
 
-TEST(ReactivePropertyTest, AnObserverMayChangeTheValue)
+TEST(ReactivePropertyTests, AnObserverMayChangeTheValue)
 {
     engine::ReactiveProperty<int> value(0);
     std::vector<int> seen;

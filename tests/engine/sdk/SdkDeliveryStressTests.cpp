@@ -32,7 +32,7 @@ template <class Done> bool RunFramesUntil(engine::Runtime& runtime, Done done)
     return done();
 }
 
-TEST(SdkDeliveryStressTest, AdsLoadedAndShownInBulkArriveOnTheMainThread)
+TEST(SdkDeliveryStressTests, AdsLoadedAndShownInBulkArriveOnTheMainThread)
 {
     engine::Runtime runtime;
     const std::thread::id mainThread = std::this_thread::get_id();
@@ -90,7 +90,7 @@ public:
     int OffThread = 0;
 };
 
-TEST(SdkDeliveryStressTest, PurchasesInBulkAreDeliveredOnceEachOnTheMainThread)
+TEST(SdkDeliveryStressTests, PurchasesInBulkAreDeliveredOnceEachOnTheMainThread)
 {
     cafe::test::TempDataDir data;
     engine::Runtime runtime;
@@ -115,7 +115,7 @@ TEST(SdkDeliveryStressTest, PurchasesInBulkAreDeliveredOnceEachOnTheMainThread)
     EXPECT_EQ(listener.Failures, 0);
 }
 
-TEST(SdkDeliveryStressTest, CrashReporterChecksInBulkFinishOnTheMainThread)
+TEST(SdkDeliveryStressTests, CrashReporterChecksInBulkFinishOnTheMainThread)
 {
     engine::Runtime runtime;
     crash::CrashReporter reporter;

@@ -88,7 +88,7 @@ TEST_F(SignalBusTests, UnsubscribingWithTheSamePairRemovesOnlyThatSubscription)
 
 TEST_F(SignalBusTests, ProjectHandlersRunBeforeSceneHandlersWheneverTheySubscribed)
 {
-    engine::signals::SignalBus scene(Project);
+    engine::signals::SignalBus scene(engine::signals::SignalBus::ChildOf{Project});
     scene.Subscribe(&First, &Listener::OnFinish);
     Project.Subscribe(&Second, &Listener::OnFinish);
     scene.Subscribe(&Third, &Listener::OnFinish);
@@ -104,7 +104,7 @@ TEST_F(SignalBusTests, EndingASceneBusDropsItsSubscriptionsAndKeepsTheProjectOne
 {
     Project.Subscribe(&First, &Listener::OnFinish);
     {
-        engine::signals::SignalBus scene(Project);
+        engine::signals::SignalBus scene(engine::signals::SignalBus::ChildOf{Project});
         scene.Subscribe(&Second, &Listener::OnFinish);
         scene.Subscribe(&Third, &Listener::OnAmount);
         scene.UnsubscribeAll();
@@ -129,7 +129,7 @@ TEST_F(SignalBusTests, FiringWithoutSubscribersWarnsUnlessSubscribersAreOptional
 
 TEST_F(SignalBusTests, MistakesAreErrors)
 {
-    engine::signals::SignalBus scene(Project);
+    engine::signals::SignalBus scene(engine::signals::SignalBus::ChildOf{Project});
     EXPECT_THROW(scene.TryFire(UndeclaredSignal{}), std::logic_error);
     EXPECT_THROW(Project.Subscribe<UndeclaredSignal>(&First, &Listener::OnAnything), std::logic_error);
     EXPECT_THROW(scene.DeclareSignal<UndeclaredSignal>(), std::logic_error) << "scenes declare no signals";

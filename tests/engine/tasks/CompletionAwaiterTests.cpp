@@ -105,7 +105,7 @@ Task<int> AwaitHandle(FakeHandle& handle, std::vector<std::string>& trace)
     co_return result;
 }
 
-TEST(CompletionAwaiterTest, AHandleThatCompletesLaterResumesTheTaskInCallbackOrder)
+TEST(CompletionAwaiterTests, AHandleThatCompletesLaterResumesTheTaskInCallbackOrder)
 {
     engine::Runtime runtime;
     FakeHandle handle;
@@ -123,7 +123,7 @@ TEST(CompletionAwaiterTest, AHandleThatCompletesLaterResumesTheTaskInCallbackOrd
     EXPECT_EQ(task.Result(), 5);
 }
 
-TEST(CompletionAwaiterTest, AnAlreadyCompletedHandleDoesNotWait)
+TEST(CompletionAwaiterTests, AnAlreadyCompletedHandleDoesNotWait)
 {
     engine::Runtime runtime;
     FakeHandle handle;
@@ -134,7 +134,7 @@ TEST(CompletionAwaiterTest, AnAlreadyCompletedHandleDoesNotWait)
     EXPECT_EQ(task.Result(), 9);
 }
 
-TEST(CompletionAwaiterTest, AHandleThatCallsBackWhileAttachingDoesNotSuspend)
+TEST(CompletionAwaiterTests, AHandleThatCallsBackWhileAttachingDoesNotSuspend)
 {
     engine::Runtime runtime;
     FakeHandle handle;
@@ -158,7 +158,7 @@ Task<std::string> AwaitFailing(FakeHandle& handle)
     co_return "no failure";
 }
 
-TEST(CompletionAwaiterTest, AFailedHandleFailsTheAwaitingTask)
+TEST(CompletionAwaiterTests, AFailedHandleFailsTheAwaitingTask)
 {
     engine::Runtime runtime;
     FakeHandle handle;
@@ -167,7 +167,7 @@ TEST(CompletionAwaiterTest, AFailedHandleFailsTheAwaitingTask)
     EXPECT_EQ(task.Result(), "template 'Popup' not found");
 }
 
-TEST(CompletionAwaiterTest, AHandleWithoutResultOrFailureCanBeAwaited)
+TEST(CompletionAwaiterTests, AHandleWithoutResultOrFailureCanBeAwaited)
 {
     engine::Runtime runtime;
     BareHandle handle;
@@ -181,7 +181,7 @@ TEST(CompletionAwaiterTest, AHandleWithoutResultOrFailureCanBeAwaited)
     EXPECT_TRUE(resumed);
 }
 
-TEST(CompletionAwaiterTest, ACompletionOnAnotherThreadResumesOnTheMainThread)
+TEST(CompletionAwaiterTests, ACompletionOnAnotherThreadResumesOnTheMainThread)
 {
     engine::Runtime runtime;
     FakeHandle handle;
@@ -199,7 +199,7 @@ TEST(CompletionAwaiterTest, ACompletionOnAnotherThreadResumesOnTheMainThread)
     EXPECT_EQ(resumedOn, std::this_thread::get_id());
 }
 
-TEST(CompletionAwaiterTest, ACompletionAfterTheRuntimeEndedTouchesNothing)
+TEST(CompletionAwaiterTests, ACompletionAfterTheRuntimeEndedTouchesNothing)
 {
     FakeHandle handle;
     bool resumed = false;
@@ -217,7 +217,7 @@ TEST(CompletionAwaiterTest, ACompletionAfterTheRuntimeEndedTouchesNothing)
     EXPECT_TRUE(task.IsCancelled());
 }
 
-TEST(CompletionAwaiterTest, AHandleWithItsOwnAwaiterIsWaitedForByTheTaskLayer)
+TEST(CompletionAwaiterTests, AHandleWithItsOwnAwaiterIsWaitedForByTheTaskLayer)
 {
     SelfAwaitingHandle survivor;
     SelfAwaitingHandle broken;

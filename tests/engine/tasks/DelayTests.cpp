@@ -52,11 +52,11 @@ struct FrameTimeRow
     float TimeScale;
 };
 
-class DelayFrameTimeTest : public ::testing::TestWithParam<FrameTimeRow>
+class DelayFrameTimeTests : public ::testing::TestWithParam<FrameTimeRow>
 {
 };
 
-TEST_P(DelayFrameTimeTest, TwoAndAHalfSecondsOfScaledTime)
+TEST_P(DelayFrameTimeTests, TwoAndAHalfSecondsOfScaledTime)
 {
     const FrameTimeRow row = GetParam();
     engine::Runtime runtime;
@@ -72,7 +72,7 @@ TEST_P(DelayFrameTimeTest, TwoAndAHalfSecondsOfScaledTime)
     EXPECT_TRUE(task.IsSucceeded());
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, DelayFrameTimeTest,
+INSTANTIATE_TEST_SUITE_P(FrameTimes, DelayFrameTimeTests,
                          ::testing::Values(FrameTimeRow{1.0 / 60.0, 1.0f}, FrameTimeRow{1.0 / 30.0, 1.0f},
                                            FrameTimeRow{0.1, 1.0f}, FrameTimeRow{0.01, 1.0f},
                                            FrameTimeRow{0.25, 1.0f}, FrameTimeRow{0.7, 1.0f},
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(FrameTimes, DelayFrameTimeTest,
                                                       static_cast<double>(info.param.TimeScale));
                          });
 
-class DelayTest : public ::testing::Test
+class DelayTests : public ::testing::Test
 {
 protected:
     void Frames(int count, float delta = 0.1f)
@@ -98,7 +98,7 @@ protected:
     engine::Runtime _runtime;
 };
 
-TEST_F(DelayTest, TimeScaleZeroHoldsTheDelay)
+TEST_F(DelayTests, TimeScaleZeroHoldsTheDelay)
 {
     Resumed resumed;
     auto task = Wait(1.0f, resumed);
@@ -113,7 +113,7 @@ TEST_F(DelayTest, TimeScaleZeroHoldsTheDelay)
     EXPECT_TRUE(resumed.Frame) << "the delay should end once 1 s of game time has passed";
 }
 
-TEST_F(DelayTest, TheFrameInWhichADelayStartsDoesNotCount)
+TEST_F(DelayTests, TheFrameInWhichADelayStartsDoesNotCount)
 {
     Resumed resumed;
     Task<> task;
@@ -131,7 +131,7 @@ TEST_F(DelayTest, TheFrameInWhichADelayStartsDoesNotCount)
     EXPECT_EQ(resumed.Frame, 2);
 }
 
-TEST_F(DelayTest, ANonPositiveDelayDoesNotWait)
+TEST_F(DelayTests, ANonPositiveDelayDoesNotWait)
 {
     Resumed resumed;
     auto task = Wait(0.0f, resumed);
@@ -139,7 +139,7 @@ TEST_F(DelayTest, ANonPositiveDelayDoesNotWait)
     EXPECT_EQ(resumed.Frame, 0);
 }
 
-TEST_F(DelayTest, CancellingAPendingDelayEndsItWithoutResuming)
+TEST_F(DelayTests, CancellingAPendingDelayEndsItWithoutResuming)
 {
     CancellationSource source;
     Resumed forgottenResumed;
@@ -161,7 +161,7 @@ TEST_F(DelayTest, CancellingAPendingDelayEndsItWithoutResuming)
     EXPECT_EQ(engine::TaskScheduler::Current()->PendingWaits(), 0u);
 }
 
-TEST_F(DelayTest, AnAlreadyCancelledTokenStopsTheTaskAtTheDelay)
+TEST_F(DelayTests, AnAlreadyCancelledTokenStopsTheTaskAtTheDelay)
 {
     CancellationSource source;
     source.Cancel();
@@ -179,7 +179,7 @@ Task<> LaterWait(CancellationToken token, bool& resumed, std::shared_ptr<int> /*
     resumed = true;
 }
 
-TEST_F(DelayTest, AForgottenTaskReachingACancelledDelayIsFreedThere)
+TEST_F(DelayTests, AForgottenTaskReachingACancelledDelayIsFreedThere)
 {
     CancellationSource source;
     source.Cancel();
@@ -201,7 +201,7 @@ Task<int> Outer(float seconds, Resumed& resumed, CancellationToken token, bool& 
     co_return 1;
 }
 
-TEST_F(DelayTest, CancellationStopsEveryTaskAwaitingTheDelay)
+TEST_F(DelayTests, CancellationStopsEveryTaskAwaitingTheDelay)
 {
     CancellationSource source;
     Resumed resumed;
@@ -214,7 +214,7 @@ TEST_F(DelayTest, CancellationStopsEveryTaskAwaitingTheDelay)
     EXPECT_FALSE(outerResumed);
 }
 
-TEST_F(DelayTest, ANewerSourceReplacesAnOlderOne)
+TEST_F(DelayTests, ANewerSourceReplacesAnOlderOne)
 {
     // The pattern of a message that a newer message replaces: each start cancels the pending wait.
     std::optional<CancellationSource> source;
@@ -242,7 +242,7 @@ Task<> NamedDelay(bool& done)
     done = true;
 }
 
-TEST_F(DelayTest, ANamedDelayIsAwaitedInPlace)
+TEST_F(DelayTests, ANamedDelayIsAwaitedInPlace)
 {
     bool done = false;
     auto task = NamedDelay(done);
@@ -252,7 +252,7 @@ TEST_F(DelayTest, ANamedDelayIsAwaitedInPlace)
     EXPECT_TRUE(done);
 }
 
-TEST_F(DelayTest, NaNIsAMistake)
+TEST_F(DelayTests, NaNIsAMistake)
 {
     EXPECT_THROW((void)engine::Delay(std::nanf("")), std::invalid_argument);
 }

@@ -32,7 +32,7 @@ Task<> AwaitClick(Clickable& button, std::vector<std::string>& trace,
     trace.push_back("task resumed");
 }
 
-class EventAwaiterTest : public ::testing::Test
+class EventAwaiterTests : public ::testing::Test
 {
 protected:
     engine::LogCapture _log;
@@ -41,7 +41,7 @@ protected:
     std::vector<std::string> _trace;
 };
 
-TEST_F(EventAwaiterTest, TheTaskResumesAfterTheOwnListenersInsideTheSameRaise)
+TEST_F(EventAwaiterTests, TheTaskResumesAfterTheOwnListenersInsideTheSameRaise)
 {
     _button.Clicked.Add([this] { _trace.push_back("button action"); });
     auto task = AwaitClick(_button, _trace);
@@ -60,7 +60,7 @@ TEST_F(EventAwaiterTest, TheTaskResumesAfterTheOwnListenersInsideTheSameRaise)
     EXPECT_EQ(std::count(_trace.begin(), _trace.end(), "task resumed"), 1);
 }
 
-TEST_F(EventAwaiterTest, DestroyingTheOwnerCancelsTheWaitWithoutResuming)
+TEST_F(EventAwaiterTests, DestroyingTheOwnerCancelsTheWaitWithoutResuming)
 {
     auto local = std::make_shared<int>(0);
     std::weak_ptr<int> watch = local;
@@ -76,7 +76,7 @@ TEST_F(EventAwaiterTest, DestroyingTheOwnerCancelsTheWaitWithoutResuming)
     EXPECT_TRUE(_log.Entries().empty()) << "a wait cancelled by destruction logs nothing";
 }
 
-TEST_F(EventAwaiterTest, AWaitWhoseListenerWasRemovedIsCancelled)
+TEST_F(EventAwaiterTests, AWaitWhoseListenerWasRemovedIsCancelled)
 {
     auto task = AwaitClick(_button, _trace);
     _button.Clicked.Clear();

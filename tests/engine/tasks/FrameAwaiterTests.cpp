@@ -24,7 +24,7 @@ Task<> YieldThrice(std::vector<std::int64_t>& frames, std::vector<engine::FrameP
     }
 }
 
-TEST(FrameAwaiterTest, EachYieldWaitsOneFrame)
+TEST(FrameAwaiterTests, EachYieldWaitsOneFrame)
 {
     engine::Runtime runtime;
     std::vector<std::int64_t> frames;
@@ -40,7 +40,7 @@ TEST(FrameAwaiterTest, EachYieldWaitsOneFrame)
     EXPECT_TRUE(task.IsSucceeded());
 }
 
-TEST(FrameAwaiterTest, AYieldFromAnUpdateResumesInTheNextFrame)
+TEST(FrameAwaiterTests, AYieldFromAnUpdateResumesInTheNextFrame)
 {
     engine::Runtime runtime;
     std::vector<std::int64_t> frames;
@@ -60,7 +60,7 @@ TEST(FrameAwaiterTest, AYieldFromAnUpdateResumesInTheNextFrame)
     EXPECT_EQ(frames, std::vector<std::int64_t>{2});
 }
 
-TEST(FrameAwaiterTest, TimeScaleZeroDoesNotHoldFrames)
+TEST(FrameAwaiterTests, TimeScaleZeroDoesNotHoldFrames)
 {
     engine::Runtime runtime;
     runtime.Clock().SetTimeScale(0.0f);

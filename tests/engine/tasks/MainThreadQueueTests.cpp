@@ -13,7 +13,7 @@
 namespace
 {
 
-TEST(MainThreadQueueTest, ActionsPostedFromAnotherThreadRunOnTheMainThreadInOrder)
+TEST(MainThreadQueueTests, ActionsPostedFromAnotherThreadRunOnTheMainThreadInOrder)
 {
     engine::Runtime runtime;
     std::vector<int> order;
@@ -46,7 +46,7 @@ TEST(MainThreadQueueTest, ActionsPostedFromAnotherThreadRunOnTheMainThreadInOrde
     EXPECT_EQ(phases, std::vector<engine::FramePhase>(3, engine::FramePhase::Tasks));
 }
 
-TEST(MainThreadQueueTest, AFailingActionIsLoggedAndTheOthersStillRun)
+TEST(MainThreadQueueTests, AFailingActionIsLoggedAndTheOthersStillRun)
 {
     engine::LogCapture log;
     engine::Runtime runtime;
@@ -59,7 +59,7 @@ TEST(MainThreadQueueTest, AFailingActionIsLoggedAndTheOthersStillRun)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "callback broke"));
 }
 
-TEST(MainThreadQueueTest, ActionsPostedAfterTheRuntimeEndedAreDropped)
+TEST(MainThreadQueueTests, ActionsPostedAfterTheRuntimeEndedAreDropped)
 {
     bool ran = false;
     std::optional<engine::MainThreadQueue> queue;

@@ -15,7 +15,7 @@ engine::Task<> Flag(bool& done)
     done = true;
 }
 
-TEST(TaskSchedulerTest, EachRuntimeGetsItsOwnScheduler)
+TEST(TaskSchedulerTests, EachRuntimeGetsItsOwnScheduler)
 {
     for (int run = 0; run < 3; ++run)
     {
@@ -29,13 +29,13 @@ TEST(TaskSchedulerTest, EachRuntimeGetsItsOwnScheduler)
     }
 }
 
-TEST(TaskSchedulerTest, OneSchedulerPerRuntime)
+TEST(TaskSchedulerTests, OneSchedulerPerRuntime)
 {
     engine::Runtime runtime;
     EXPECT_EQ(engine::TaskScheduler::Current(), engine::TaskScheduler::Current());
 }
 
-TEST(TaskSchedulerTest, NeedsARuntime)
+TEST(TaskSchedulerTests, NeedsARuntime)
 {
     EXPECT_THROW((void)engine::TaskScheduler::Current(), std::logic_error);
 }

@@ -16,7 +16,7 @@ namespace
 using engine::NextFrame;
 using engine::Task;
 
-class TaskTest : public ::testing::Test
+class TaskTests : public ::testing::Test
 {
 protected:
     void Frames(int count)
@@ -38,7 +38,7 @@ Task<> Record(std::vector<std::string>& trace)
     trace.push_back("after first wait");
 }
 
-TEST_F(TaskTest, RunsSynchronouslyUpToItsFirstWait)
+TEST_F(TaskTests, RunsSynchronouslyUpToItsFirstWait)
 {
     std::vector<std::string> trace;
     auto task = Record(trace);
@@ -65,7 +65,7 @@ Task<std::string> Describe(int frames)
     co_return "answer " + std::to_string(answer);
 }
 
-TEST_F(TaskTest, AwaitingATaskGivesItsResult)
+TEST_F(TaskTests, AwaitingATaskGivesItsResult)
 {
     auto later = Describe(2);
     EXPECT_FALSE(later.IsDone());
@@ -78,7 +78,7 @@ TEST_F(TaskTest, AwaitingATaskGivesItsResult)
     EXPECT_EQ(now.Result(), "answer 42");
 }
 
-TEST_F(TaskTest, AwaitingANamedTaskReadsItsResultInPlace)
+TEST_F(TaskTests, AwaitingANamedTaskReadsItsResultInPlace)
 {
     auto inner = Answer(1);
     auto outer = [](Task<int>& awaited) -> Task<int> { co_return co_await awaited + 1; }(inner);
@@ -110,7 +110,7 @@ Task<std::string> Catch(int frames)
     co_return "nothing thrown";
 }
 
-TEST_F(TaskTest, AFailureReachesTheAwaitingTask)
+TEST_F(TaskTests, AFailureReachesTheAwaitingTask)
 {
     for (int frames : {0, 1})
     {
@@ -127,7 +127,7 @@ Task<> Propagate()
     co_await Fail(1, "no milk");
 }
 
-TEST_F(TaskTest, UnobservedFailuresReachTheLogOnce)
+TEST_F(TaskTests, UnobservedFailuresReachTheLogOnce)
 {
     Fail(0, "failed at once").Forget();
     Fail(1, "failed later").Forget();
@@ -156,7 +156,7 @@ Task<> Count(int& counter, std::shared_ptr<int> local)
     local.reset();
 }
 
-TEST_F(TaskTest, AForgottenTaskRunsToItsEndAndFreesItself)
+TEST_F(TaskTests, AForgottenTaskRunsToItsEndAndFreesItself)
 {
     int counter = 0;
     auto local = std::make_shared<int>(0);
@@ -176,7 +176,7 @@ Task<> Forever(std::shared_ptr<int> local)
     }
 }
 
-TEST(TaskRuntimeEndTest, TasksStillWaitingWhenTheRuntimeEndsAreFreedWithoutResuming)
+TEST(TaskRuntimeEndTests, TasksStillWaitingWhenTheRuntimeEndsAreFreedWithoutResuming)
 {
     auto local = std::make_shared<int>(0);
     std::weak_ptr<int> watch = local;
@@ -195,7 +195,7 @@ TEST(TaskRuntimeEndTest, TasksStillWaitingWhenTheRuntimeEndsAreFreedWithoutResum
     EXPECT_TRUE(watch.expired()) << "both frames should be freed";
 }
 
-TEST_F(TaskTest, MisuseFailsLoudly)
+TEST_F(TaskTests, MisuseFailsLoudly)
 {
     auto pending = Answer(1);
     EXPECT_THROW(pending.Result(), std::logic_error)

@@ -44,11 +44,11 @@ enum class FirstInstalled
     Tasks,
 };
 
-class TasksStepOrderTest : public ::testing::TestWithParam<FirstInstalled>
+class TasksStepOrderTests : public ::testing::TestWithParam<FirstInstalled>
 {
 };
 
-TEST_P(TasksStepOrderTest, PostedActionsThenAssetCompletionsThenWaitsThenFrameCallbacks)
+TEST_P(TasksStepOrderTests, PostedActionsThenAssetCompletionsThenWaitsThenFrameCallbacks)
 {
     engine::Runtime runtime;
     engine::assets::AssetCatalog::Use(CAFE_TEST_FIXTURES "/ui");
@@ -96,7 +96,7 @@ TEST_P(TasksStepOrderTest, PostedActionsThenAssetCompletionsThenWaitsThenFrameCa
     engine::assets::AssetCatalog::Reset();
 }
 
-INSTANTIATE_TEST_SUITE_P(WhicheverLayerIsInstalledFirst, TasksStepOrderTest,
+INSTANTIATE_TEST_SUITE_P(WhicheverLayerIsInstalledFirst, TasksStepOrderTests,
                          ::testing::Values(FirstInstalled::Assets, FirstInstalled::Tasks),
                          [](const ::testing::TestParamInfo<FirstInstalled>& info) {
                              return info.param == FirstInstalled::Assets ? std::string("AssetsFirst")

@@ -97,13 +97,13 @@ struct Case
 
 void PrintTo(const Case& row, std::ostream* out) { *out << row.Name; }
 
-class BadInputMessagesTest : public ::testing::TestWithParam<Case>
+class BadInputMessagesTests : public ::testing::TestWithParam<Case>
 {
 protected:
     cafe::test::TempDataDir _dir;
 };
 
-TEST_P(BadInputMessagesTest, NamesTheFileAndTheFaultOrLimit)
+TEST_P(BadInputMessagesTests, NamesTheFileAndTheFaultOrLimit)
 {
     const Case& row = GetParam();
     std::string message;
@@ -116,7 +116,7 @@ TEST_P(BadInputMessagesTest, NamesTheFileAndTheFaultOrLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Findings, BadInputMessagesTest,
+    Findings, BadInputMessagesTests,
     ::testing::Values(
         Case{"profile number past the range", LoadProfile, "playerProfile.json", R"({"Stars": 1e400})",
              {"number overflow"}},

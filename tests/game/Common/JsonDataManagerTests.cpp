@@ -19,7 +19,7 @@ using Core::Profile::PlayerData;
 // The exact bytes of a new profile file.
 const std::string NEW_PROFILE = cafe::test::ReadFile(cafe::test::Fixture("saves/newProfile.json"));
 
-class JsonDataManagerTest : public ::testing::Test
+class JsonDataManagerTests : public ::testing::Test
 {
 protected:
     void TearDown() override { engine::AtomicFile::FailStepForTesting(engine::AtomicFile::Step::None); }
@@ -28,14 +28,14 @@ protected:
     JsonDataManager _manager;
 };
 
-TEST_F(JsonDataManagerTest, NewProfileIsWrittenWithExactBytes)
+TEST_F(JsonDataManagerTests, NewProfileIsWrittenWithExactBytes)
 {
     PlayerData data;
     EXPECT_TRUE(_manager.SaveData("/playerProfile.json", data));
     EXPECT_EQ(cafe::test::ReadFile(_dir.File("playerProfile.json")), NEW_PROFILE);
 }
 
-TEST_F(JsonDataManagerTest, SavedRecordReadsBackWithSameValues)
+TEST_F(JsonDataManagerTests, SavedRecordReadsBackWithSameValues)
 {
     PlayerData data;
     data.SetSoundsVolume(0.3f);
@@ -49,7 +49,7 @@ TEST_F(JsonDataManagerTest, SavedRecordReadsBackWithSameValues)
     EXPECT_EQ(*read->ShownTutorials(), std::vector<std::string>{"AssemblingCoffeeIntro"});
 }
 
-TEST_F(JsonDataManagerTest, MissingFileIsCreatedEmptyAndReadsAsNoRecord)
+TEST_F(JsonDataManagerTests, MissingFileIsCreatedEmptyAndReadsAsNoRecord)
 {
     engine::ConsoleCapture console;
     EXPECT_EQ(_manager.LoadData<PlayerData>("/none.json"), nullptr);
@@ -59,7 +59,7 @@ TEST_F(JsonDataManagerTest, MissingFileIsCreatedEmptyAndReadsAsNoRecord)
     EXPECT_TRUE(console.Lines().empty()) << "an empty file is not an error";
 }
 
-TEST_F(JsonDataManagerTest, TextThatIsNotTheRecordIsReportedAndThrown)
+TEST_F(JsonDataManagerTests, TextThatIsNotTheRecordIsReportedAndThrown)
 {
     cafe::test::WriteFile(_dir.File("bad.json"), R"({"Stars": "many"})");
     engine::ConsoleCapture console;
@@ -78,7 +78,7 @@ TEST_F(JsonDataManagerTest, TextThatIsNotTheRecordIsReportedAndThrown)
     EXPECT_NE(console.Lines()[0].find("bad.json"), std::string::npos);
 }
 
-TEST_F(JsonDataManagerTest, SaveIntoMissingDirectoryAnswersFalseOnTheConsole)
+TEST_F(JsonDataManagerTests, SaveIntoMissingDirectoryAnswersFalseOnTheConsole)
 {
     engine::ConsoleCapture console;
     EXPECT_FALSE(_manager.SaveData("/no/dir/profile.json", PlayerData()));
@@ -86,7 +86,7 @@ TEST_F(JsonDataManagerTest, SaveIntoMissingDirectoryAnswersFalseOnTheConsole)
     EXPECT_NE(console.Lines()[0].find("profile.json"), std::string::npos);
 }
 
-TEST_F(JsonDataManagerTest, TextThatCannotBeWrittenFailsTheSaveAndKeepsTheOldFile)
+TEST_F(JsonDataManagerTests, TextThatCannotBeWrittenFailsTheSaveAndKeepsTheOldFile)
 {
     PlayerData data;
     ASSERT_TRUE(_manager.SaveData("/playerProfile.json", data));
@@ -98,13 +98,13 @@ TEST_F(JsonDataManagerTest, TextThatCannotBeWrittenFailsTheSaveAndKeepsTheOldFil
     EXPECT_EQ(cafe::test::ReadFile(_dir.File("playerProfile.json")), NEW_PROFILE);
 }
 
-TEST_F(JsonDataManagerTest, RelativePathIsAppendedWithoutSeparator)
+TEST_F(JsonDataManagerTests, RelativePathIsAppendedWithoutSeparator)
 {
     EXPECT_EQ(JsonDataManager::FullPath("x.json"), _dir.Path() + "x.json");
     EXPECT_EQ(JsonDataManager::FullPath("/x.json"), _dir.Path() + "/x.json");
 }
 
-TEST_F(JsonDataManagerTest, FileThatCannotBeReadFailsAsAnAccessErrorNamingIt)
+TEST_F(JsonDataManagerTests, FileThatCannotBeReadFailsAsAnAccessErrorNamingIt)
 {
     // A folder in the file's place cannot be read, not even by the superuser.
     std::filesystem::create_directory(_dir.File("playerProfile.json"));
@@ -123,7 +123,7 @@ TEST_F(JsonDataManagerTest, FileThatCannotBeReadFailsAsAnAccessErrorNamingIt)
     EXPECT_EQ(console.Lines().size(), 1u);
 }
 
-TEST_F(JsonDataManagerTest, StaleTemporaryFilesAreRemovedWhenTheStoreStarts)
+TEST_F(JsonDataManagerTests, StaleTemporaryFilesAreRemovedWhenTheStoreStarts)
 {
     cafe::test::WriteFile(_dir.File("playerProfile.json"), NEW_PROFILE);
     cafe::test::WriteFile(_dir.File("playerProfile.json.tmp"), "{\"Stars\": 9");
@@ -143,7 +143,7 @@ TEST_F(JsonDataManagerTest, StaleTemporaryFilesAreRemovedWhenTheStoreStarts)
     EXPECT_EQ(console.Lines().size(), 3u) << "each removal is reported";
 }
 
-TEST_F(JsonDataManagerTest, TenMegabyteProfileLoadsWellUnderASecond)
+TEST_F(JsonDataManagerTests, TenMegabyteProfileLoadsWellUnderASecond)
 {
     std::string text = "{\"Stars\": 31";
     for (int i = 0; text.size() < 10'000'000; ++i)
@@ -161,12 +161,12 @@ TEST_F(JsonDataManagerTest, TenMegabyteProfileLoadsWellUnderASecond)
 }
 
 // Whatever step of a save fails, the file holds a whole profile, the old or the new one.
-class JsonDataManagerFaultTest : public JsonDataManagerTest,
+class JsonDataManagerFaultTests : public JsonDataManagerTests,
                                  public ::testing::WithParamInterface<engine::AtomicFile::Step>
 {
 };
 
-TEST_P(JsonDataManagerFaultTest, InterruptedSaveNeverLeavesAnEmptyFile)
+TEST_P(JsonDataManagerFaultTests, InterruptedSaveNeverLeavesAnEmptyFile)
 {
     PlayerData data;
     ASSERT_TRUE(_manager.SaveData("/playerProfile.json", data));
@@ -187,7 +187,7 @@ TEST_P(JsonDataManagerFaultTest, InterruptedSaveNeverLeavesAnEmptyFile)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, JsonDataManagerFaultTest,
+INSTANTIATE_TEST_SUITE_P(EveryStep, JsonDataManagerFaultTests,
                          ::testing::Values(engine::AtomicFile::Step::Write, engine::AtomicFile::Step::Sync,
                                            engine::AtomicFile::Step::Rename,
                                            engine::AtomicFile::Step::DirectorySync),

@@ -15,7 +15,7 @@ namespace
 using Common::JsonDataManager;
 using Core::Profile::PlayerData;
 
-class SaveFaultStepTest : public ::testing::TestWithParam<int>
+class SaveFaultStepTests : public ::testing::TestWithParam<int>
 {
 protected:
     void TearDown() override { engine::AtomicFile::FailCallForTesting(0, 0); }
@@ -68,7 +68,7 @@ protected:
     JsonDataManager _manager;
 };
 
-TEST_P(SaveFaultStepTest, ProfileSaveKeepsTheGoodFileAtEveryFailedCall)
+TEST_P(SaveFaultStepTests, ProfileSaveKeepsTheGoodFileAtEveryFailedCall)
 {
     PlayerData old;
     PlayerData changed;
@@ -77,7 +77,7 @@ TEST_P(SaveFaultStepTest, ProfileSaveKeepsTheGoodFileAtEveryFailedCall)
     StepThroughSave("playerProfile.json", old, changed);
 }
 
-TEST_P(SaveFaultStepTest, LocationSaveKeepsTheGoodFileAtEveryFailedCall)
+TEST_P(SaveFaultStepTests, LocationSaveKeepsTheGoodFileAtEveryFailedCall)
 {
     Core::Game::Play::Location::Data::LocationFileData old;
     Core::Game::Play::Location::Data::LocationFileData changed;
@@ -85,7 +85,7 @@ TEST_P(SaveFaultStepTest, LocationSaveKeepsTheGoodFileAtEveryFailedCall)
     StepThroughSave("locationData.json", old, changed);
 }
 
-INSTANTIATE_TEST_SUITE_P(DiskErrors, SaveFaultStepTest, ::testing::ValuesIn(support::SAVE_ERRORS),
+INSTANTIATE_TEST_SUITE_P(DiskErrors, SaveFaultStepTests, ::testing::ValuesIn(support::SAVE_ERRORS),
                          [](const auto& info) { return std::string(support::ErrorName(info.param)); });
 
 } // namespace

@@ -12,7 +12,7 @@ namespace
 
 using engine::AudioRecord;
 
-class SoundManagerTest : public ::testing::Test
+class SoundManagerTests : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -37,7 +37,7 @@ protected:
     cafe::test::GameProject _project;
 };
 
-TEST_F(SoundManagerTest, StartPlaysTheLoopingMusicAtTheSavedMusicVolume)
+TEST_F(SoundManagerTests, StartPlaysTheLoopingMusicAtTheSavedMusicVolume)
 {
     cafe::test::WriteFile(_project.Data().File("playerProfile.json"), R"({"MusicVolume": 0.4})");
     _project.Start();
@@ -50,7 +50,7 @@ TEST_F(SoundManagerTest, StartPlaysTheLoopingMusicAtTheSavedMusicVolume)
     EXPECT_FLOAT_EQ(music.Volume, 0.4f);
 }
 
-TEST_F(SoundManagerTest, ResetKeepsTheMusicVolumeUntilTheSliderSetsIt)
+TEST_F(SoundManagerTests, ResetKeepsTheMusicVolumeUntilTheSliderSetsIt)
 {
     _project.Start();
     _device->ClearRecords();
@@ -63,7 +63,7 @@ TEST_F(SoundManagerTest, ResetKeepsTheMusicVolumeUntilTheSliderSetsIt)
     EXPECT_FLOAT_EQ(Profile().MusicVolume(), 0.25f) << "the reset itself stored 0.25";
 }
 
-TEST_F(SoundManagerTest, EffectsPlayAsOneShotsAtTheSoundsVolumeReadAtEachCall)
+TEST_F(SoundManagerTests, EffectsPlayAsOneShotsAtTheSoundsVolumeReadAtEachCall)
 {
     _project.Start();
     Profile().SetSoundsVolume(0.5f);

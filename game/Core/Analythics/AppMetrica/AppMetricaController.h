@@ -4,27 +4,11 @@
 #include "engine/di/Forward.h"
 #include "engine/di/IInitializable.h"
 #include "engine/sdk/analytics/AnalyticsActivator.h"
+#include "engine/signals/Forward.h"
+#include "game/Core/Analythics/Forward.h"
+#include "game/Core/Signals/Forward.h"
 
 #include <string>
-
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::Signals
-{
-class LevelFinishSignal;
-class LevelStartSignal;
-} // namespace Core::Signals
-namespace Core::UI::Ads::Signals
-{
-class SendProducerUpgradedSignal;
-class SendTutorialSignal;
-class SendVideoAdsAvailableSignal;
-class SendVideoAdsStartedSignal;
-class SendVideoAdsWatchedSignal;
-class VideoAdsSignalData;
-} // namespace Core::UI::Ads::Signals
 
 namespace Core::Analythics
 {

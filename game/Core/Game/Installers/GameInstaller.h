@@ -2,12 +2,8 @@
 
 #include "engine/assets/TypeRegistrar.h"
 #include "engine/di/ComponentInstaller.h"
+#include "engine/signals/Forward.h"
 #include "game/Core/Sounds/AudioSourcesData.h"
-
-namespace engine::signals
-{
-class SignalBus;
-}
 
 namespace Core::Game::Installers
 {

@@ -2,22 +2,12 @@
 
 #include "engine/core/Handle.h"
 #include "engine/di/ComponentInstaller.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/UI/Forward.h"
 
 namespace engine::assets
 {
 template <class T> class TypeRegistrar;
-}
-namespace Core::Game::Play::Tutorial
-{
-class TutorialTagObjectFinder;
-}
-namespace Core::UI
-{
-class UIRoot;
-}
-namespace Core::UI::Camera
-{
-class UICamera;
 }
 
 namespace Core::Game::Installers

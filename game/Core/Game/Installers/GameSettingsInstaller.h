@@ -1,29 +1,13 @@
 #pragma once
 
 #include "engine/di/AssetInstaller.h"
+#include "game/Core/Ads/Forward.h"
+#include "game/Core/Game/Home/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/Game/Purchases/Forward.h"
+#include "game/Core/Sounds/Forward.h"
 
 #include <memory>
-
-namespace Core::Game::Home::Configs
-{
-class IngredientUnlockingIconsConfig;
-}
-namespace Core::Game::Play::Location::Data
-{
-class LocationConfig;
-}
-namespace Core::Game::Purchases
-{
-class ProductsConfig;
-}
-namespace Core::Sounds
-{
-class SoundsConfig;
-}
-namespace Core::UI::Ads
-{
-class AdsConfig;
-}
 
 namespace Core::Game::Installers
 {

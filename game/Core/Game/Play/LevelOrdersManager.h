@@ -1,30 +1,17 @@
 #pragma once
 
 #include "engine/di/Container.h"
+#include "engine/signals/Forward.h"
 #include "game/Core/Game/Play/ActiveOrdersMap.h"
 #include "game/Core/Game/Play/Configs/IngredientType.h"
 #include "game/Core/Game/Play/Configs/OrderDataItem.h"
+#include "game/Core/Game/Play/Forward.h"
 
 #include <map>
 #include <memory>
 #include <vector>
 
 class GameEntity;
-
-namespace engine::signals
-{
-class SignalBus;
-} // namespace engine::signals
-
-namespace Core::Game::Play::Configs
-{
-class LevelDataProvider;
-} // namespace Core::Game::Play::Configs
-
-namespace Core::Game::Play::Location
-{
-class LocationDataManager;
-} // namespace Core::Game::Play::Location
 
 namespace Core::Game::Play
 {

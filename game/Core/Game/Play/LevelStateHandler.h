@@ -3,22 +3,10 @@
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include "engine/signals/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/Signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
-
-namespace engine::signals
-{
-class SignalBus;
-} // namespace engine::signals
-
-namespace Core::Signals
-{
-class LevelFinishSignal;
-} // namespace Core::Signals
-
-namespace Core::Game::Play::Tutorial
-{
-class TutorialManager;
-} // namespace Core::Game::Play::Tutorial
 
 namespace Core::Game::Play
 {

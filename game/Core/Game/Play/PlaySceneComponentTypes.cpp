@@ -3,6 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/Core/Game/Play/Installers/PlaySceneInstaller.h"
 #include "game/Core/Game/Play/Installers/PlaySettingsInstaller.h"
+#include "game/Core/Game/Play/Tutorial/TutorialObjectTag.h"
+#include "game/Core/Game/Play/Tutorial/TutorialSceneData.h"
+#include "game/Core/Game/Play/Tutorial/TutorialTagObjectFinder.h"
 #include "game/Core/Game/Play/UI/HUD/PlayHUDView.h"
 #include "game/Core/Game/Play/UI/Popup/LeaveGamePopupView.h"
 #include "game/Core/Game/Play/UI/Popup/LevelFinishPopupView.h"
@@ -19,6 +22,9 @@ void PlaySceneComponentTypes::Register()
     ComponentRegistry::Register<UI::Popup::LevelIntroPopupView>("LevelIntroPopupView");
     ComponentRegistry::Register<UI::Popup::LeaveGamePopupView>("LeaveGamePopupView");
     ComponentRegistry::Register<UI::Popup::LevelFinishPopupView>("LevelFinishPopupView");
+    ComponentRegistry::Register<Tutorial::TutorialSceneData>("TutorialSceneData");
+    ComponentRegistry::Register<Tutorial::TutorialObjectTag>("TutorialObjectTag");
+    ComponentRegistry::Register<Tutorial::TutorialTagObjectFinder>("TutorialTagObjectFinder");
     Installers::PlaySettingsInstaller::Register();
 }
 

@@ -1,29 +1,19 @@
 #pragma once
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/core/Forward.h"
 #include "engine/di/Forward.h"
 #include "engine/di/IInitializable.h"
+#include "engine/sdk/Forward.h"
 #include "engine/sdk/store/SandboxStore.h"
 #include "engine/sdk/store/StoreTypes.h"
 #include "engine/tasks/Task.h"
+#include "game/Core/Consumables/Forward.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace engine
-{
-class Runtime;
-}
-namespace engine::sdk::services
-{
-class OnlineServices;
-}
-namespace Core::Consumables
-{
-class ConsumablesManager;
-}
 
 namespace Core::Game::Purchases
 {

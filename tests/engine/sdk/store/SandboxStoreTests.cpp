@@ -228,9 +228,14 @@ TEST_F(SandboxStoreTests, ConfirmationsAreReportedOnceRecordedAndEachStartListsT
         store->ConfirmPendingPurchase(delivered[0]);
         store->ConfirmPendingPurchase(delivered[2]);
         Settle(*store);
-        EXPECT_EQ(Listener.Confirmed, (std::vector<std::vector<std::string>>{
-                                          {delivered[0].TransactionId, delivered[2].TransactionId}}))
-            << "the confirmations of one frame, written and reported together";
+        // The store's thread may take the two in one write or in two, as they arrive.
+        std::vector<std::string> confirmed;
+        for (const auto& batch : Listener.Confirmed)
+        {
+            confirmed.insert(confirmed.end(), batch.begin(), batch.end());
+        }
+        EXPECT_EQ(confirmed, (std::vector<std::string>{delivered[0].TransactionId, delivered[2].TransactionId}))
+            << "each confirmation reported once, once the file holds it";
     }
     const std::string file = cafe::test::ReadFile(Data.File("sandboxStore.json"));
     EXPECT_EQ(file.find(delivered[0].TransactionId), std::string::npos) << file;

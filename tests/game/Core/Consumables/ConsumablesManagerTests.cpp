@@ -17,7 +17,7 @@ using Core::Consumables::ConsumablesManager;
 using Core::Consumables::ConsumableType;
 using Core::Signals::ConsumableAmountChangedSignal;
 
-class ConsumablesManagerTest : public ::testing::Test
+class ConsumablesManagerTests : public ::testing::Test
 {
 protected:
     void SetUp() override { _project.Start(); }
@@ -41,13 +41,13 @@ struct ChangeCase
     int After;
 };
 
-class ConsumableChangeTest : public ConsumablesManagerTest, public ::testing::WithParamInterface<ChangeCase>
+class ConsumableChangeTests : public ConsumablesManagerTests, public ::testing::WithParamInterface<ChangeCase>
 {
 };
 
 // Every accepted change stores the new balance once, writes the profile once and fires the
 // signal once with the new balance; a refused one does none of these.
-TEST_P(ConsumableChangeTest, AppliesOrRefusesTheChange)
+TEST_P(ConsumableChangeTests, AppliesOrRefusesTheChange)
 {
     const ChangeCase& c = GetParam();
     if (c.Type == ConsumableType::Coin)
@@ -75,7 +75,7 @@ TEST_P(ConsumableChangeTest, AppliesOrRefusesTheChange)
 constexpr int MAX = std::numeric_limits<int>::max();
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ConsumableChangeTest,
+    Cases, ConsumableChangeTests,
     ::testing::Values(
         ChangeCase{"SpendToExactlyZero", ConsumableType::Coin, 25, -25, true, 0},
         ChangeCase{"SpendOnePastTheBalance", ConsumableType::Coin, 25, -26, false, 25},
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"LargestCreditOnALargeBalance", ConsumableType::Diamond, MAX, MAX, false, MAX}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(ConsumablesManagerTest, CurrencyOutsideTheEnumerationIsOutOfRange)
+TEST_F(ConsumablesManagerTests, CurrencyOutsideTheEnumerationIsOutOfRange)
 {
     const auto bogus = static_cast<ConsumableType>(7);
     try

@@ -55,7 +55,7 @@ private:
     std::string _scene = NextScene;
 };
 
-class ContextManagerTest : public ::testing::Test
+class ContextManagerTests : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -107,7 +107,7 @@ protected:
     cafe::test::GameProject _project;
 };
 
-TEST_F(ContextManagerTest, LoadInjectsBindsAndAwaitsTheSetUp)
+TEST_F(ContextManagerTests, LoadInjectsBindsAndAwaitsTheSetUp)
 {
     engine::Task<> task = Contexts().Load<TestContext>();
     auto* context = dynamic_cast<TestContext*>(Contexts().Context().get());
@@ -129,7 +129,7 @@ TEST_F(ContextManagerTest, LoadInjectsBindsAndAwaitsTheSetUp)
     EXPECT_TRUE(Contexts().Handles().empty()) << "the finished load is let go of";
 }
 
-TEST_F(ContextManagerTest, FirstActiveSceneContextInRootOrderIsTaken)
+TEST_F(ContextManagerTests, FirstActiveSceneContextInRootOrderIsTaken)
 {
     TestContext::NextScene = "Test/TwoContexts";
     engine::Task<> task = Contexts().Load<TestContext>();
@@ -146,11 +146,11 @@ struct MissingCase
     const char* Scene;
 };
 
-class SceneContextMissingTest : public ContextManagerTest, public ::testing::WithParamInterface<MissingCase>
+class SceneContextMissingTests : public ContextManagerTests, public ::testing::WithParamInterface<MissingCase>
 {
 };
 
-TEST_P(SceneContextMissingTest, FailsAfterTheSceneHasReplacedThePreviousOne)
+TEST_P(SceneContextMissingTests, FailsAfterTheSceneHasReplacedThePreviousOne)
 {
     TestContext::NextScene = GetParam().Scene;
     engine::Task<> task = Contexts().Load<TestContext>();
@@ -170,12 +170,12 @@ TEST_P(SceneContextMissingTest, FailsAfterTheSceneHasReplacedThePreviousOne)
     EXPECT_TRUE(Contexts().Handles().empty()) << "a load that finished, even into a failure, is let go of";
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneContextMissingTest,
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneContextMissingTests,
                          ::testing::Values(MissingCase{"NoContext", "Test/NoContext"},
                                            MissingCase{"OnlyOnAnInactiveObject", "Test/InactiveContext"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(ContextManagerTest, FailedSetUpLeavesTheSceneAndTheFailedContext)
+TEST_F(ContextManagerTests, FailedSetUpLeavesTheSceneAndTheFailedContext)
 {
     TestContext::FailSetup = true;
     engine::Task<> task = Contexts().Load<TestContext>();
@@ -187,7 +187,7 @@ TEST_F(ContextManagerTest, FailedSetUpLeavesTheSceneAndTheFailedContext)
     EXPECT_EQ(engine::Runtime::Current().Scenes().ActiveScene().Address(), "Test/WithContext");
 }
 
-TEST_F(ContextManagerTest, DisposeReleasesOnlyTheLoadsStillRunning)
+TEST_F(ContextManagerTests, DisposeReleasesOnlyTheLoadsStillRunning)
 {
     engine::Task<> first = Contexts().Load<TestContext>();
     const auto done = Contexts().Handles().at(0);
@@ -203,7 +203,7 @@ TEST_F(ContextManagerTest, DisposeReleasesOnlyTheLoadsStillRunning)
     second.Forget();
 }
 
-TEST_F(ContextManagerTest, ALongSessionOfSwitchesKeepsNoFinishedLoad)
+TEST_F(ContextManagerTests, ALongSessionOfSwitchesKeepsNoFinishedLoad)
 {
     for (int visit = 0; visit < 50; ++visit)
     {

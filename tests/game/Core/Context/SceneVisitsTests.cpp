@@ -14,8 +14,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Common/SoundManager.h"
 #include "game/Core/Context/ContextManager.h"
+#include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/Installers/PlayEcsSystemsInstaller.h"
-#include "game/Core/UI/UIComponentTypes.h"
 #include "game/Core/UI/UIManager.h"
 #include "game/Sources/Generated/Contexts.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
@@ -142,10 +142,10 @@ struct Footprint
     std::size_t HeapInUse = 0;
 };
 
-class SceneVisitsTest : public ::testing::Test
+class SceneVisitsTests : public ::testing::Test
 {
 protected:
-    SceneVisitsTest()
+    SceneVisitsTests()
     {
         auto device = std::make_unique<engine::HeadlessAudioDevice>();
         _audio = device.get();
@@ -154,13 +154,12 @@ protected:
         engine::assets::AssetCatalog::Use(CAFE_TEST_FIXTURES "/visits");
         engine::Screen::SetSize(1080, 1920);
         engine::ui::InstallUi(_game.Runtime());
-        engine::di::RegisterContextComponents();
-        Core::UI::UIComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         Fixtures::FixtureTypes::Register();
         engine::assets::ComponentRegistry::Register<VisitView>("VisitView");
         engine::assets::ComponentRegistry::Register<VisitSystemsInstaller>("VisitSystemsInstaller");
     }
-    ~SceneVisitsTest() override { engine::AudioDevice::Install(nullptr); }
+    ~SceneVisitsTests() override { engine::AudioDevice::Install(nullptr); }
 
     // Switches to context T and runs frames until the switch has completed.
     template <class T> void Visit()
@@ -202,7 +201,7 @@ protected:
     engine::HeadlessAudioDevice* _audio = nullptr;
 };
 
-TEST_F(SceneVisitsTest, ManyHomeAndPlayVisitsStartEachPlayCleanAndGrowNothing)
+TEST_F(SceneVisitsTests, ManyHomeAndPlayVisitsStartEachPlayCleanAndGrowNothing)
 {
     constexpr int VISITS = 60;
     constexpr int WARM_UP = 10;

@@ -17,7 +17,7 @@ namespace
 using Core::Game::Play::Configs::IngredientType;
 
 // What the rest of the game relies on in the authored location table.
-TEST(AuthoredAssetsTest, LocationHasOneProducerPerIngredientInAscendingUnlockOrder)
+TEST(AuthoredAssetsTests, LocationHasOneProducerPerIngredientInAscendingUnlockOrder)
 {
     const auto config = Core::Game::GameEntry::LoadLocationConfig();
     EXPECT_FALSE(config->ID().empty());
@@ -43,7 +43,7 @@ TEST(AuthoredAssetsTest, LocationHasOneProducerPerIngredientInAscendingUnlockOrd
     EXPECT_EQ(ids.size(), 8u) << "producer IDs are unique";
 }
 
-TEST(AuthoredAssetsTest, EverySoundClipIsAWaveFile)
+TEST(AuthoredAssetsTests, EverySoundClipIsAWaveFile)
 {
     const auto sounds = Core::Game::GameEntry::LoadSoundsConfig();
     for (const auto* clip : {&sounds->BackgroundMusic, &sounds->ButtonClickSound,
@@ -60,10 +60,10 @@ namespace
 {
 
 // The authored location read from an assets folder of the test's own.
-class AuthoredLocationTest : public ::testing::Test
+class AuthoredLocationTests : public ::testing::Test
 {
 protected:
-    AuthoredLocationTest()
+    AuthoredLocationTests()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "cafe-location-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
@@ -74,7 +74,7 @@ protected:
         std::ofstream(_folder + "/catalog.json") << R"({"Config/LocationConfig": "LocationConfig.json"})";
         engine::assets::AssetCatalog::Use(_folder);
     }
-    ~AuthoredLocationTest() override
+    ~AuthoredLocationTests() override
     {
         engine::assets::AssetCatalog::Reset();
         std::error_code ignored;
@@ -109,7 +109,7 @@ protected:
     std::string _folder;
 };
 
-TEST_F(AuthoredLocationTest, ProducersAreReadByTheMembersTheySaveUnderAuthoredRules)
+TEST_F(AuthoredLocationTests, ProducersAreReadByTheMembersTheySaveUnderAuthoredRules)
 {
     std::ofstream(_folder + "/LocationConfig.json")
         << R"({"ID": "Cafe", "SecondsToCoinsMultiplier": 2.5, "ProducerDatas": [)" + Producer("") + "]}";
@@ -131,7 +131,7 @@ TEST_F(AuthoredLocationTest, ProducersAreReadByTheMembersTheySaveUnderAuthoredRu
         << wrong;
 }
 
-TEST_F(AuthoredLocationTest, ProducersThatNoCopyOrPriceCouldUseAreRefused)
+TEST_F(AuthoredLocationTests, ProducersThatNoCopyOrPriceCouldUseAreRefused)
 {
     const std::pair<std::string, std::string> cases[] = {
         {"null", "/ProducerDatas/0: a producer must be an object, not null"},
@@ -153,7 +153,7 @@ TEST_F(AuthoredLocationTest, ProducersThatNoCopyOrPriceCouldUseAreRefused)
         << "an instant producer never reads its time";
 }
 
-TEST_F(AuthoredLocationTest, ALocationNestedFiftyThousandDeepIsRefusedNamingTheLimit)
+TEST_F(AuthoredLocationTests, ALocationNestedFiftyThousandDeepIsRefusedNamingTheLimit)
 {
     std::ofstream(_folder + "/LocationConfig.json")
         << R"({"ID": "Cafe", "ProducerDatas": )" + std::string(52500, '[') + std::string(52500, ']') + "}";

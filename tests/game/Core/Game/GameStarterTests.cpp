@@ -12,7 +12,7 @@
 namespace
 {
 
-TEST(GameStarterTest, FirstSceneComposesTheProjectAndTheStarterSetsSixtyFramesPerSecond)
+TEST(GameStarterTests, FirstSceneComposesTheProjectAndTheStarterSetsSixtyFramesPerSecond)
 {
     cafe::test::TempDataDir data;
     engine::Runtime runtime;

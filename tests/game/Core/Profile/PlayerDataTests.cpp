@@ -16,7 +16,7 @@ struct Counter
     void Hit() { ++Raised; }
 };
 
-TEST(PlayerDataTest, SettingTheSameValueRaisesNothing)
+TEST(PlayerDataTests, SettingTheSameValueRaisesNothing)
 {
     PlayerData data;
     Counter counter;
@@ -34,7 +34,7 @@ TEST(PlayerDataTest, SettingTheSameValueRaisesNothing)
     EXPECT_EQ(counter.Raised, 2) << "a new value, and another list even with equal content, raise once each";
 }
 
-TEST(PlayerDataTest, ResetGivesResetVolumesAndRaisesPerEffectiveChange)
+TEST(PlayerDataTests, ResetGivesResetVolumesAndRaisesPerEffectiveChange)
 {
     PlayerData data;
     data.SetLevelIndex(4);
@@ -55,7 +55,7 @@ TEST(PlayerDataTest, ResetGivesResetVolumesAndRaisesPerEffectiveChange)
     EXPECT_EQ(counter.Raised, 1) << "a second reset still sets a new list";
 }
 
-TEST(PlayerDataTest, SaveShownTutorialAppendsEvenWhenAlreadyShown)
+TEST(PlayerDataTests, SaveShownTutorialAppendsEvenWhenAlreadyShown)
 {
     PlayerData data;
     Counter counter;
@@ -68,7 +68,7 @@ TEST(PlayerDataTest, SaveShownTutorialAppendsEvenWhenAlreadyShown)
     EXPECT_FALSE(data.IsTutorialShown("unlockcake")) << "IDs compare case-sensitively";
 }
 
-TEST(PlayerDataTest, MissingMembersKeepNewProfileValues)
+TEST(PlayerDataTests, MissingMembersKeepNewProfileValues)
 {
     PlayerData data;
     engine::FromJson(engine::ParseJson(R"({"Stars": 7, "Unknown": 1})"), data);
@@ -79,7 +79,7 @@ TEST(PlayerDataTest, MissingMembersKeepNewProfileValues)
     EXPECT_TRUE(data.ShownTutorials()->empty());
 }
 
-TEST(PlayerDataTest, NullTutorialListNeitherCrashesNorLosesTheNextTutorial)
+TEST(PlayerDataTests, NullTutorialListNeitherCrashesNorLosesTheNextTutorial)
 {
     PlayerData data;
     engine::FromJson(engine::ParseJson(R"({"ShownTutorials": null})"), data);
@@ -88,7 +88,7 @@ TEST(PlayerDataTest, NullTutorialListNeitherCrashesNorLosesTheNextTutorial)
     EXPECT_TRUE(data.IsTutorialShown("A"));
 }
 
-TEST(PlayerDataTest, TestDataUsesItsOwnFile)
+TEST(PlayerDataTests, TestDataUsesItsOwnFile)
 {
     EXPECT_EQ(PlayerData().SavingsFilePath(), "/playerProfile.json");
     EXPECT_EQ(Core::Profile::TestData().SavingsFilePath(), "/testProfile.json");
@@ -107,7 +107,7 @@ std::string Written(const PlayerData& data)
 
 // The credited purchases are written only while there are any: a profile written outside that
 // short window has exactly the bytes the profile had before the member existed.
-TEST(PlayerDataTest, CreditedPurchasesAreWrittenLastAndOnlyWhileThereAreAny)
+TEST(PlayerDataTests, CreditedPurchasesAreWrittenLastAndOnlyWhileThereAreAny)
 {
     PlayerData data;
     data.SetStars(500);
@@ -143,7 +143,7 @@ TEST(PlayerDataTest, CreditedPurchasesAreWrittenLastAndOnlyWhileThereAreAny)
         << "a reset keeps what the store has yet to confirm";
 }
 
-TEST(PlayerDataTest, AProfileWithoutCreditedPurchasesReadsAsHavingNone)
+TEST(PlayerDataTests, AProfileWithoutCreditedPurchasesReadsAsHavingNone)
 {
     for (const char* text : {R"({"Stars": 7})", R"({"Stars": 7, "CreditedPurchases": []})"})
     {

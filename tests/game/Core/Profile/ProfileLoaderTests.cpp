@@ -24,7 +24,7 @@ using namespace Core::Profile;
 // The exact bytes of a new profile file.
 const std::string NEW_PROFILE = cafe::test::ReadFile(cafe::test::Fixture("saves/newProfile.json"));
 
-class ProfileLoaderTest : public ::testing::Test
+class ProfileLoaderTests : public ::testing::Test
 {
 protected:
     void SetUp() override { Core::Game::Installers::GameInstaller::DeclareSignals(_bus); }
@@ -62,7 +62,7 @@ protected:
     std::vector<std::unique_ptr<ProfileManager>> _managers;
 };
 
-TEST_F(ProfileLoaderTest, FirstStartWritesTheNewProfileAndSecondStartKeepsIt)
+TEST_F(ProfileLoaderTests, FirstStartWritesTheNewProfileAndSecondStartKeepsIt)
 {
     auto first = Start();
     EXPECT_EQ(ProfileText(), NEW_PROFILE) << "the first start creates the file with the new-profile bytes";
@@ -74,7 +74,7 @@ TEST_F(ProfileLoaderTest, FirstStartWritesTheNewProfileAndSecondStartKeepsIt)
     EXPECT_TRUE(second->ProfileData()->IsTutorialShown("UnlockMilkPlant"));
 }
 
-TEST_F(ProfileLoaderTest, EveryEffectiveChangeWritesOnceAndTheSameValueWritesNothing)
+TEST_F(ProfileLoaderTests, EveryEffectiveChangeWritesOnceAndTheSameValueWritesNothing)
 {
     cafe::test::FileWriteCounter writes(_dir.Path(), "playerProfile.json");
     auto manager = Start();
@@ -89,7 +89,7 @@ TEST_F(ProfileLoaderTest, EveryEffectiveChangeWritesOnceAndTheSameValueWritesNot
     EXPECT_EQ(writes.Take(), 2) << "each SaveShownTutorial writes, also for an ID already there";
 }
 
-TEST_F(ProfileLoaderTest, ResetGivesResetVolumesAndSetMaxLevelGivesFifteen)
+TEST_F(ProfileLoaderTests, ResetGivesResetVolumesAndSetMaxLevelGivesFifteen)
 {
     auto manager = Start();
     manager->ProfileData()->SetLevelIndex(3);
@@ -103,7 +103,7 @@ TEST_F(ProfileLoaderTest, ResetGivesResetVolumesAndSetMaxLevelGivesFifteen)
     EXPECT_EQ(Start()->ProfileData()->LevelIndex(), 15);
 }
 
-TEST_F(ProfileLoaderTest, WonLevelRaisesTheIndexPastTheLastLevelAndLostLevelLeavesIt)
+TEST_F(ProfileLoaderTests, WonLevelRaisesTheIndexPastTheLastLevelAndLostLevelLeavesIt)
 {
     auto manager = Start();
     manager->ProfileData()->SetLevelIndex(15);
@@ -115,7 +115,7 @@ TEST_F(ProfileLoaderTest, WonLevelRaisesTheIndexPastTheLastLevelAndLostLevelLeav
     EXPECT_EQ(Start()->ProfileData()->LevelIndex(), 16) << "the raised index is saved";
 }
 
-TEST_F(ProfileLoaderTest, TestRecordChoosesTheTestFile)
+TEST_F(ProfileLoaderTests, TestRecordChoosesTheTestFile)
 {
     auto manager = Start(std::make_shared<TestData>());
     EXPECT_NE(dynamic_cast<TestData*>(manager->ProfileData().get()), nullptr);
@@ -123,7 +123,7 @@ TEST_F(ProfileLoaderTest, TestRecordChoosesTheTestFile)
     EXPECT_FALSE(std::filesystem::exists(_dir.File("playerProfile.json")));
 }
 
-TEST_F(ProfileLoaderTest, MissingMembersKeepNewProfileValues)
+TEST_F(ProfileLoaderTests, MissingMembersKeepNewProfileValues)
 {
     cafe::test::WriteFile(_dir.File("playerProfile.json"), R"({"LevelIndex": 4, "Stars": 12})");
     auto manager = Start();
@@ -138,11 +138,11 @@ struct BrokenProfile
     const char* Text;
 };
 
-class BrokenProfileTest : public ProfileLoaderTest, public ::testing::WithParamInterface<BrokenProfile>
+class BrokenProfileTests : public ProfileLoaderTests, public ::testing::WithParamInterface<BrokenProfile>
 {
 };
 
-TEST_P(BrokenProfileTest, BrokenFileIsKeptAsideAndTheGameStartsWithANewProfile)
+TEST_P(BrokenProfileTests, BrokenFileIsKeptAsideAndTheGameStartsWithANewProfile)
 {
     cafe::test::WriteFile(_dir.File("playerProfile.json"), GetParam().Text);
     engine::LogCapture log;
@@ -162,14 +162,14 @@ TEST_P(BrokenProfileTest, BrokenFileIsKeptAsideAndTheGameStartsWithANewProfile)
         << "the reason is printed twice";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BrokenProfileTest,
+INSTANTIATE_TEST_SUITE_P(Cases, BrokenProfileTests,
                          ::testing::Values(BrokenProfile{"NotJson", "{\"Stars\": 5,"},
                                            BrokenProfile{"WrongType", "{\"Stars\": \"five\"}"},
                                            BrokenProfile{"NotAnObject", "[1, 2]"},
                                            BrokenProfile{"Overflow", "{\"Diamonds\": 4294967296}"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(ProfileLoaderTest, EmptyFileGivesANewProfileWithoutError)
+TEST_F(ProfileLoaderTests, EmptyFileGivesANewProfileWithoutError)
 {
     cafe::test::WriteFile(_dir.File("playerProfile.json"), "");
     engine::LogCapture log;
@@ -178,7 +178,7 @@ TEST_F(ProfileLoaderTest, EmptyFileGivesANewProfileWithoutError)
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "an empty file holds nothing to keep";
 }
 
-TEST_F(ProfileLoaderTest, WonLevelAtTheLargestIndexStaysThere)
+TEST_F(ProfileLoaderTests, WonLevelAtTheLargestIndexStaysThere)
 {
     constexpr int LARGEST = std::numeric_limits<int>::max();
     cafe::test::WriteFile(_dir.File("playerProfile.json"),
@@ -191,7 +191,7 @@ TEST_F(ProfileLoaderTest, WonLevelAtTheLargestIndexStaysThere)
     EXPECT_EQ(Start()->ProfileData()->LevelIndex(), LARGEST);
 }
 
-TEST_F(ProfileLoaderTest, NegativeLevelIndexIsBroughtToZeroAndTheRestIsKept)
+TEST_F(ProfileLoaderTests, NegativeLevelIndexIsBroughtToZeroAndTheRestIsKept)
 {
     cafe::test::WriteFile(_dir.File("playerProfile.json"),
                           R"({"SoundsVolume": 0.5, "LevelIndex": -3, "Stars": 12, "ShownTutorials": ["A"]})");
@@ -222,7 +222,7 @@ void PrintTo(const OutOfRangeValue& value, std::ostream* out)
     *out << value.Member << " " << value.Saved;
 }
 
-class OutOfRangeValueTest : public ProfileLoaderTest, public ::testing::WithParamInterface<OutOfRangeValue>
+class OutOfRangeValueTests : public ProfileLoaderTests, public ::testing::WithParamInterface<OutOfRangeValue>
 {
 protected:
     static float Read(const PlayerData& data, const std::string& member)
@@ -239,7 +239,7 @@ protected:
     }
 };
 
-TEST_P(OutOfRangeValueTest, IsBroughtIntoRangeWithAWarningNamingFileAndMember)
+TEST_P(OutOfRangeValueTests, IsBroughtIntoRangeWithAWarningNamingFileAndMember)
 {
     const OutOfRangeValue& value = GetParam();
     cafe::test::WriteFile(_dir.File("playerProfile.json"),
@@ -256,14 +256,14 @@ TEST_P(OutOfRangeValueTest, IsBroughtIntoRangeWithAWarningNamingFileAndMember)
     EXPECT_FLOAT_EQ(Read(*Start()->ProfileData(), value.Member), value.Used) << "the value used is saved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeValueTest,
+INSTANTIATE_TEST_SUITE_P(Cases, OutOfRangeValueTests,
                          ::testing::Values(OutOfRangeValue{"Stars", "-500", 0.0f},
                                            OutOfRangeValue{"Diamonds", "-50", 0.0f},
                                            OutOfRangeValue{"SoundsVolume", "-5", 0.0f},
                                            OutOfRangeValue{"MusicVolume", "7.5", 1.0f}),
                          [](const auto& info) { return std::string(info.param.Member); });
 
-TEST_F(ProfileLoaderTest, BalancesAndVolumesAtTheEndsOfTheirRangesLoadWithoutAWarning)
+TEST_F(ProfileLoaderTests, BalancesAndVolumesAtTheEndsOfTheirRangesLoadWithoutAWarning)
 {
     cafe::test::WriteFile(_dir.File("playerProfile.json"),
                           R"({"SoundsVolume": 0, "MusicVolume": 1, "Stars": 0, "Diamonds": 2147483647})");
@@ -274,7 +274,7 @@ TEST_F(ProfileLoaderTest, BalancesAndVolumesAtTheEndsOfTheirRangesLoadWithoutAWa
     EXPECT_FLOAT_EQ(manager->ProfileData()->MusicVolume(), 1.0f);
 }
 
-TEST_F(ProfileLoaderTest, DeeplyNestedProfileIsKeptAsideLikeAnyBrokenOne)
+TEST_F(ProfileLoaderTests, DeeplyNestedProfileIsKeptAsideLikeAnyBrokenOne)
 {
     // About 65,000 nested arrays: writing the error's excerpt of it used to run the stack out.
     const std::string nested = std::string(65000, '[') + std::string(65000, ']');
@@ -290,7 +290,7 @@ TEST_F(ProfileLoaderTest, DeeplyNestedProfileIsKeptAsideLikeAnyBrokenOne)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, _dir.File("playerProfile.json.broken")));
 }
 
-TEST_F(ProfileLoaderTest, ProfileThatCannotBeReadStopsTheStartAndIsLeftAsItIs)
+TEST_F(ProfileLoaderTests, ProfileThatCannotBeReadStopsTheStartAndIsLeftAsItIs)
 {
     // The superuser may read any file, so the unreadable profile is a folder in its place,
     // which no one can read as a file.
@@ -313,7 +313,7 @@ TEST_F(ProfileLoaderTest, ProfileThatCannotBeReadStopsTheStartAndIsLeftAsItIs)
     EXPECT_FALSE(std::filesystem::exists(_dir.File("playerProfile.json.broken"))) << "it is not moved aside";
 }
 
-TEST_F(ProfileLoaderTest, BrokenProfileThatCannotBeMovedAsideStopsTheStartAndIsKept)
+TEST_F(ProfileLoaderTests, BrokenProfileThatCannotBeMovedAsideStopsTheStartAndIsKept)
 {
     cafe::test::WriteFile(_dir.File("playerProfile.json"), "{\"Stars\": 5,");
     engine::AtomicFile::FailStepForTesting(engine::AtomicFile::Step::MoveAside);

@@ -25,7 +25,7 @@ struct LogCase
     const char* Line;
 };
 
-class TransactionManagerTest : public ::testing::TestWithParam<LogCase>
+class TransactionManagerTests : public ::testing::TestWithParam<LogCase>
 {
 protected:
     void SetUp() override
@@ -39,7 +39,7 @@ protected:
     cafe::test::GameProject _project;
 };
 
-TEST_P(TransactionManagerTest, LogsTheOutcomeOfEveryTransaction)
+TEST_P(TransactionManagerTests, LogsTheOutcomeOfEveryTransaction)
 {
     engine::LogCapture log;
     _project.Bus().TryFire(TransactionSignal(Transaction(GetParam().Type, GetParam().Amount)));
@@ -49,7 +49,7 @@ TEST_P(TransactionManagerTest, LogsTheOutcomeOfEveryTransaction)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TransactionManagerTest,
+    Cases, TransactionManagerTests,
     ::testing::Values(LogCase{"Spend", ConsumableType::Coin, -25, engine::LogLevel::Info,
                               "[TransactionManager]: Transaction of -25 Coins"},
                       LogCase{"Credit", ConsumableType::Coin, 40, engine::LogLevel::Info,

@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
+#include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Game/Play/Tutorial/TutorialSceneData.h"
 #include "game/Core/Profile/PlayerData.h"
@@ -24,10 +25,10 @@
 #include "game/Core/Signals/UpdateLevelSystemExecutionStateSignal.h"
 #include "game/Common/SoundManager.h"
 #include "game/Core/UI/Elements/Base/ViewBase.h"
-#include "game/Core/UI/UIComponentTypes.h"
 #include "game/Core/UI/UIManager.h"
 #include "game/Fixtures/FixtureTypes.h"
 #include "support/GameProject.h"
+#include "support/PointerTap.h"
 
 #include <gtest/gtest.h>
 
@@ -108,8 +109,7 @@ protected:
         engine::Screen::SetSize(1080, 1920);
         engine::PointerInput::ClearQueue();
         engine::ui::InstallUi(Runtime);
-        engine::di::RegisterContextComponents();
-        Core::UI::UIComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         Fixtures::FixtureTypes::Register();
         engine::assets::ComponentRegistry::Register<FixtureView>("FixtureView");
     }
@@ -139,11 +139,7 @@ protected:
     // A pointer tap at the centre of the object, routed to whatever lies on top there.
     void Tap(const engine::GameObject& object)
     {
-        engine::ui::UiSystem::Layout();
-        const auto centre = engine::PointerInput::ScreenCentreOf(object);
-        ASSERT_TRUE(centre.has_value()) << object.Path() << " should be on screen";
-        engine::PointerInput::QueueClick(*centre);
-        Frame();
+        cafe::test::TapCentreOf(object, [this] { Frame(); });
     }
 
     // The first object whose path ends with path, in scene order; inactive ones too on request.

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/tasks/Task.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
 #include "game/Core/UI/UIRoot.h"
@@ -66,6 +67,29 @@ class MisplacedScreenPresenter : public ScreenViewPresenter
 public:
     using Dependencies = engine::di::Deps<Common::SoundManager&>;
     explicit MisplacedScreenPresenter(Common::SoundManager& sound) : ScreenViewPresenter("Templates/FixtureHUD", sound) {}
+};
+
+// A screen view of a class of its own, which no fixture template has at its root.
+class NamedScreenView : public ScreenView
+{
+};
+
+// A typed screen presenter (as the bank's and the upgrade screen's are) given a template whose
+// root is a plain ScreenView: its first reach for the typed view is refused with the fix.
+class WrongTypedScreenPresenter
+    : public Core::UI::Elements::Base::ViewPresenter<NamedScreenView, ScreenViewPresenter>
+{
+public:
+    using Dependencies = engine::di::Deps<Common::SoundManager&>;
+    explicit WrongTypedScreenPresenter(Common::SoundManager& sound)
+        : ViewPresenter("Templates/FixtureScreen", sound)
+    {
+    }
+    void InitializeView() override
+    {
+        ScreenViewPresenter::InitializeView();
+        (void)TypedView();
+    }
 };
 
 // Counts its live instances, so that a test sees when the presenters are released.
@@ -296,8 +320,19 @@ TEST_F(UIManagerTests, AScreenPresenterWhoseViewIsNotAScreenViewReportsIt)
     (void)UI().CreateUIView(presenter);
     engine::LogCapture log;
     Frame();
-    EXPECT_EQ(presenter->ScreenView(), nullptr);
+    EXPECT_EQ(dynamic_cast<ScreenView*>(presenter->View.Get()), nullptr);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "must be a ScreenView")) << "the fix is named";
+}
+
+TEST_F(UIManagerTests, ATypedPresenterWhoseViewIsOfAnotherClassNamesBothAndTheTemplate)
+{
+    auto presenter = Project().Instantiate<WrongTypedScreenPresenter>();
+    (void)UI().CreateUIView(presenter);
+    engine::LogCapture log;
+    Frame();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
+                             "the view of WrongTypedScreenPresenter must be a NamedScreenView; put one at "
+                             "the root of the template 'Templates/FixtureScreen'"));
 }
 
 } // namespace

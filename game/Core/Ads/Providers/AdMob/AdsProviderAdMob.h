@@ -1,23 +1,14 @@
 #pragma once
 
 #include "engine/di/Forward.h"
+#include "engine/sdk/Forward.h"
+#include "engine/signals/Forward.h"
 #include "game/Core/Ads/IAdsProvider.h"
 #include "game/Core/Ads/Providers/AdMob/AdsProviderAdMobSettings.h"
 
 #include <functional>
 #include <memory>
 #include <string>
-
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace engine::sdk::ads
-{
-class AdNetwork;
-class InterstitialAd;
-class RewardedAd;
-} // namespace engine::sdk::ads
 
 namespace Core::UI::Ads::Providers::AdMob
 {

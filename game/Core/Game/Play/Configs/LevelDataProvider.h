@@ -2,11 +2,7 @@
 
 #include "engine/di/Forward.h"
 #include "game/Core/Game/Play/Configs/LevelConfig.h"
-
-namespace Core::Profile
-{
-class ProfileManager;
-}
+#include "game/Core/Profile/Forward.h"
 
 namespace Core::Game::Play::Configs
 {

@@ -2,6 +2,7 @@
 
 #include "engine/di/Binding.h"
 #include "engine/di/ComponentInstaller.h"
+#include "engine/ecs/Forward.h"
 #include "engine/ecs/ICleanupSystem.h"
 #include "engine/ecs/IInitializeSystem.h"
 #include "engine/ecs/IReactiveSystem.h"
@@ -9,11 +10,6 @@
 #include "game/Core/Signals/ISignalListener.h"
 
 #include <type_traits>
-
-namespace engine::ecs
-{
-class IContexts;
-} // namespace engine::ecs
 
 namespace Core::Game::Play::Installers
 {

@@ -2,15 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "game/Core/Game/Installers/GameSceneInstaller.h"
-
-namespace Core::Game::Play::UI
-{
-class PlayUIRoot;
-}
-namespace Core::Game::Play::Tutorial
-{
-class TutorialSceneData;
-}
+#include "game/Core/Game/Play/Forward.h"
 
 namespace Core::Game::Play::Installers
 {

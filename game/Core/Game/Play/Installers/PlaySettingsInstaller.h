@@ -1,18 +1,11 @@
 #pragma once
 
+#include "engine/assets/Forward.h"
 #include "engine/di/AssetInstaller.h"
+#include "game/Core/Game/Play/Forward.h"
 
 #include <memory>
 #include <string>
-
-namespace engine::assets
-{
-struct ConfigAsset;
-}
-namespace Core::Game::Play::Configs
-{
-class LevelConfig;
-}
 
 namespace Core::Game::Play::Installers
 {

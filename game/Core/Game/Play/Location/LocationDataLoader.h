@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/di/Forward.h"
+#include "game/Common/Forward.h"
 #include "game/Core/Game/Play/Location/Data/LocationFileData.h"
 
 #include <memory>
 #include <string>
-
-namespace Common
-{
-class JsonDataManager;
-}
 
 namespace Core::Game::Play::Location
 {

@@ -3,24 +3,14 @@
 #include "engine/di/Forward.h"
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
+#include "engine/signals/Forward.h"
+#include "game/Common/Forward.h"
 #include "game/Core/Game/Play/Location/Data/LocationFileData.h"
+#include "game/Core/Profile/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
 
 #include <memory>
 #include <string>
-
-namespace Common
-{
-class JsonDataManager;
-}
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::Profile
-{
-class ProfileManager;
-}
 
 namespace Core::Game::Play::Location
 {

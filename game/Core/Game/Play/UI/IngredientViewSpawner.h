@@ -5,11 +5,7 @@
 #include "engine/di/Container.h"
 #include "engine/tasks/Task.h"
 #include "game/Core/Game/Play/Configs/IngredientType.h"
-
-namespace Core::Game::Play::Configs
-{
-class LevelDataProvider;
-}
+#include "game/Core/Game/Play/Forward.h"
 
 namespace Core::Game::Play::UI
 {

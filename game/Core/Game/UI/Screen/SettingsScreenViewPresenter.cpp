@@ -12,7 +12,7 @@ namespace Core::Game::UI::Screen
 
 SettingsScreenViewPresenter::SettingsScreenViewPresenter(Profile::ProfileManager& profileManager,
                                                          Common::SoundManager& soundManager)
-    : ScreenViewPresenter(TEMPLATE_ADDRESS, soundManager),
+    : ViewPresenter(TEMPLATE_ADDRESS, soundManager),
       SUPPORT_MESSAGES{"You've got this!",
                        "Keep pushing forward!",
                        "Believe in yourself!",
@@ -36,18 +36,6 @@ SettingsScreenViewPresenter::SettingsScreenViewPresenter(Profile::ProfileManager
 {
 }
 
-Screen::SettingsScreenView& SettingsScreenViewPresenter::SettingsScreenView() const
-{
-    auto* view = dynamic_cast<Screen::SettingsScreenView*>(View.Get());
-    if (view == nullptr)
-    {
-        throw std::logic_error("the view of SettingsScreenViewPresenter must be a SettingsScreenView; put one at "
-                               "the root of the template '" +
-                               TemplateAddress() + "'");
-    }
-    return *view;
-}
-
 const std::shared_ptr<Profile::PlayerData>& SettingsScreenViewPresenter::PlayerData() const
 {
     return _profileManager.ProfileData();
@@ -55,7 +43,7 @@ const std::shared_ptr<Profile::PlayerData>& SettingsScreenViewPresenter::PlayerD
 
 void SettingsScreenViewPresenter::InitializeView()
 {
-    Screen::SettingsScreenView& view = SettingsScreenView();
+    Screen::SettingsScreenView& view = TypedView();
     view.SupportText()->SetText("");
     // The sliders take the stored volumes before any listener exists: opening writes nothing.
     view.SoundsSlider()->SetValue(PlayerData()->SoundsVolume());
@@ -65,7 +53,7 @@ void SettingsScreenViewPresenter::InitializeView()
 
 void SettingsScreenViewPresenter::BindView()
 {
-    Screen::SettingsScreenView& view = SettingsScreenView();
+    Screen::SettingsScreenView& view = TypedView();
     view.SupportButton()->OnClick.AddListener(this, &SettingsScreenViewPresenter::ShowSupportMessage);
     const engine::Handle<Screen::SettingsScreenView> target(&view);
     view.CloseButton()->OnClick.AddListener([target] {
@@ -94,7 +82,7 @@ void SettingsScreenViewPresenter::OnMusicSliderValueChanged(float value)
 void SettingsScreenViewPresenter::ShowSupportMessage()
 {
     const int index = engine::Random::Range(0, static_cast<int>(SUPPORT_MESSAGES.size()));
-    SettingsScreenView().SupportText()->SetText(SUPPORT_MESSAGES[static_cast<std::size_t>(index)]);
+    TypedView().SupportText()->SetText(SUPPORT_MESSAGES[static_cast<std::size_t>(index)]);
     if (_supportMessageTokenSource && !_supportMessageTokenSource->IsCancellationRequested())
     {
         _supportMessageTokenSource->Cancel();
@@ -108,7 +96,7 @@ engine::Task<> SettingsScreenViewPresenter::DisableSupportMessageTimer(float sec
 {
     // The presenter outlives the wait even when its scene ends meanwhile; the view may not.
     const auto self = shared_from_this();
-    const engine::Handle<Screen::SettingsScreenView> view(&SettingsScreenView());
+    const engine::Handle<Screen::SettingsScreenView> view(&TypedView());
     co_await engine::Delay(seconds, _supportMessageTokenSource->Token());
     if (view)
     {

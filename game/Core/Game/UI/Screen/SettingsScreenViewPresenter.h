@@ -5,6 +5,7 @@
 #include "engine/tasks/Task.h"
 #include "game/Common/SoundManager.h"
 #include "game/Core/Profile/ProfileManager.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
 
 #include <memory>
@@ -20,7 +21,9 @@ class SettingsScreenView;
 // The settings screen's logic: the two volume sliders write the profile at once (and play the
 // button sound or change the music on the fly); the support button shows an encouraging message
 // chosen at random for 2.5 seconds of game time after the last press.
-class SettingsScreenViewPresenter final : public Core::UI::Elements::Screen::ScreenViewPresenter
+class SettingsScreenViewPresenter final
+    : public Core::UI::Elements::Base::ViewPresenter<SettingsScreenView,
+                                                     Core::UI::Elements::Screen::ScreenViewPresenter>
 {
 public:
     using Dependencies = engine::di::Deps<Profile::ProfileManager&, Common::SoundManager&>;
@@ -33,8 +36,6 @@ public:
     // The messages of the support button, in their fixed order.
     const std::vector<std::string> SUPPORT_MESSAGES;
 
-    // The view as a SettingsScreenView; throws std::logic_error for a view of another class.
-    [[nodiscard]] Screen::SettingsScreenView& SettingsScreenView() const;
     [[nodiscard]] const std::shared_ptr<Profile::PlayerData>& PlayerData() const;
     [[nodiscard]] Profile::ProfileManager& ProfileManager() const { return _profileManager; }
 

@@ -6,13 +6,9 @@
 #include "engine/core/Handle.h"
 
 #include <memory>
+#include "engine/signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
 #include "game/Core/Signals/SpawnFlyingConsumableSignal.h"
-
-namespace engine::signals
-{
-class SignalBus;
-}
 
 namespace Core::Game::UI::VFX
 {

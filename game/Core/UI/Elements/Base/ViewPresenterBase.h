@@ -1,15 +1,11 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "game/Common/Forward.h"
 #include "game/Core/UI/Elements/Base/ViewBase.h"
 
 #include <memory>
 #include <string>
-
-namespace Common
-{
-class SoundManager;
-}
 
 namespace Core::UI::Elements::Base
 {
@@ -32,7 +28,7 @@ public:
     [[nodiscard]] const std::string& TemplateAddress() const { return _templateAddress; }
     [[nodiscard]] Common::SoundManager& SoundManager() const { return _soundManager; }
 
-    // The presenters alive in the process: a long session shows here whether screens leave
+    // The presenters alive in the current run: a long session shows here whether screens leave
     // presenters behind.
     [[nodiscard]] static std::size_t LiveCount();
 
@@ -46,11 +42,18 @@ protected:
     // Routes the view's button-press callback to the button sound.
     virtual void BindView();
 
+    // The one message for a view of the wrong class: names this presenter, the class its view
+    // must have, and the template whose root must be of that class.
+    [[noreturn]] void ThrowViewIsNot(const std::string& viewType) const;
+
 private:
     void PlayButtonSound();
 
     const std::string _templateAddress;
     Common::SoundManager& _soundManager;
+    // The live count of the run this presenter was made in; it is left when the presenter goes,
+    // even after its run's state has ended.
+    const std::shared_ptr<std::size_t> _liveCount;
 };
 
 } // namespace Core::UI::Elements::Base

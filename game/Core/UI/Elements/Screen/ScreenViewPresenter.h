@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/Core/UI/Elements/Base/ViewPresenterBase.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenView.h"
 
 namespace Core::UI::Elements::Screen
@@ -8,13 +8,10 @@ namespace Core::UI::Elements::Screen
 
 // The presenter of a screen that can be closed: a tap on its view's veil closes the view. Its
 // BindView replaces the base one, so the view's button-press callback stays unconnected.
-class ScreenViewPresenter : public Base::ViewPresenterBase
+class ScreenViewPresenter : public Base::ViewPresenter<Screen::ScreenView>
 {
 public:
-    using Base::ViewPresenterBase::ViewPresenterBase;
-
-    // View as a ScreenView; empty when the view is not one.
-    [[nodiscard]] Screen::ScreenView* ScreenView() const;
+    using Base::ViewPresenter<Screen::ScreenView>::ViewPresenter;
 
 protected:
     void BindView() override;

@@ -12,13 +12,11 @@
 #include "game/Core/Ads/AdsConfig.h"
 #include "game/Core/Context/ContextManager.h"
 #include "game/Core/Game/GameEntry.h"
-#include "game/Core/Game/Home/HomeComponentTypes.h"
 #include "game/Core/Game/Home/Installers/HomeContext.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Profile/ProfileManager.h"
-#include "game/Core/UI/UIComponentTypes.h"
 #include "support/TempDataDir.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +84,7 @@ public:
         engine::Screen::SetSize(1920, 1080);
         engine::PointerInput::ClearQueue();
         engine::ui::InstallUi(_runtime);
-        engine::di::RegisterContextComponents();
-        Core::UI::UIComponentTypes::Register();
-        Core::Game::Home::HomeComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         auto settings = std::make_shared<Core::Game::Installers::GameSettingsInstaller>(
             Core::Game::GameEntry::LoadSoundsConfig(), std::move(location), Core::Game::GameEntry::LoadProductsConfig(),
             std::move(ads), Core::Game::GameEntry::LoadIngredientUnlockingIconsConfig());

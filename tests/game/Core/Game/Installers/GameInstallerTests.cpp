@@ -25,7 +25,7 @@ namespace
 
 using namespace Core;
 
-class GameInstallerTest : public ::testing::Test
+class GameInstallerTests : public ::testing::Test
 {
 protected:
     void SetUp() override { _project.Start(); }
@@ -33,14 +33,14 @@ protected:
     cafe::test::GameProject _project;
 };
 
-TEST_F(GameInstallerTest, StartWritesTheProfileAndLeavesTheLocationForItsFirstUse)
+TEST_F(GameInstallerTests, StartWritesTheProfileAndLeavesTheLocationForItsFirstUse)
 {
     EXPECT_EQ(cafe::test::ReadFile(_project.Data().File("playerProfile.json")),
               cafe::test::ReadFile(cafe::test::Fixture("saves/newProfile.json")));
     EXPECT_FALSE(std::filesystem::exists(_project.Data().File("locationData.json")));
 }
 
-TEST_F(GameInstallerTest, ProfileRecordIsOfferedOnlyToTheLoader)
+TEST_F(GameInstallerTests, ProfileRecordIsOfferedOnlyToTheLoader)
 {
     auto& container = _project.Resolve<engine::di::Container>();
     EXPECT_EQ(container.TryResolve<Profile::PlayerData>(), nullptr)
@@ -48,7 +48,7 @@ TEST_F(GameInstallerTest, ProfileRecordIsOfferedOnlyToTheLoader)
     EXPECT_NE(_project.Resolve<Profile::ProfileManager>().ProfileData(), nullptr);
 }
 
-TEST_F(GameInstallerTest, ListenersSubscribeInBindingOrderAndOthersTakeNoLifeCycleStep)
+TEST_F(GameInstallerTests, ListenersSubscribeInBindingOrderAndOthersTakeNoLifeCycleStep)
 {
     auto listeners = _project.Resolve<engine::di::Container>().ResolveAll<Signals::ISignalListener>();
     ASSERT_EQ(listeners.size(), 4u);
@@ -69,7 +69,7 @@ TEST_F(GameInstallerTest, ListenersSubscribeInBindingOrderAndOthersTakeNoLifeCyc
     EXPECT_EQ(bus.SubscriberCount<Signals::ResetPlayerDataSignal>(), 1u);
 }
 
-TEST_F(GameInstallerTest, SignalsWithoutSubscribersAreReportedExceptTheOptionalOne)
+TEST_F(GameInstallerTests, SignalsWithoutSubscribersAreReportedExceptTheOptionalOne)
 {
     engine::LogCapture log;
     _project.Bus().TryFire(Signals::ConsumableAmountChangedSignal(Consumables::ConsumableType::Coin, 3));

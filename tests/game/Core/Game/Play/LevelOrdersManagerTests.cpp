@@ -46,7 +46,7 @@ private:
     cafe::test::SignalRecorder<LevelFinishSignal> _finishes;
 };
 
-TEST(LevelOrdersManagerTest, StartsWithEveryAuthoredOrderQueuedAndCounted)
+TEST(LevelOrdersManagerTests, StartsWithEveryAuthoredOrderQueuedAndCounted)
 {
     LevelWorld level(LevelJson(THREE_ORDERS));
     auto& orders = level.Orders();
@@ -63,7 +63,7 @@ TEST(LevelOrdersManagerTest, StartsWithEveryAuthoredOrderQueuedAndCounted)
     EXPECT_TRUE(orders.ActiveMultipleIngredientOrders.Empty());
 }
 
-TEST(LevelOrdersManagerTest, EachLevelStartShufflesAnewAndASeedRepeatsIt)
+TEST(LevelOrdersManagerTests, EachLevelStartShufflesAnewAndASeedRepeatsIt)
 {
     const std::vector<std::vector<std::string>> many = {{"Cup"},           {"Espresso"},     {"MilkCow"},
                                                         {"SyrupCaramel"},  {"SyrupVanilla"}, {"Croissant"},
@@ -87,7 +87,7 @@ TEST(LevelOrdersManagerTest, EachLevelStartShufflesAnewAndASeedRepeatsIt)
     EXPECT_GT(seen.size(), 1u) << "level starts give different queues";
 }
 
-TEST(LevelOrdersManagerTest, AnOrderIsPricedWhenHandedOutAndStaysQueued)
+TEST(LevelOrdersManagerTests, AnOrderIsPricedWhenHandedOutAndStaysQueued)
 {
     LevelWorld level(LevelJson({{"Espresso", "Espresso", "MilkCow"}}));
     auto& orders = level.Orders();
@@ -97,7 +97,7 @@ TEST(LevelOrdersManagerTest, AnOrderIsPricedWhenHandedOutAndStaysQueued)
     EXPECT_EQ(orders.OrdersToAssign.size(), 1u);
 }
 
-TEST(LevelOrdersManagerTest, ALockedProducersPriceCountsAndAnUnknownIngredientFails)
+TEST(LevelOrdersManagerTests, ALockedProducersPriceCountsAndAnUnknownIngredientFails)
 {
     LevelWorld level(LevelJson({{"Cake", "MilkPlant"}}));
     EXPECT_EQ(level.Orders().GetAvailableOrder()->RewardAmount, 11) << "Cake 7 and plant milk 4, both locked";
@@ -106,7 +106,7 @@ TEST(LevelOrdersManagerTest, ALockedProducersPriceCountsAndAnUnknownIngredientFa
     EXPECT_THROW((void)level.Orders().GetAvailableOrder(), engine::InvalidOperationError) << "an empty queue";
 }
 
-TEST(LevelOrdersManagerTest, ASecondProducerOfOneIngredientIsRefusedByName)
+TEST(LevelOrdersManagerTests, ASecondProducerOfOneIngredientIsRefusedByName)
 {
     LevelWorld level(LevelJson({{"Cup"}}));
     auto& producers = *level.Locations().LocationFileData()->ProducerDatas();
@@ -122,7 +122,7 @@ TEST(LevelOrdersManagerTest, ASecondProducerOfOneIngredientIsRefusedByName)
     }
 }
 
-TEST(LevelOrdersManagerTest, CompletingForAGuestWithoutAnEntryStillCountsDown)
+TEST(LevelOrdersManagerTests, CompletingForAGuestWithoutAnEntryStillCountsDown)
 {
     LevelWorld level(LevelJson(THREE_ORDERS));
     EndJournal journal(level.Bus());
@@ -132,7 +132,7 @@ TEST(LevelOrdersManagerTest, CompletingForAGuestWithoutAnEntryStillCountsDown)
     EXPECT_EQ(journal.Entries, (std::vector<std::string>{"dish"}));
 }
 
-TEST(LevelOrdersManagerTest, TheLastServedOrderWinsOnceInOrder)
+TEST(LevelOrdersManagerTests, TheLastServedOrderWinsOnceInOrder)
 {
     LevelWorld level(LevelJson({{"Cup"}, {"Cup", "Espresso"}}));
     level.Profiles().ProfileData()->SetLevelIndex(0);
@@ -150,7 +150,7 @@ TEST(LevelOrdersManagerTest, TheLastServedOrderWinsOnceInOrder)
     EXPECT_TRUE(orders.ActiveMultipleIngredientOrders.Empty());
 }
 
-TEST(LevelOrdersManagerTest, ServingTheLastOrderAfterALossEndsNothingASecondTime)
+TEST(LevelOrdersManagerTests, ServingTheLastOrderAfterALossEndsNothingASecondTime)
 {
     LevelWorld level(LevelJson({{"Cup"}}));
     auto& orders = level.Orders();
@@ -162,7 +162,7 @@ TEST(LevelOrdersManagerTest, ServingTheLastOrderAfterALossEndsNothingASecondTime
     EXPECT_FALSE(level.State->ResultWin());
 }
 
-TEST(ActiveOrdersMapTest, EnumeratesByPositionReusingTheLastVacatedFirst)
+TEST(ActiveOrdersMapTests, EnumeratesByPositionReusingTheLastVacatedFirst)
 {
     LevelWorld level(LevelJson({{"Cup"}}));
     Core::Game::Play::ActiveOrdersMap map;

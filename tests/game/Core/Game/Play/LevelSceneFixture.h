@@ -2,9 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/ecs/Group.h"
-#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
-#include "game/Core/Game/Play/LevelComponentTypes.h"
-#include "game/Core/Game/Play/PlaySceneComponentTypes.h"
+#include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Core/Game/Play/LevelStateHandler.h"
 #include "game/Core/Signals/DishCompletedSignal.h"
@@ -42,9 +40,7 @@ protected:
     {
         engine::assets::AssetCatalog::Use(CAFE_TEST_FIXTURES "/level");
         engine::Screen::SetSize(1920, 1080);
-        Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
-        Core::Game::Play::LevelComponentTypes::Register();
-        Core::Game::Play::PlaySceneComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         engine::Random::InitState(11);
     }
     ~LevelSceneFixture() override

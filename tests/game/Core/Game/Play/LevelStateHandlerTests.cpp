@@ -16,16 +16,16 @@ using Core::Game::Play::Tutorial::TutorialItem;
 using Core::Game::Play::Tutorial::TutorialManager;
 using Core::Game::Play::Tutorial::TutorialStep;
 
-class LevelStateHandlerTest : public uitest::UIFrameworkFixture
+class LevelStateHandlerTests : public uitest::UIFrameworkFixture
 {
 protected:
-    LevelStateHandlerTest()
+    LevelStateHandlerTests()
     {
         LoadScene("Scenes/TutorialFixture");
         Handler = std::make_unique<LevelStateHandler>(*SceneBus, Tutorials());
         Handler->Initialize();
     }
-    ~LevelStateHandlerTest() override { Handler->Dispose(); }
+    ~LevelStateHandlerTests() override { Handler->Dispose(); }
 
     void Due(std::vector<TutorialItem> items)
     {
@@ -36,7 +36,7 @@ protected:
     std::unique_ptr<LevelStateHandler> Handler;
 };
 
-TEST_F(LevelStateHandlerTest, WithNoLevelTutorialDueTheLevelRunsAtOnce)
+TEST_F(LevelStateHandlerTests, WithNoLevelTutorialDueTheLevelRunsAtOnce)
 {
     Due({{TutorialManager::UNLOCK_CAKE, 4, {}}, {TutorialManager::FIRST_GAME_OPEN, 0, {}}});
     Player().SetLevelIndex(0);
@@ -45,7 +45,7 @@ TEST_F(LevelStateHandlerTest, WithNoLevelTutorialDueTheLevelRunsAtOnce)
     EXPECT_TRUE(Player().ShownTutorials()->empty()) << "FirstGameOpen is not a level tutorial";
 }
 
-TEST_F(LevelStateHandlerTest, TheLevelTutorialsAreTriedInOrderAndOneIsShown)
+TEST_F(LevelStateHandlerTests, TheLevelTutorialsAreTriedInOrderAndOneIsShown)
 {
     // Steps-less tutorials end at once and fire the true signal themselves.
     Due({{TutorialManager::UNLOCK_CAKE, 2, {}},
@@ -61,7 +61,7 @@ TEST_F(LevelStateHandlerTest, TheLevelTutorialsAreTriedInOrderAndOneIsShown)
         << "the next start tries the rest";
 }
 
-TEST_F(LevelStateHandlerTest, ARunningTutorialHoldsTheLevelBackUntilItEnds)
+TEST_F(LevelStateHandlerTests, ARunningTutorialHoldsTheLevelBackUntilItEnds)
 {
     Due({{TutorialManager::UNLOCK_CROISSANT, 0, {TutorialStep{std::string("Espresso")}}}});
     Player().SetLevelIndex(0);
@@ -72,7 +72,7 @@ TEST_F(LevelStateHandlerTest, ARunningTutorialHoldsTheLevelBackUntilItEnds)
     EXPECT_EQ(Log.ExecutionStates, (std::vector<bool>{true}));
 }
 
-TEST_F(LevelStateHandlerTest, TheCoffeeTutorialsLastStepWaitsForTheGuestItServes)
+TEST_F(LevelStateHandlerTests, TheCoffeeTutorialsLastStepWaitsForTheGuestItServes)
 {
     // The last step serves the coffee the others make: it shows once a guest sits with an order.
     Due({{TutorialManager::ASSEMBLING_COFFEE_INTRO,
@@ -104,7 +104,7 @@ TEST_F(LevelStateHandlerTest, TheCoffeeTutorialsLastStepWaitsForTheGuestItServes
     guest.Destroy();
 }
 
-TEST_F(LevelStateHandlerTest, RecordsTheFirstEndOfAVisitOnly)
+TEST_F(LevelStateHandlerTests, RecordsTheFirstEndOfAVisitOnly)
 {
     std::vector<std::type_index> popups;
     struct Popups

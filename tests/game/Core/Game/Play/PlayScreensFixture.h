@@ -15,22 +15,20 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Common/SoundManager.h"
 #include "game/Core/Context/ContextManager.h"
+#include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/Configs/LevelDataProvider.h"
-#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
-#include "game/Core/Game/Play/LevelComponentTypes.h"
 #include "game/Core/Game/Play/LevelOrdersManager.h"
 #include "game/Core/Game/Play/LevelStateHandler.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
-#include "game/Core/Game/Play/PlaySceneComponentTypes.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
 #include "game/Core/Profile/PlayerData.h"
 #include "game/Core/Profile/ProfileManager.h"
 #include "game/Core/Signals/ConsumableAmountChangedSignal.h"
 #include "game/Core/Signals/DishCompletedSignal.h"
 #include "game/Core/Signals/UpdateLevelSystemExecutionStateSignal.h"
-#include "game/Core/UI/UIComponentTypes.h"
 #include "game/Core/UI/UIManager.h"
 #include "support/GameProject.h"
+#include "support/PointerTap.h"
 
 #include <gtest/gtest.h>
 
@@ -131,11 +129,7 @@ protected:
         engine::Screen::SetSize(1920, 1080);
         engine::PointerInput::ClearQueue();
         engine::ui::InstallUi(Runtime);
-        engine::di::RegisterContextComponents();
-        Core::UI::UIComponentTypes::Register();
-        Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
-        Core::Game::Play::LevelComponentTypes::Register();
-        Core::Game::Play::PlaySceneComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         Game.Bus().Subscribe(&Record, &Recorder::OnExecution);
         Game.Bus().Subscribe(&Record, &Recorder::OnAmount);
     }
@@ -190,11 +184,7 @@ protected:
     // A pointer tap at the centre of the object, routed to whatever lies on top there.
     void Tap(const engine::GameObject& object)
     {
-        engine::ui::UiSystem::Layout();
-        const auto centre = engine::PointerInput::ScreenCentreOf(object);
-        ASSERT_TRUE(centre.has_value()) << object.Path() << " should be on screen";
-        engine::PointerInput::QueueClick(*centre);
-        Frame();
+        cafe::test::TapCentreOf(object, [this] { Frame(); });
     }
 
 public:

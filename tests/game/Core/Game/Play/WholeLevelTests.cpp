@@ -27,9 +27,9 @@ using Core::Game::Play::Configs::IngredientType;
 using Core::Signals::DishCompletedSignal;
 using Core::Signals::LevelFinishSignal;
 
-using WholeLevelTest = leveltest::LevelSceneFixture;
+using WholeLevelTests = leveltest::LevelSceneFixture;
 
-TEST_F(WholeLevelTest, ALevelIsPlayedToItsWinInTheTablesOrder)
+TEST_F(WholeLevelTests, ALevelIsPlayedToItsWinInTheTablesOrder)
 {
     Start(0);
     Frame();
@@ -90,7 +90,7 @@ TEST_F(WholeLevelTest, ALevelIsPlayedToItsWinInTheTablesOrder)
     EXPECT_EQ(std::count(Journal.Entries.begin(), Journal.Entries.end(), "loss"), 0);
 }
 
-TEST_F(WholeLevelTest, TheTimerBarFollowsTheLevelsTime)
+TEST_F(WholeLevelTests, TheTimerBarFollowsTheLevelsTime)
 {
     Start(0); // sixty seconds
     auto* timer =
@@ -107,7 +107,7 @@ TEST_F(WholeLevelTest, TheTimerBarFollowsTheLevelsTime)
     EXPECT_NEAR(timer->TimerImage->FillAmount(), State().TimeLeft / 60.0f, 1e-4f) << "a quarter gone";
 }
 
-TEST_F(WholeLevelTest, TwoIconRequestsOfOneFrameAreBothHandled)
+TEST_F(WholeLevelTests, TwoIconRequestsOfOneFrameAreBothHandled)
 {
     Start(0);
     Frame();
@@ -129,7 +129,7 @@ TEST_F(WholeLevelTest, TwoIconRequestsOfOneFrameAreBothHandled)
     EXPECT_EQ(second.Transform().ChildCount(), 2u) << "the second request of the frame is not lost";
 }
 
-TEST_F(WholeLevelTest, ALevelIsLostOnTheFirstFrameBelowZero)
+TEST_F(WholeLevelTests, ALevelIsLostOnTheFirstFrameBelowZero)
 {
     Start(1); // one second of level time
     int frames = 0;
@@ -177,7 +177,7 @@ std::string SavedLocationWithoutTheOven(const std::string& id)
     return engine::DumpJson(location);
 }
 
-TEST_F(WholeLevelTest, ASavedLocationWithoutAProducerOfTheTableGetsItAndEveryOrderIsTaken)
+TEST_F(WholeLevelTests, ASavedLocationWithoutAProducerOfTheTableGetsItAndEveryOrderIsTaken)
 {
     cafe::test::WriteFile(Game.Data().File("locationData.json"), SavedLocationWithoutTheOven("TestCafe"));
     engine::LogCapture log;
@@ -197,7 +197,7 @@ TEST_F(WholeLevelTest, ASavedLocationWithoutAProducerOfTheTableGetsItAndEveryOrd
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, Game.Data().File("locationData.json")));
 }
 
-TEST_F(WholeLevelTest, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
+TEST_F(WholeLevelTests, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
 {
     // Another location's save is not mended from this table, so the croissant has no price.
     cafe::test::WriteFile(Game.Data().File("locationData.json"), SavedLocationWithoutTheOven("AnotherCafe"));
@@ -230,7 +230,7 @@ TEST_F(WholeLevelTest, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
 // the systems have run. Whatever the player taps in the frames around that moment, every change
 // of the content is seen before the next: a container holds only the beginning of a level dish,
 // and its icons are those of its content. Level 1 of the fixture orders (Cup, Espresso) only.
-class ContainerResetFramesTest : public leveltest::LevelSceneFixture,
+class ContainerResetFramesTests : public leveltest::LevelSceneFixture,
                                  public ::testing::WithParamInterface<int>
 {
 protected:
@@ -312,7 +312,7 @@ protected:
     }
 };
 
-TEST_P(ContainerResetFramesTest, ACupStoredAroundTheResetOfAnEmptyContainer)
+TEST_P(ContainerResetFramesTests, ACupStoredAroundTheResetOfAnEmptyContainer)
 {
     // The cup reaches Tray1 in one of the frames around its reset: before it, with it, or after.
     Start(1);
@@ -330,7 +330,7 @@ TEST_P(ContainerResetFramesTest, ACupStoredAroundTheResetOfAnEmptyContainer)
     EXPECT_EQ(ShownIcons(1).size(), Content(1).size()) << "Tray1 holds " << Names(Content(1));
 }
 
-TEST_P(ContainerResetFramesTest, AnEspressoOfferedAroundTheResetOfACupsContainer)
+TEST_P(ContainerResetFramesTests, AnEspressoOfferedAroundTheResetOfACupsContainer)
 {
     // The espresso comes in one of the frames around the reset of Tray1, which holds a cup.
     Start(1);
@@ -349,9 +349,9 @@ TEST_P(ContainerResetFramesTest, AnEspressoOfferedAroundTheResetOfACupsContainer
     EXPECT_TRUE(ShownIcons(1).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesAfterTheDoubleTap, ContainerResetFramesTest, ::testing::Range(6, 16));
+INSTANTIATE_TEST_SUITE_P(FramesAfterTheDoubleTap, ContainerResetFramesTests, ::testing::Range(6, 16));
 
-TEST_F(WholeLevelTest, AServedContainersLateIconIsNotShown)
+TEST_F(WholeLevelTests, AServedContainersLateIconIsNotShown)
 {
     // The espresso goes in, and the next frame's tap serves the dish before its icon exists.
     Start(1);
@@ -377,7 +377,7 @@ TEST_F(WholeLevelTest, AServedContainersLateIconIsNotShown)
     }
 }
 
-TEST_F(WholeLevelTest, ALevelTableOrderingAnIngredientThatNoProducerMakesIsRefusedWhenRead)
+TEST_F(WholeLevelTests, ALevelTableOrderingAnIngredientThatNoProducerMakesIsRefusedWhenRead)
 {
     // The project's location here makes cups, espresso, croissants and cake; no milk.
     try

@@ -13,14 +13,9 @@ BankScreenViewPresenter::BankScreenViewPresenter(Purchases::ProductsConfig& prod
                                                  Common::SoundManager& soundManager, Purchases::IAPManager& iapManager,
                                                  Core::UI::Ads::AdsManager& adsManager,
                                                  const Core::UI::Ads::AdsConfig& adsConfig)
-    : ScreenViewPresenter(TEMPLATE_ADDRESS, soundManager), _productsConfig(productsConfig),
+    : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _productsConfig(productsConfig),
       _consumablesManager(consumablesManager), _iapManager(iapManager), _adsManager(adsManager), _adsConfig(adsConfig)
 {
-}
-
-BankScreen::BankScreenView* BankScreenViewPresenter::BankScreenView() const
-{
-    return dynamic_cast<BankScreen::BankScreenView*>(View.Get());
 }
 
 void BankScreenViewPresenter::InitializeView()
@@ -34,7 +29,7 @@ void BankScreenViewPresenter::InitializeView()
 void BankScreenViewPresenter::InitializeBankAdsItem()
 {
     const bool available = _adsManager.BankRewardedShowAvailable();
-    BankItemRewardedAds& row = *BankScreenView()->BankItemRewardedAds();
+    BankItemRewardedAds& row = *TypedView().BankItemRewardedAds();
     row.UpdateView(available, _adsConfig.BankRewardedDiamondsAmount());
     if (available)
     {
@@ -44,7 +39,7 @@ void BankScreenViewPresenter::InitializeBankAdsItem()
 
 void BankScreenViewPresenter::InitializeBankItems()
 {
-    const std::vector<BankItem*> rows = BankScreenView()->BankItems();
+    const std::vector<BankItem*> rows = TypedView().BankItems();
     const auto& items = _productsConfig.Items();
     for (std::size_t i = 0; i < items.size(); ++i)
     {

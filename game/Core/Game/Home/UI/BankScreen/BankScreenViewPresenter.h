@@ -7,6 +7,7 @@
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Game/Purchases/IAPManager.h"
 #include "game/Core/Game/Purchases/ProductsConfig.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
 
 #include <string>
@@ -20,7 +21,9 @@ class BankScreenView;
 // delivered product itself (IAPManager); the row only hears of the saved credit. The
 // free-diamonds row offers the rewarded ad's diamonds while rewarded shows remain for this run
 // (its watch button has no action).
-class BankScreenViewPresenter final : public Core::UI::Elements::Screen::ScreenViewPresenter
+class BankScreenViewPresenter final
+    : public Core::UI::Elements::Base::ViewPresenter<BankScreenView,
+                                                     Core::UI::Elements::Screen::ScreenViewPresenter>
 {
 public:
     using Dependencies =
@@ -34,9 +37,6 @@ public:
 
     static inline const std::string TEMPLATE_ADDRESS = "UI/BankScreen";
     static inline const std::string AD_PLACEMENT_NAME = "bank_free_diamond";
-
-    // The view as a BankScreenView; nullptr for a view of another class.
-    [[nodiscard]] BankScreen::BankScreenView* BankScreenView() const;
 
     void InitializeView() override;
 

@@ -39,29 +39,17 @@ HomeHUDViewPresenter::HomeHUDViewPresenter(engine::signals::SignalBus& signalBus
                                            Profile::ProfileManager& profileManager,
                                            Play::Location::LocationDataManager& locationDataManager,
                                            Configs::IngredientUnlockingIconsConfig& ingredientUnlockingIconsConfig)
-    : ViewPresenterBase(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
+    : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
       _consumablesManager(consumablesManager), _contextManager(contextManager), _tutorialManager(tutorialManager),
       _profileManager(profileManager), _locationDataManager(locationDataManager),
       _ingredientUnlockingIconsConfig(ingredientUnlockingIconsConfig)
 {
 }
 
-HUD::HomeHUDView& HomeHUDViewPresenter::HomeHUDView() const
-{
-    auto* view = dynamic_cast<HUD::HomeHUDView*>(View.Get());
-    if (view == nullptr)
-    {
-        throw std::logic_error("the view of HomeHUDViewPresenter must be a HomeHUDView; put one at the root of the "
-                               "template '" +
-                               TemplateAddress() + "'");
-    }
-    return *view;
-}
-
 void HomeHUDViewPresenter::InitializeView()
 {
     BindView();
-    HUD::HomeHUDView& view = HomeHUDView();
+    HUD::HomeHUDView& view = TypedView();
     const engine::Culture& culture = engine::Culture::Current();
     view.CoinsAmount()->SetText(culture.FormatInt(_consumablesManager.GetConsumableAmount(ConsumableType::Coin)));
     view.DiamondsAmount()->SetText(
@@ -78,7 +66,7 @@ void HomeHUDViewPresenter::InitializeView()
 
 void HomeHUDViewPresenter::UpdateUnlockProgress()
 {
-    HUD::HomeHUDView& view = HomeHUDView();
+    HUD::HomeHUDView& view = TypedView();
     // Reading the location loads or creates it on its first use.
     const auto& producers = _locationDataManager.LocationFileData()->ProducerDatas();
     const int levelIndex = _profileManager.ProfileData()->LevelIndex();
@@ -114,7 +102,7 @@ void HomeHUDViewPresenter::UpdateUnlockProgress()
 
 void HomeHUDViewPresenter::BindView()
 {
-    HUD::HomeHUDView& view = HomeHUDView();
+    HUD::HomeHUDView& view = TypedView();
     SignalsSubscribe();
     view.OnClose.Add(this, &HomeHUDViewPresenter::SignalsUnsubscribe);
     view.LoadingPopup()->SetActive(false);
@@ -148,7 +136,7 @@ void HomeHUDViewPresenter::EnterPlayContext()
 
 void HomeHUDViewPresenter::DisableButtons()
 {
-    HUD::HomeHUDView& view = HomeHUDView();
+    HUD::HomeHUDView& view = TypedView();
     view.PlayButton()->SetInteractable(false);
     view.BankButton()->SetInteractable(false);
     view.DiamondsBankButton()->SetInteractable(false);
@@ -160,7 +148,7 @@ engine::Task<> HomeHUDViewPresenter::EnterPlay()
 {
     // The presenter stays alive for the routine's frame even if its scene went meanwhile.
     const auto self = shared_from_this();
-    HomeHUDView().LoadingPopup()->SetActive(true);
+    TypedView().LoadingPopup()->SetActive(true);
     co_await engine::NextFrame();
     _contextManager.Load<Play::Installers::PlayContext>().Forget();
 }
@@ -195,7 +183,7 @@ void HomeHUDViewPresenter::OnResetData()
 
 void HomeHUDViewPresenter::UpdateConsumablePanelValue(ConsumableType consumableType, int newAmount)
 {
-    HUD::HomeHUDView& view = HomeHUDView();
+    HUD::HomeHUDView& view = TypedView();
     const std::string text = engine::Culture::Current().FormatInt(newAmount);
     switch (consumableType)
     {

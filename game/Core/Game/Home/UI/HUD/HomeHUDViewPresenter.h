@@ -11,7 +11,7 @@
 #include "game/Core/Profile/ProfileManager.h"
 #include "game/Core/Signals/ConsumableAmountChangedSignal.h"
 #include "game/Core/Signals/ISignalListener.h"
-#include "game/Core/UI/Elements/Base/ViewPresenterBase.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ class HomeHUDView;
 // The Home HUD's logic: fills the counters, the play button's level and the unlock progress
 // once when the HUD is set up, keeps the counters in step with every currency change, opens
 // the screens by signal and enters Play. It is built once per Home visit and never closed.
-class HomeHUDViewPresenter final : public Core::UI::Elements::Base::ViewPresenterBase,
+class HomeHUDViewPresenter final : public Core::UI::Elements::Base::ViewPresenter<HomeHUDView>,
                                    public Signals::ISignalListener
 {
 public:
@@ -40,10 +40,6 @@ public:
 
     static inline const std::string TEMPLATE_ADDRESS = "UI/HomeHUD";
     static inline const std::string PLAY_BUTTON_TEXT = "PLAY 1-{0}";
-
-    // The view as a HomeHUDView; throws std::logic_error when the template's view is of
-    // another class.
-    [[nodiscard]] HUD::HomeHUDView& HomeHUDView() const;
 
     void InitializeView() override;
     void SignalsSubscribe() override;

@@ -20,15 +20,10 @@ LocationUpgradeScreenViewPresenter::LocationUpgradeScreenViewPresenter(
     Common::SoundManager& soundManager, engine::signals::SignalBus& signalBus,
     Consumables::ConsumablesManager& consumablesManager, Play::Location::LocationDataManager& locationDataManager,
     Play::Tutorial::TutorialManager& tutorialManager)
-    : ScreenViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
+    : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
       _consumablesManager(consumablesManager), _locationDataManager(locationDataManager),
       _tutorialManager(tutorialManager)
 {
-}
-
-LocationUpgradeScreen::LocationUpgradeScreenView* LocationUpgradeScreenViewPresenter::LocationUpgradeScreenView() const
-{
-    return dynamic_cast<LocationUpgradeScreen::LocationUpgradeScreenView*>(View.Get());
 }
 
 void LocationUpgradeScreenViewPresenter::InitializeView()
@@ -36,21 +31,21 @@ void LocationUpgradeScreenViewPresenter::InitializeView()
     // The base runs the screen's BindView only: the veil closes the screen, no button sound.
     ScreenViewPresenter::InitializeView();
     SpawnItems();
-    LocationUpgradeScreenView()->OnBuyButtonClicked.Add(this, &LocationUpgradeScreenViewPresenter::BuyItemUpgrade);
+    TypedView().OnBuyButtonClicked.Add(this, &LocationUpgradeScreenViewPresenter::BuyItemUpgrade);
     _tutorialManager.TryShowTutorial(Play::Tutorial::TutorialManager::LOCATION_UPGRADE_HOME_UPGRADEPOPUP);
 }
 
 void LocationUpgradeScreenViewPresenter::SpawnItems()
 {
-    LocationUpgradeScreen::LocationUpgradeScreenView* view = LocationUpgradeScreenView();
+    LocationUpgradeScreen::LocationUpgradeScreenView& view = TypedView();
     for (const auto& producer : _locationDataManager.GetUnlockedProducers())
     {
-        view->SpawnUnlockedItem(producer);
+        view.SpawnUnlockedItem(producer);
     }
-    view->DisplayItemInfo(nullptr);
+    view.DisplayItemInfo(nullptr);
     for (const auto& producer : _locationDataManager.GetLockedProducers())
     {
-        view->SpawnLockedItem(producer);
+        view.SpawnLockedItem(producer);
     }
 }
 
@@ -89,7 +84,7 @@ void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* ite
     {
         // The bank opens once its template has loaded, after this screen is gone.
         _signalBus.TryFire(Signals::ShowPopupSignal::Of<BankScreen::BankScreenViewPresenter>());
-        LocationUpgradeScreenView()->Close();
+        TypedView().Close();
         return;
     }
     if (balance < price)
@@ -112,7 +107,7 @@ void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* ite
     }
     // The charge follows whatever its outcome (a price of 0 is refused by the transaction).
     _signalBus.TryFire(Signals::TransactionSignal(Transactions::Transaction(consumableType, -price)));
-    LocationUpgradeScreenView()->DisplayItemInfo(item);
+    TypedView().DisplayItemInfo(item);
 }
 
 bool LocationUpgradeScreenViewPresenter::UpgradeItemLevel(

@@ -6,6 +6,7 @@
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
 
 #include <string>
@@ -19,7 +20,9 @@ class LocationUpgradeScreenView;
 // The location upgrade screen's logic: lists the unlocked producers, then the locked ones, and
 // raises the selected producer one level per purchase paid in coins or diamonds. A diamond
 // purchase the player cannot afford opens the bank and closes this screen.
-class LocationUpgradeScreenViewPresenter final : public Core::UI::Elements::Screen::ScreenViewPresenter
+class LocationUpgradeScreenViewPresenter final
+    : public Core::UI::Elements::Base::ViewPresenter<LocationUpgradeScreenView,
+                                                     Core::UI::Elements::Screen::ScreenViewPresenter>
 {
 public:
     using Dependencies =
@@ -32,9 +35,6 @@ public:
                                        Play::Tutorial::TutorialManager& tutorialManager);
 
     static inline const std::string TEMPLATE_ADDRESS = "UI/LocationUpgradeScreen";
-
-    // The view as a LocationUpgradeScreenView; nullptr for a view of another class.
-    [[nodiscard]] LocationUpgradeScreen::LocationUpgradeScreenView* LocationUpgradeScreenView() const;
 
     void InitializeView() override;
 

@@ -1,18 +1,9 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/ui/Forward.h"
+#include "game/Core/Game/UI/Forward.h"
 #include "game/Core/UI/Elements/Base/ViewBase.h"
-
-namespace engine::ui
-{
-class Animator;
-class Button;
-class Text;
-} // namespace engine::ui
-namespace Core::Game::UI::VFX
-{
-class FlyingConsumablePanelReceiver;
-}
 
 namespace Core::Game::Play::UI::HUD
 {

@@ -42,27 +42,16 @@ PlayHUDViewPresenter::PlayHUDViewPresenter(std::shared_ptr<engine::signals::Sign
                                            Configs::LevelDataProvider& levelDataProvider,
                                            Play::LevelOrdersManager& levelOrdersManager,
                                            Common::SoundManager& soundManager)
-    : ViewPresenterBase(TEMPLATE_ADDRESS, soundManager), _signalBus(std::move(signalBus)),
+    : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(std::move(signalBus)),
       _levelStateHandler(levelStateHandler), _levelDataProvider(levelDataProvider),
       _levelOrdersManager(levelOrdersManager)
 {
 }
 
-PlayHUDView& PlayHUDViewPresenter::HUDView() const
-{
-    auto* view = dynamic_cast<PlayHUDView*>(View.Get());
-    if (view == nullptr)
-    {
-        throw std::logic_error(std::string("the play HUD needs a PlayHUDView at the root of the template '") +
-                               TEMPLATE_ADDRESS + "'");
-    }
-    return *view;
-}
-
 void PlayHUDViewPresenter::InitializeView()
 {
     ViewPresenterBase::InitializeView();
-    PlayHUDView& view = HUDView();
+    PlayHUDView& view = TypedView();
     // The container injects only the root view, so the coin receiver gets the bus from here,
     // before it starts and subscribes.
     if (view.ConsumablePanelReceiver)
@@ -80,7 +69,7 @@ void PlayHUDViewPresenter::InitializeView()
 
 void PlayHUDViewPresenter::BindView()
 {
-    PlayHUDView& view = HUDView();
+    PlayHUDView& view = TypedView();
     if (!view.PauseButton)
     {
         throw std::logic_error(
@@ -107,7 +96,7 @@ void PlayHUDViewPresenter::SignalsUnsubscribe()
 
 void PlayHUDViewPresenter::UpdateGuestsAmount()
 {
-    PlayHUDView& view = HUDView();
+    PlayHUDView& view = TypedView();
     const int served = _maxDishesAmount - _levelOrdersManager.OrdersLeft;
     if (served != 0 && view.Animator)
     {
@@ -122,7 +111,7 @@ void PlayHUDViewPresenter::UpdateGuestsAmount()
 void PlayHUDViewPresenter::OnDishCompletedSignal()
 {
     UpdateGuestsAmount();
-    Widget(HUDView().CoinsAmount, "CoinsAmount")
+    Widget(TypedView().CoinsAmount, "CoinsAmount")
         .SetText(engine::Culture::Current().FormatInt(_levelStateHandler.CoinsReceivedAmount));
 }
 
@@ -137,7 +126,7 @@ void PlayHUDViewPresenter::RunTimer(const Signals::UpdateLevelSystemExecutionSta
     if (signal.ExecuteSystems && !_countdownHeld)
     {
         _countdownHeld = true;
-        _countdown = HUDView().StartRoutine(CountDown());
+        _countdown = TypedView().StartRoutine(CountDown());
         return;
     }
     if (_countdownHeld)
@@ -156,9 +145,9 @@ engine::Routine PlayHUDViewPresenter::CountDown()
     while (_levelTimeLeft > 0.0f)
     {
         _levelTimeLeft -= engine::Time::DeltaTime();
-        if (PlayHUDView* view = dynamic_cast<PlayHUDView*>(View.Get()); view != nullptr && view->TimerText)
+        if (View && TypedView().TimerText)
         {
-            view->TimerText->SetText(engine::Culture::Current().FormatF0(_levelTimeLeft));
+            TypedView().TimerText->SetText(engine::Culture::Current().FormatF0(_levelTimeLeft));
         }
         co_await engine::NextFrame();
     }

@@ -2,28 +2,13 @@
 
 #include "engine/core/Routine.h"
 #include "engine/di/Forward.h"
+#include "engine/signals/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/Signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
-#include "game/Core/UI/Elements/Base/ViewPresenterBase.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 
 #include <memory>
-
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::Signals
-{
-class UpdateLevelSystemExecutionStateSignal;
-}
-namespace Core::Game::Play
-{
-class LevelStateHandler;
-class LevelOrdersManager;
-} // namespace Core::Game::Play
-namespace Core::Game::Play::Configs
-{
-class LevelDataProvider;
-}
 
 namespace Core::Game::Play::UI::HUD
 {
@@ -33,7 +18,7 @@ class PlayHUDView;
 // The play HUD's logic: served guests out of the level's orders, the level's coins, a countdown
 // of the level time that runs while the level's systems run, and the pause button that opens the
 // leave-game popup. The HUD is never closed; its subscriptions end with the scene's bus.
-class PlayHUDViewPresenter final : public Core::UI::Elements::Base::ViewPresenterBase,
+class PlayHUDViewPresenter final : public Core::UI::Elements::Base::ViewPresenter<PlayHUDView>,
                                    public Signals::ISignalListener
 {
 public:
@@ -68,7 +53,6 @@ protected:
     void BindView() override;
 
 private:
-    [[nodiscard]] PlayHUDView& HUDView() const;
     // Counts the level time down once per frame in scaled game time, showing whole seconds,
     // until it is no longer above 0.
     engine::Routine CountDown();

@@ -18,34 +18,27 @@ namespace Core::Game::Play::UI::Popup
 LeaveGamePopupPresenter::LeaveGamePopupPresenter(Context::ContextManager& contextManager,
                                                  Common::SoundManager& soundManager,
                                                  Play::LevelStateHandler& levelStateHandler)
-    : ScreenViewPresenter(TEMPLATE_ADDRESS, soundManager), _contextManager(contextManager),
+    : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _contextManager(contextManager),
       _levelStateHandler(levelStateHandler)
 {
 }
 
-LeaveGamePopupView& LeaveGamePopupPresenter::LeaveView() const
-{
-    auto* view = dynamic_cast<LeaveGamePopupView*>(View.Get());
-    if (view == nullptr || !view->StayButton || !view->LeaveButton || !view->CoinsText)
-    {
-        throw std::logic_error(std::string("the leave-game popup needs a LeaveGamePopupView with StayButton, "
-                                           "LeaveButton and CoinsText at the root of the template '") +
-                               TEMPLATE_ADDRESS + "'");
-    }
-    return *view;
-}
-
 void LeaveGamePopupPresenter::InitializeView()
 {
-    LeaveView().CoinsText->SetText(
-        engine::Culture::Current().FormatInt(_levelStateHandler.CoinsReceivedAmount));
+    const LeaveGamePopupView& view = TypedView();
+    if (!view.StayButton || !view.LeaveButton || !view.CoinsText)
+    {
+        throw std::logic_error(std::string("the LeaveGamePopupView at the root of the template '") +
+                               TEMPLATE_ADDRESS + "' needs StayButton, LeaveButton and CoinsText set");
+    }
+    view.CoinsText->SetText(engine::Culture::Current().FormatInt(_levelStateHandler.CoinsReceivedAmount));
     ScreenViewPresenter::InitializeView();
 }
 
 void LeaveGamePopupPresenter::BindView()
 {
     ScreenViewPresenter::BindView();
-    LeaveGamePopupView& view = LeaveView();
+    LeaveGamePopupView& view = TypedView();
     view.LeaveButton->OnClick.AddListener(this, &LeaveGamePopupPresenter::EnterHomeContext);
     // The view's own class decides how it closes.
     const engine::Handle<LeaveGamePopupView> target(&view);
@@ -68,7 +61,7 @@ void LeaveGamePopupPresenter::EnterHomeContext()
     _leaving = true;
     if (View)
     {
-        LeaveView().LeaveButton->SetInteractable(false);
+        TypedView().LeaveButton->SetInteractable(false);
     }
     // Nothing else: no coins are credited, no level end is announced, the profile stays as it is.
     _contextManager.Load<Home::Installers::HomeContext>().Forget();

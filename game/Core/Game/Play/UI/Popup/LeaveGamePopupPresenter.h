@@ -1,16 +1,10 @@
 #pragma once
 
 #include "engine/di/Forward.h"
+#include "game/Core/Context/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
-
-namespace Core::Context
-{
-class ContextManager;
-}
-namespace Core::Game::Play
-{
-class LevelStateHandler;
-}
 
 namespace Core::Game::Play::UI::Popup
 {
@@ -19,7 +13,9 @@ class LeaveGamePopupView;
 
 // The leave-game popup's logic: shows the coins earned in the level so far, closes on Stay or
 // the veil, and leaves for Home on Leave. The coins of an abandoned level are not credited.
-class LeaveGamePopupPresenter final : public Core::UI::Elements::Screen::ScreenViewPresenter
+class LeaveGamePopupPresenter final
+    : public Core::UI::Elements::Base::ViewPresenter<LeaveGamePopupView,
+                                                     Core::UI::Elements::Screen::ScreenViewPresenter>
 {
 public:
     // The address of the leave-game popup's view template.
@@ -40,8 +36,6 @@ protected:
     void BindView() override;
 
 private:
-    [[nodiscard]] LeaveGamePopupView& LeaveView() const;
-
     Context::ContextManager& _contextManager;
     Play::LevelStateHandler& _levelStateHandler;
     bool _leaving = false;

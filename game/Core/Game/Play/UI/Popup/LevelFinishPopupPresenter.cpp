@@ -29,7 +29,7 @@ LevelFinishPopupPresenter::LevelFinishPopupPresenter(engine::signals::SignalBus&
                                                      Tutorial::TutorialManager& tutorialManager,
                                                      const Core::UI::Ads::AdsConfig& adsConfig,
                                                      const Location::Data::LocationConfig& locationConfig)
-    : ViewPresenterBase(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
+    : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
       _levelStateHandler(levelStateHandler), _contextManager(contextManager),
       _tutorialManager(tutorialManager), _adsConfig(adsConfig), _locationConfig(locationConfig)
 {
@@ -50,25 +50,17 @@ int LevelFinishPopupPresenter::ReceivedCoinsTotal() const
     return _levelStateHandler.CoinsReceivedAmount + ReceivedCoinsTimeLeft();
 }
 
-LevelFinishPopupView& LevelFinishPopupPresenter::FinishView() const
-{
-    auto* view = dynamic_cast<LevelFinishPopupView*>(View.Get());
-    if (view == nullptr || !view->LevelResultText || !view->CoinsAmountGuests || !view->CoinsAmountTimeLeft ||
-        !view->CoinsAmountTotal || !view->HomeButton || !view->MultiplicateRewardButton ||
-        !view->MultiplicatorText)
-    {
-        throw std::logic_error(
-            std::string("the level finish popup needs a LevelFinishPopupView with all of its seven "
-                        "widgets set at the root of the template '") +
-            TEMPLATE_ADDRESS + "'");
-    }
-    return *view;
-}
-
 void LevelFinishPopupPresenter::InitializeView()
 {
+    LevelFinishPopupView& view = TypedView();
+    if (!view.LevelResultText || !view.CoinsAmountGuests || !view.CoinsAmountTimeLeft ||
+        !view.CoinsAmountTotal || !view.HomeButton || !view.MultiplicateRewardButton ||
+        !view.MultiplicatorText)
+    {
+        throw std::logic_error(std::string("the LevelFinishPopupView at the root of the template '") +
+                               TEMPLATE_ADDRESS + "' needs all of its seven widgets set");
+    }
     ViewPresenterBase::InitializeView();
-    LevelFinishPopupView& view = FinishView();
     if (_levelStateHandler.ResultWin())
     {
         view.LevelResultText->SetText("YOU WIN!");
@@ -94,7 +86,7 @@ void LevelFinishPopupPresenter::InitializeView()
 
 void LevelFinishPopupPresenter::BindView()
 {
-    LevelFinishPopupView& view = FinishView();
+    LevelFinishPopupView& view = TypedView();
     view.HomeButton->OnClick.AddListener(this, &LevelFinishPopupPresenter::EnterHome);
     view.MultiplicateRewardButton->OnClick.AddListener(
         this, &LevelFinishPopupPresenter::ShowMultiplicatorRewardedAd);
@@ -110,7 +102,7 @@ void LevelFinishPopupPresenter::DisableButtons()
 {
     if (View)
     {
-        LevelFinishPopupView& view = FinishView();
+        LevelFinishPopupView& view = TypedView();
         view.HomeButton->SetInteractable(false);
         view.MultiplicateRewardButton->SetInteractable(false);
     }

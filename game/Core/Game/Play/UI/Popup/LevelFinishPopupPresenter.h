@@ -1,32 +1,11 @@
 #pragma once
 
 #include "engine/di/Forward.h"
-#include "game/Core/UI/Elements/Base/ViewPresenterBase.h"
-
-namespace engine::signals
-{
-class SignalBus;
-}
-namespace Core::Context
-{
-class ContextManager;
-}
-namespace Core::Game::Play
-{
-class LevelStateHandler;
-}
-namespace Core::Game::Play::Location::Data
-{
-class LocationConfig;
-}
-namespace Core::Game::Play::Tutorial
-{
-class TutorialManager;
-}
-namespace Core::UI::Ads
-{
-class AdsConfig;
-}
+#include "engine/signals/Forward.h"
+#include "game/Core/Ads/Forward.h"
+#include "game/Core/Context/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/UI/Elements/Base/ViewPresenter.h"
 
 namespace Core::Game::Play::UI::Popup
 {
@@ -37,7 +16,7 @@ class LevelFinishPopupView;
 // coins from guests, the time bonus and their total, plays the result's sound, tries the
 // tutorial "LocationUpgrade_Play" and credits the total. Its Home button leaves for Home. The
 // popup is never closed.
-class LevelFinishPopupPresenter final : public Core::UI::Elements::Base::ViewPresenterBase
+class LevelFinishPopupPresenter final : public Core::UI::Elements::Base::ViewPresenter<LevelFinishPopupView>
 {
 public:
     // The address of the level finish popup's view template.
@@ -80,8 +59,6 @@ protected:
     void BindView() override;
 
 private:
-    [[nodiscard]] LevelFinishPopupView& FinishView() const;
-
     engine::signals::SignalBus& _signalBus;
     Play::LevelStateHandler& _levelStateHandler;
     Context::ContextManager& _contextManager;

@@ -1,13 +1,8 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/ui/Forward.h"
 #include "game/Core/UI/Elements/Base/ViewBase.h"
-
-namespace engine::ui
-{
-class Button;
-class Text;
-} // namespace engine::ui
 
 namespace Core::Game::Play::UI::Popup
 {

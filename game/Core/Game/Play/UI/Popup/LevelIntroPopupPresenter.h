@@ -2,17 +2,8 @@
 
 #include "engine/di/Forward.h"
 #include "engine/tasks/Task.h"
+#include "game/Core/Game/Play/Forward.h"
 #include "game/Core/UI/Elements/Base/ViewPresenterBase.h"
-
-namespace Core::Game::Play
-{
-class LevelStateHandler;
-class LevelOrdersManager;
-} // namespace Core::Game::Play
-namespace Core::Game::Play::Configs
-{
-class LevelDataProvider;
-}
 
 namespace Core::Game::Play::UI::Popup
 {

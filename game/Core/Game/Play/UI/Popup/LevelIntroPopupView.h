@@ -2,12 +2,8 @@
 
 #include "engine/core/Handle.h"
 #include "engine/tasks/CancellationSource.h"
+#include "engine/ui/Forward.h"
 #include "game/Core/UI/Elements/Base/ViewBase.h"
-
-namespace engine::ui
-{
-class Text;
-}
 
 namespace Core::Game::Play::UI::Popup
 {

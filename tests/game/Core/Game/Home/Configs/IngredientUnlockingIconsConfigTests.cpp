@@ -21,7 +21,7 @@ IngredientUnlockingIconsConfigItem Row(IngredientType type, const char* glyph)
     return item;
 }
 
-TEST(IngredientUnlockingIconsConfigTest, GetIconAnswersTheFirstRowOfTheTypeAndRefusesAMissingOne)
+TEST(IngredientUnlockingIconsConfigTests, GetIconAnswersTheFirstRowOfTheTypeAndRefusesAMissingOne)
 {
     const IngredientUnlockingIconsConfig config(
         {Row(IngredientType::Cake, "🍰"), Row(IngredientType::Croissant, "🥐"), Row(IngredientType::Cake, "🎂")});
@@ -30,7 +30,7 @@ TEST(IngredientUnlockingIconsConfigTest, GetIconAnswersTheFirstRowOfTheTypeAndRe
     EXPECT_THROW((void)config.GetIcon(IngredientType::Espresso), engine::InvalidOperationError);
 }
 
-TEST(IngredientUnlockingIconsConfigTest, TheAuthoredTableHasARowForEveryProducerThatCanUnlockNext)
+TEST(IngredientUnlockingIconsConfigTests, TheAuthoredTableHasARowForEveryProducerThatCanUnlockNext)
 {
     const auto icons = Core::Game::GameEntry::LoadIngredientUnlockingIconsConfig();
     const auto location = Core::Game::GameEntry::LoadLocationConfig();

@@ -23,7 +23,7 @@ LevelConfig ReadLevels(const std::string& text, const std::string& file = "Three
     return config;
 }
 
-class LevelDataProviderTest : public ::testing::Test
+class LevelDataProviderTests : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -41,7 +41,7 @@ protected:
     LevelConfig _config;
 };
 
-TEST_F(LevelDataProviderTest, LevelIndexIsLimitedToTheLastLevel)
+TEST_F(LevelDataProviderTests, LevelIndexIsLimitedToTheLastLevel)
 {
     LevelDataProvider provider(_config, Profiles());
     const std::pair<int, int> cases[] = {{0, 0}, {2, 2}, {7, 2}, {15, 2}};
@@ -53,7 +53,7 @@ TEST_F(LevelDataProviderTest, LevelIndexIsLimitedToTheLastLevel)
     }
 }
 
-TEST_F(LevelDataProviderTest, FollowsAWonLevelAtOnce)
+TEST_F(LevelDataProviderTests, FollowsAWonLevelAtOnce)
 {
     LevelDataProvider provider(_config, Profiles());
     ASSERT_EQ(provider.LevelIndex(), 0);
@@ -69,7 +69,7 @@ TEST_F(LevelDataProviderTest, FollowsAWonLevelAtOnce)
     EXPECT_EQ(provider.LevelIndex(), 2) << "after a win on the last level it stays at the last index";
 }
 
-TEST_F(LevelDataProviderTest, NoLevelsGiveMinusOneAndLevelDataFails)
+TEST_F(LevelDataProviderTests, NoLevelsGiveMinusOneAndLevelDataFails)
 {
     const LevelConfig empty = ReadLevels(R"({"_levelDatas": []})");
     LevelDataProvider provider(empty, Profiles());
@@ -77,7 +77,7 @@ TEST_F(LevelDataProviderTest, NoLevelsGiveMinusOneAndLevelDataFails)
     EXPECT_THROW((void)provider.LevelData(), engine::ArgumentOutOfRangeError);
 }
 
-TEST_F(LevelDataProviderTest, AuthoredLevelsReadWithNamedIngredientsAndSharedOrders)
+TEST_F(LevelDataProviderTests, AuthoredLevelsReadWithNamedIngredientsAndSharedOrders)
 {
     const LevelData& second = *_config.LevelDatas()[1];
     ASSERT_EQ(second.Orders().size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(LevelDataProviderTest, AuthoredLevelsReadWithNamedIngredientsAndSharedOrd
     EXPECT_TRUE(_config.LevelDatas()[0]->GuestViewTemplates()[0].Empty()) << "null is no reference";
 }
 
-TEST_F(LevelDataProviderTest, GuestsSpawnRateIsDrawnAnewInsideItsBounds)
+TEST_F(LevelDataProviderTests, GuestsSpawnRateIsDrawnAnewInsideItsBounds)
 {
     engine::Random::InitState(7);
     EXPECT_FLOAT_EQ(_config.LevelDatas()[0]->GuestsSpawnRate(), 3.0f) << "equal bounds give that value";
@@ -116,7 +116,7 @@ TEST_F(LevelDataProviderTest, GuestsSpawnRateIsDrawnAnewInsideItsBounds)
     EXPECT_TRUE(differed) << "reads draw anew";
 }
 
-TEST(LevelConfigTest, BrokenLevelNamesTheFileAndPath)
+TEST(LevelConfigTests, BrokenLevelNamesTheFileAndPath)
 {
     try
     {
@@ -132,7 +132,7 @@ TEST(LevelConfigTest, BrokenLevelNamesTheFileAndPath)
     }
 }
 
-TEST(LevelConfigTest, ALevelWithoutGuestViewTemplatesIsRefusedWithItsIndex)
+TEST(LevelConfigTests, ALevelWithoutGuestViewTemplatesIsRefusedWithItsIndex)
 {
     try
     {
@@ -153,7 +153,7 @@ TEST(LevelConfigTest, ALevelWithoutGuestViewTemplatesIsRefusedWithItsIndex)
 
 // Authored values with which a level could not be played are refused when the table is read,
 // with the file and the member.
-TEST(LevelConfigTest, ValuesThatCannotWorkAreRefusedNamingTheFileAndMember)
+TEST(LevelConfigTests, ValuesThatCannotWorkAreRefusedNamingTheFileAndMember)
 {
     const std::string ok =
         R"("_viewsData": {"GuestViewTemplates": [null]}, "_ordersData": {"Orders": [{"Ingredients": ["Cup", "Espresso"]}]})";
@@ -180,7 +180,7 @@ TEST(LevelConfigTest, ValuesThatCannotWorkAreRefusedNamingTheFileAndMember)
     }
 }
 
-TEST(LevelConfigTest, AnOrderOfAnIngredientThatNoProducerMakesIsRefused)
+TEST(LevelConfigTests, AnOrderOfAnIngredientThatNoProducerMakesIsRefused)
 {
     const LevelConfig config = ReadLevels(R"({"_levelDatas": [
         {"_viewsData": {"GuestViewTemplates": [null]}, "_levelTimer": 60,

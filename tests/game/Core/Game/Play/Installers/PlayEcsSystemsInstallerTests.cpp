@@ -78,7 +78,7 @@ public:
     ~ContextsReset() { Contexts::SetSharedInstance(nullptr); }
 };
 
-TEST(PlayEcsSystemsInstallerBindSystemTest, ASystemIsBoundAsItsStepsItsListenerAndItsLifeCycle)
+TEST(PlayEcsSystemsInstallerBindSystemTests, ASystemIsBoundAsItsStepsItsListenerAndItsLifeCycle)
 {
     ContextsReset reset;
     engine::Runtime runtime;
@@ -105,13 +105,13 @@ TEST(PlayEcsSystemsInstallerBindSystemTest, ASystemIsBoundAsItsStepsItsListenerA
 }
 
 // The installer inside the level fixture scene, whose other installer binds the level's services.
-class PlayEcsSystemsInstallerTest : public leveltest::LevelSceneFixture
+class PlayEcsSystemsInstallerTests : public leveltest::LevelSceneFixture
 {
 protected:
     ContextsReset _contextsReset;
 };
 
-TEST_F(PlayEcsSystemsInstallerTest, BindsTheSharedWorldsAndThe18SystemsInTheTablesOrder)
+TEST_F(PlayEcsSystemsInstallerTests, BindsTheSharedWorldsAndThe18SystemsInTheTablesOrder)
 {
     Start(0);
     const auto& contexts = Contexts::sharedInstance();
@@ -152,7 +152,7 @@ TEST_F(PlayEcsSystemsInstallerTest, BindsTheSharedWorldsAndThe18SystemsInTheTabl
         << "the guest spawner is bound as the signal listener it is";
 }
 
-TEST_F(PlayEcsSystemsInstallerTest, ALaterPlaySceneGetsTheSameWorldsEmptyAndNumberingOn)
+TEST_F(PlayEcsSystemsInstallerTests, ALaterPlaySceneGetsTheSameWorldsEmptyAndNumberingOn)
 {
     Start(0);
     Frame();

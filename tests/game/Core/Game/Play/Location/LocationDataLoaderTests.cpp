@@ -16,7 +16,7 @@ namespace
 
 using namespace Core::Game::Play::Location;
 
-class LocationDataLoaderTest : public ::testing::Test
+class LocationDataLoaderTests : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -39,7 +39,7 @@ protected:
     std::unique_ptr<LocationDataLoader> _loader;
 };
 
-TEST_F(LocationDataLoaderTest, NoFileCreatesTheCopyWithOneWriteAndAValidFileIsOnlyRead)
+TEST_F(LocationDataLoaderTests, NoFileCreatesTheCopyWithOneWriteAndAValidFileIsOnlyRead)
 {
     auto first = _loader->GetLocationData();
     EXPECT_EQ(_writes.Take(), 1) << "the new copy is written once";
@@ -52,7 +52,7 @@ TEST_F(LocationDataLoaderTest, NoFileCreatesTheCopyWithOneWriteAndAValidFileIsOn
     EXPECT_EQ(second->ProducerDatas()->size(), 4u);
 }
 
-TEST_F(LocationDataLoaderTest, ChangeEventWritesTheWholeFile)
+TEST_F(LocationDataLoaderTests, ChangeEventWritesTheWholeFile)
 {
     auto data = _loader->GetLocationData();
     (void)_writes.Take();
@@ -68,11 +68,12 @@ struct Incomplete
     const char* Text;
 };
 
-class IncompleteLocationTest : public LocationDataLoaderTest, public ::testing::WithParamInterface<Incomplete>
+class IncompleteLocationTests : public LocationDataLoaderTests,
+                                public ::testing::WithParamInterface<Incomplete>
 {
 };
 
-TEST_P(IncompleteLocationTest, IsRecreatedFromTheConfigWithOneWrite)
+TEST_P(IncompleteLocationTests, IsRecreatedFromTheConfigWithOneWrite)
 {
     cafe::test::WriteFile(_dir.File("locationData.json"), GetParam().Text);
     engine::LogCapture log;
@@ -84,7 +85,7 @@ TEST_P(IncompleteLocationTest, IsRecreatedFromTheConfigWithOneWrite)
     EXPECT_TRUE(log.Messages(engine::LogLevel::Error).empty()) << "an incomplete record is not an error";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, IncompleteLocationTest,
+INSTANTIATE_TEST_SUITE_P(Cases, IncompleteLocationTests,
                          ::testing::Values(Incomplete{"Empty", ""},
                                            Incomplete{"NullId", R"({"ID": null, "ProducerDatas": []})"},
                                            Incomplete{"AfterReset", R"({"ID": null, "ProducerDatas": null})"},
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, IncompleteLocationTest,
                                            Incomplete{"NoId", R"({"ProducerDatas": []})"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(LocationDataLoaderTest, BrokenFileIsKeptAsideAndTheLocationRecreated)
+TEST_F(LocationDataLoaderTests, BrokenFileIsKeptAsideAndTheLocationRecreated)
 {
     const std::string broken = R"({"ID": "Mine", "ProducerDatas": [{"ID": "A", "Level": "two"}]})";
     cafe::test::WriteFile(_dir.File("locationData.json"), broken);
@@ -118,7 +119,7 @@ std::string SavedProducer(const std::string& id, int level)
            std::to_string(level) + R"(, "UpgradeItems": [)" + item + ", " + item + ", " + item + "]}";
 }
 
-TEST_F(LocationDataLoaderTest, ProducerLevelsOutsideTheirListAreBroughtIntoRange)
+TEST_F(LocationDataLoaderTests, ProducerLevelsOutsideTheirListAreBroughtIntoRange)
 {
     cafe::test::WriteFile(_dir.File("locationData.json"),
                           R"({"ID": "Mine", "ProducerDatas": [)" + SavedProducer("\"Low\"", -1) + ", " +
@@ -149,7 +150,7 @@ engine::Json SavedCopyOf(const Data::LocationConfig& config)
     return engine::ToJson(Data::LocationFileData(config));
 }
 
-TEST_F(LocationDataLoaderTest, ASavedCopyGetsTheProducersOfTheTableItLacksAtTheirFirstLevel)
+TEST_F(LocationDataLoaderTests, ASavedCopyGetsTheProducersOfTheTableItLacksAtTheirFirstLevel)
 {
     engine::Json saved = SavedCopyOf(*_config);
     saved["ProducerDatas"][1]["Level"] = 2;
@@ -177,7 +178,7 @@ TEST_F(LocationDataLoaderTest, ASavedCopyGetsTheProducersOfTheTableItLacksAtThei
     EXPECT_NE(warnings[0].find("\"CakeStand\""), std::string::npos) << warnings[0];
 }
 
-TEST_F(LocationDataLoaderTest, NegativeUpgradePricesAreTakenFromTheTable)
+TEST_F(LocationDataLoaderTests, NegativeUpgradePricesAreTakenFromTheTable)
 {
     engine::Json saved = SavedCopyOf(*_config);
     saved["ProducerDatas"][1]["UpgradeItems"][1]["UpgradePriceStars"] = -1000;
@@ -200,7 +201,7 @@ TEST_F(LocationDataLoaderTest, NegativeUpgradePricesAreTakenFromTheTable)
     EXPECT_NE(warnings[1].find(_dir.File("locationData.json")), std::string::npos) << warnings[1];
 }
 
-TEST_F(LocationDataLoaderTest, ANegativePriceWithoutOneInTheTableIsReported)
+TEST_F(LocationDataLoaderTests, ANegativePriceWithoutOneInTheTableIsReported)
 {
     engine::Json saved = SavedCopyOf(*_config);
     saved["ProducerDatas"][0]["ID"] = "OldCups"; // not in the table, which then adds its own cups
@@ -215,7 +216,7 @@ TEST_F(LocationDataLoaderTest, ANegativePriceWithoutOneInTheTableIsReported)
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "refused"));
 }
 
-TEST_F(LocationDataLoaderTest, ProducerWithNullIdIsSkippedAndTheOthersKeepTheirLevels)
+TEST_F(LocationDataLoaderTests, ProducerWithNullIdIsSkippedAndTheOthersKeepTheirLevels)
 {
     cafe::test::WriteFile(_dir.File("locationData.json"), R"({"ID": "Mine", "ProducerDatas": [)" +
                                                               SavedProducer("null", 1) + ", " +
@@ -232,7 +233,7 @@ TEST_F(LocationDataLoaderTest, ProducerWithNullIdIsSkippedAndTheOthersKeepTheirL
     EXPECT_FALSE(std::filesystem::exists(_dir.File("locationData.json.broken")));
 }
 
-TEST_F(LocationDataLoaderTest, DeeplyNestedFileIsKeptAsideAndTheLocationRecreated)
+TEST_F(LocationDataLoaderTests, DeeplyNestedFileIsKeptAsideAndTheLocationRecreated)
 {
     const std::string nested =
         R"({"ID": "Mine", "ProducerDatas": )" + std::string(65000, '[') + std::string(65000, ']') + "}";
@@ -246,7 +247,7 @@ TEST_F(LocationDataLoaderTest, DeeplyNestedFileIsKeptAsideAndTheLocationRecreate
     EXPECT_NE(console.Lines()[0].find("limit of 512 levels"), std::string::npos) << console.Lines()[0];
 }
 
-TEST_F(LocationDataLoaderTest, FileThatCannotBeReadIsNeitherRecreatedNorMovedAside)
+TEST_F(LocationDataLoaderTests, FileThatCannotBeReadIsNeitherRecreatedNorMovedAside)
 {
     std::filesystem::create_directory(_dir.File("locationData.json"));
     engine::ConsoleCapture console;
@@ -256,7 +257,7 @@ TEST_F(LocationDataLoaderTest, FileThatCannotBeReadIsNeitherRecreatedNorMovedAsi
     EXPECT_EQ(_writes.Take(), 0) << "nothing may be saved over it";
 }
 
-TEST_F(LocationDataLoaderTest, BrokenFileThatCannotBeMovedAsideIsLeftAsItIs)
+TEST_F(LocationDataLoaderTests, BrokenFileThatCannotBeMovedAsideIsLeftAsItIs)
 {
     const std::string broken = R"({"ID": "Mine", "ProducerDatas": [{"ID": "A", "Level": "two"}]})";
     cafe::test::WriteFile(_dir.File("locationData.json"), broken);

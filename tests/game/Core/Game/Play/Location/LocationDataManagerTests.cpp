@@ -26,7 +26,7 @@ std::vector<std::string> Ids(const ProducerList& producers)
     return ids;
 }
 
-class LocationDataManagerTest : public ::testing::Test
+class LocationDataManagerTests : public ::testing::Test
 {
 protected:
     void SetUp() override { _project.Start(); }
@@ -45,7 +45,7 @@ protected:
     cafe::test::FileWriteCounter _writes{_project.Data().Path(), "locationData.json"};
 };
 
-TEST_F(LocationDataManagerTest, NothingIsLoadedAtStartAndTheFirstReadCreatesTheFileOnce)
+TEST_F(LocationDataManagerTests, NothingIsLoadedAtStartAndTheFirstReadCreatesTheFileOnce)
 {
     EXPECT_EQ(_writes.Take(), 0) << "the location is loaded on first use, not at start-up";
     const auto first = Location().LocationFileData();
@@ -54,7 +54,7 @@ TEST_F(LocationDataManagerTest, NothingIsLoadedAtStartAndTheFirstReadCreatesTheF
     EXPECT_EQ(_writes.Take(), 0);
 }
 
-TEST_F(LocationDataManagerTest, UnlockedAndLockedSplitAtTheUnlockLevel)
+TEST_F(LocationDataManagerTests, UnlockedAndLockedSplitAtTheUnlockLevel)
 {
     Profiles().ProfileData()->SetLevelIndex(3);
     EXPECT_EQ(Ids(Location().GetUnlockedProducers()),
@@ -84,7 +84,7 @@ TEST_F(LocationDataManagerTest, UnlockedAndLockedSplitAtTheUnlockLevel)
     EXPECT_EQ(Location().GetUnlockedProducers().size(), stored.size());
 }
 
-TEST_F(LocationDataManagerTest, CanUpgradeUntilTheLastLevel)
+TEST_F(LocationDataManagerTests, CanUpgradeUntilTheLastLevel)
 {
     EXPECT_FALSE(Location().CanUpgradeIngredientProducer("CupStack"))
         << "a single item can never be upgraded";
@@ -95,7 +95,7 @@ TEST_F(LocationDataManagerTest, CanUpgradeUntilTheLastLevel)
     EXPECT_FALSE(Location().CanUpgradeIngredientProducer("EspressoMachine")) << "level N - 1 is the last";
 }
 
-TEST_F(LocationDataManagerTest, UpgradeWritesOnceBeforeTheSignal)
+TEST_F(LocationDataManagerTests, UpgradeWritesOnceBeforeTheSignal)
 {
     (void)Location().LocationFileData();
     (void)_writes.Take();
@@ -116,7 +116,7 @@ TEST_F(LocationDataManagerTest, UpgradeWritesOnceBeforeTheSignal)
     EXPECT_EQ(_project.LocationConfig().ProducerDatas()[1]->Level(), 0) << "the asset keeps its level";
 }
 
-TEST_F(LocationDataManagerTest, UnknownProducerFailsAndChangesNothing)
+TEST_F(LocationDataManagerTests, UnknownProducerFailsAndChangesNothing)
 {
     (void)Location().LocationFileData();
     (void)_writes.Take();
@@ -127,7 +127,7 @@ TEST_F(LocationDataManagerTest, UnknownProducerFailsAndChangesNothing)
     EXPECT_TRUE(upgrades.Fired().empty());
 }
 
-TEST_F(LocationDataManagerTest, ResetWritesThreeTimesAndTheNextReadRecreates)
+TEST_F(LocationDataManagerTests, ResetWritesThreeTimesAndTheNextReadRecreates)
 {
     Location().UpgradeIngredientProducerLevel("EspressoMachine");
     EXPECT_EQ(_writes.Take(), 2) << "creation, then the upgrade";
@@ -140,7 +140,7 @@ TEST_F(LocationDataManagerTest, ResetWritesThreeTimesAndTheNextReadRecreates)
     EXPECT_EQ((*recreated->ProducerDatas())[1]->Level(), 0) << "every producer back at its authored level";
 }
 
-TEST_F(LocationDataManagerTest, ResetWithoutAHeldRecordLoadsItFirst)
+TEST_F(LocationDataManagerTests, ResetWithoutAHeldRecordLoadsItFirst)
 {
     Profiles().ResetData();
     EXPECT_EQ(_writes.Take(), 4) << "the first read creates (1), then the reset writes 3";

@@ -32,7 +32,7 @@ LevelConfig Levels(const nlohmann::json& ingredientViews)
     return config;
 }
 
-class IngredientViewSpawnerTest : public cafe::test::PlayViewsFixture
+class IngredientViewSpawnerTests : public cafe::test::PlayViewsFixture
 {
 protected:
     void Use(const nlohmann::json& ingredientViews)
@@ -69,7 +69,7 @@ protected:
     engine::GameObject* _root = nullptr;
 };
 
-TEST_F(IngredientViewSpawnerTest, TheFirstEntryOfTheTypeIsUsedUnderTheRootInItsLocalSpace)
+TEST_F(IngredientViewSpawnerTests, TheFirstEntryOfTheTypeIsUsedUnderTheRootInItsLocalSpace)
 {
     Use({{{"Type", "Espresso"}, {"Template", "Play/Icons/Espresso"}},
          {{"Type", "Cup"}, {"Template", "Play/Icons/Cup"}},
@@ -84,7 +84,7 @@ TEST_F(IngredientViewSpawnerTest, TheFirstEntryOfTheTypeIsUsedUnderTheRootInItsL
         << "the template's own local placement applies relative to the root";
 }
 
-TEST_F(IngredientViewSpawnerTest, TenCallsGiveTenIcons)
+TEST_F(IngredientViewSpawnerTests, TenCallsGiveTenIcons)
 {
     Use({{{"Type", "Croissant"}, {"Template", "Play/Icons/Croissant"}}});
     std::vector<engine::Task<engine::GameObject*>> tasks;
@@ -99,7 +99,7 @@ TEST_F(IngredientViewSpawnerTest, TenCallsGiveTenIcons)
     EXPECT_EQ(Icons(), std::vector<std::string>(10, "IconCroissant"));
 }
 
-TEST_F(IngredientViewSpawnerTest, AnIngredientWithoutIconFailsTheTaskAndMakesNothing)
+TEST_F(IngredientViewSpawnerTests, AnIngredientWithoutIconFailsTheTaskAndMakesNothing)
 {
     Use({{{"Type", "Cup"}, {"Template", "Play/Icons/Cup"}}});
     auto task = _spawner->SpawnIngredient(IngredientType::Cake, &_root->Transform());
@@ -117,7 +117,7 @@ TEST_F(IngredientViewSpawnerTest, AnIngredientWithoutIconFailsTheTaskAndMakesNot
     EXPECT_TRUE(Icons().empty());
 }
 
-TEST_F(IngredientViewSpawnerTest, AGoneRootFailsTheTaskInsteadOfPlacingTheIconAtTheScenesTop)
+TEST_F(IngredientViewSpawnerTests, AGoneRootFailsTheTaskInsteadOfPlacingTheIconAtTheScenesTop)
 {
     Use({{{"Type", "Cup"}, {"Template", "Play/Icons/Cup"}}});
     engine::Handle<engine::Transform> gone(&_root->Transform());
@@ -130,7 +130,7 @@ TEST_F(IngredientViewSpawnerTest, AGoneRootFailsTheTaskInsteadOfPlacingTheIconAt
 }
 
 // One icon template per ingredient type, each an image of its own.
-TEST_F(IngredientViewSpawnerTest, EveryIngredientHasAnAuthoredIcon)
+TEST_F(IngredientViewSpawnerTests, EveryIngredientHasAnAuthoredIcon)
 {
     nlohmann::json views = nlohmann::json::array();
     for (const auto& [name, type] : engine::assets::EnumNames<IngredientType>::Values)

@@ -1,9 +1,9 @@
+#include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/UI/PlayUIRoot.h"
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/ReadContext.h"
 #include "engine/core/Runtime.h"
-#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +17,15 @@ namespace
 using Core::Game::Play::UI::GuestSeat;
 using Core::Game::Play::UI::PlayUIRoot;
 
-class PlayUIRootTest : public ::testing::Test
+class PlayUIRootTests : public ::testing::Test
 {
 protected:
-    PlayUIRootTest() { Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register(); }
+    PlayUIRootTests() { Core::Game::GameEntry::RegisterTypes(); }
 
     engine::Runtime _runtime;
 };
 
-TEST_F(PlayUIRootTest, SeatsAndSpawnPointFollowTheirTransforms)
+TEST_F(PlayUIRootTests, SeatsAndSpawnPointFollowTheirTransforms)
 {
     auto& root = engine::GameObject::Create("PlayUIRoot");
     auto& spawn = engine::GameObject::Create("Spawn", &root.Transform());
@@ -64,7 +64,7 @@ TEST_F(PlayUIRootTest, SeatsAndSpawnPointFollowTheirTransforms)
     EXPECT_FLOAT_EQ(playRoot.GuestSpawnPoint().x, -50.0f);
 }
 
-TEST_F(PlayUIRootTest, MissingPlacesNameWhatToAuthor)
+TEST_F(PlayUIRootTests, MissingPlacesNameWhatToAuthor)
 {
     auto& root = engine::GameObject::Create("PlayUIRoot");
     auto& playRoot = root.AddComponent<PlayUIRoot>();

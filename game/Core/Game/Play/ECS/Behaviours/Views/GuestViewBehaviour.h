@@ -3,17 +3,12 @@
 #include "engine/assets/TypeRegistrar.h"
 #include "engine/core/Handle.h"
 #include "engine/ecs/EntityEvents.h"
+#include "engine/ui/Forward.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Common/EntityViewBehaviour.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Views/GuestState.h"
 
 #include <string>
 #include <vector>
-
-namespace engine::ui
-{
-class Animator;
-class Canvas;
-} // namespace engine::ui
 
 namespace Play::ECS
 {

@@ -4,31 +4,18 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/di/Injectable.h"
+#include "engine/ui/Forward.h"
 #include "game/Common/SoundManager.h"
 #include "engine/ecs/EntityEvents.h"
 #include "game/Core/Game/Play/Configs/OrderDataItem.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Common/EntityViewBehaviour.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/Game/UI/Forward.h"
 #include "game/Sources/Generated/Game/GameContext.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Views/IngredientProducerState.h"
 
 #include <memory>
 #include <string>
-
-namespace engine::ui
-{
-class Button;
-class Image;
-} // namespace engine::ui
-
-namespace Core::Game::Play::Location::Data
-{
-class IngredientProducerData;
-}
-
-namespace Core::Game::UI::Common
-{
-class StateViewContainer;
-}
 
 namespace Play::ECS
 {

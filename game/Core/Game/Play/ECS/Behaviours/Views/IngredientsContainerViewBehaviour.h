@@ -3,6 +3,7 @@
 #include "engine/assets/TypeRegistrar.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Injectable.h"
+#include "engine/ui/Forward.h"
 #include "game/Common/SoundManager.h"
 #include "engine/reactive/ClickStream.h"
 #include "engine/reactive/Subscription.h"
@@ -12,12 +13,6 @@
 
 #include <memory>
 #include <vector>
-
-namespace engine::ui
-{
-class Button;
-struct PointerEventData;
-} // namespace engine::ui
 
 namespace Core::Game::Play::ECS::Behaviours::Views
 {

@@ -3,13 +3,9 @@
 #include "engine/assets/TypeRegistrar.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Injectable.h"
+#include "engine/ui/Forward.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Common/EntityViewBehaviour.h"
 #include "game/Sources/Generated/Game/GameContext.h"
-
-namespace engine::ui
-{
-class Image;
-}
 
 namespace Core::Game::Play::ECS::Behaviours::Views
 {

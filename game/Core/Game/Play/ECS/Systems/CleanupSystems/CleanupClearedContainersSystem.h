@@ -2,11 +2,7 @@
 
 #include "engine/di/Container.h"
 #include "game/Core/Game/Play/ECS/Systems/CleanupSystems/GroupCleanupSystem.h"
-
-namespace Core::Game::Play::ECS::Systems::ReactiveSystems
-{
-class StoreIngredientsIntoContainersSystem;
-} // namespace Core::Game::Play::ECS::Systems::ReactiveSystems
+#include "game/Core/Game/Play/Forward.h"
 
 namespace Core::Game::Play::ECS::Systems::CleanupSystems
 {

@@ -4,30 +4,13 @@
 #include "engine/di/IDisposable.h"
 #include "engine/di/IInitializable.h"
 #include "engine/ecs/IExecuteSystem.h"
+#include "engine/signals/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/Signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
 #include "game/Sources/Generated/Game/GameContext.h"
 
 #include <vector>
-
-namespace engine::signals
-{
-class SignalBus;
-} // namespace engine::signals
-
-namespace Core::Signals
-{
-class UpdateLevelSystemExecutionStateSignal;
-} // namespace Core::Signals
-
-namespace Core::Game::Play
-{
-class LevelStateHandler;
-} // namespace Core::Game::Play
-
-namespace Core::Game::Play::Configs
-{
-class LevelDataProvider;
-} // namespace Core::Game::Play::Configs
 
 namespace Core::Game::Play::ECS::Systems::ExecuteSystems
 {

@@ -1,46 +1,19 @@
 #pragma once
 
+#include "engine/core/Forward.h"
 #include "engine/core/Handle.h"
 #include "engine/di/Container.h"
 #include "engine/di/IDisposable.h"
 #include "engine/ecs/IExecuteSystem.h"
+#include "engine/signals/Forward.h"
 #include "engine/tasks/Task.h"
+#include "game/Core/Game/Play/Forward.h"
+#include "game/Core/Signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
 #include "game/Sources/Generated/Game/GameContext.h"
 
 #include <memory>
 #include <vector>
-
-namespace engine
-{
-class Transform;
-} // namespace engine
-
-namespace engine::signals
-{
-class SignalBus;
-} // namespace engine::signals
-
-namespace Core::Signals
-{
-class UpdateLevelSystemExecutionStateSignal;
-} // namespace Core::Signals
-
-namespace Core::Game::Play
-{
-class LevelOrdersManager;
-class LevelStateHandler;
-} // namespace Core::Game::Play
-
-namespace Core::Game::Play::Configs
-{
-class LevelDataProvider;
-} // namespace Core::Game::Play::Configs
-
-namespace Core::Game::Play::UI
-{
-class PlayUIRoot;
-} // namespace Core::Game::Play::UI
 
 namespace Core::Game::Play::ECS::Systems::ExecuteSystems
 {

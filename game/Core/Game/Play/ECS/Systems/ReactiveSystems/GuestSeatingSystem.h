@@ -2,17 +2,9 @@
 
 #include "engine/di/Container.h"
 #include "engine/ecs/ReactiveSystem.h"
+#include "engine/signals/Forward.h"
+#include "game/Core/Game/Play/Forward.h"
 #include "game/Sources/Generated/Game/GameContext.h"
-
-namespace engine::signals
-{
-class SignalBus;
-} // namespace engine::signals
-
-namespace Core::Game::Play::UI
-{
-class PlayUIRoot;
-} // namespace Core::Game::Play::UI
 
 namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {

@@ -1,19 +1,10 @@
 #pragma once
 
 #include "engine/ecs/ReactiveSystem.h"
+#include "game/Common/Forward.h"
 #include "game/Core/Game/Play/Configs/OrderDataItem.h"
+#include "game/Core/Game/Play/Forward.h"
 #include "game/Sources/Generated/Game/GameContext.h"
-
-namespace Common
-{
-class SoundManager;
-} // namespace Common
-
-namespace Core::Game::Play
-{
-class LevelOrdersManager;
-class LevelStateHandler;
-} // namespace Core::Game::Play
 
 namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {

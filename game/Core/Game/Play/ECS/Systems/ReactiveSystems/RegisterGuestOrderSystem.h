@@ -2,12 +2,8 @@
 
 #include "engine/di/Container.h"
 #include "engine/ecs/ReactiveSystem.h"
+#include "game/Core/Game/Play/Forward.h"
 #include "game/Sources/Generated/Game/GameContext.h"
-
-namespace Core::Game::Play
-{
-class LevelOrdersManager;
-} // namespace Core::Game::Play
 
 namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {

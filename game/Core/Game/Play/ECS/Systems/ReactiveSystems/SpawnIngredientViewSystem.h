@@ -5,15 +5,11 @@
 #include "engine/ecs/ReactiveSystem.h"
 #include "engine/tasks/Task.h"
 #include "game/Core/Game/Play/Configs/IngredientType.h"
+#include "game/Core/Game/Play/Forward.h"
 #include "game/Sources/Generated/Game/GameContext.h"
 
 #include <memory>
 #include <vector>
-
-namespace Core::Game::Play::UI
-{
-class IngredientViewSpawner;
-} // namespace Core::Game::Play::UI
 
 namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {

@@ -5,16 +5,12 @@
 #include "engine/ecs/ReactiveSystem.h"
 #include "game/Core/Game/Play/Configs/IngredientType.h"
 #include "game/Core/Game/Play/Configs/OrderDataItem.h"
+#include "game/Core/Game/Play/Forward.h"
 #include "game/Sources/Generated/Game/GameContext.h"
 
 #include <memory>
 #include <utility>
 #include <vector>
-
-namespace Core::Game::Play::Configs
-{
-class LevelDataProvider;
-} // namespace Core::Game::Play::Configs
 
 namespace Core::Game::Play::ECS::Systems::ReactiveSystems
 {

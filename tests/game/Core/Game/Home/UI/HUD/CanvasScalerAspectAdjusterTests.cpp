@@ -18,14 +18,14 @@ struct AspectCase
     float Match;
 };
 
-class CanvasScalerAspectAdjusterTest : public ::testing::TestWithParam<AspectCase>
+class CanvasScalerAspectAdjusterTests : public ::testing::TestWithParam<AspectCase>
 {
 protected:
-    ~CanvasScalerAspectAdjusterTest() override { engine::Screen::SetSize(1920, 1080); }
+    ~CanvasScalerAspectAdjusterTests() override { engine::Screen::SetSize(1920, 1080); }
     engine::Runtime Runtime;
 };
 
-TEST_P(CanvasScalerAspectAdjusterTest, FitsTheReferenceOnTheScreenAndFollowsTheScreensShape)
+TEST_P(CanvasScalerAspectAdjusterTests, FitsTheReferenceOnTheScreenAndFollowsTheScreensShape)
 {
     const AspectCase& row = GetParam();
     engine::Screen::SetSize(row.Width, row.Height);
@@ -48,12 +48,12 @@ TEST_P(CanvasScalerAspectAdjusterTest, FitsTheReferenceOnTheScreenAndFollowsTheS
     EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), 0.0f) << "a square screen is narrower than 16:9";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerAspectAdjusterTest,
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerAspectAdjusterTests,
                          ::testing::Values(AspectCase{1920, 1080, 1.0f}, AspectCase{2520, 1080, 1.0f},
                                            AspectCase{1024, 768, 0.0f}, AspectCase{1280, 800, 0.0f},
                                            AspectCase{1080, 1920, 0.0f}));
 
-TEST(CanvasScalerAspectAdjusterMissingTest, WithoutAScalerItLogsTheErrorAndChangesNothing)
+TEST(CanvasScalerAspectAdjusterMissingTests, WithoutAScalerItLogsTheErrorAndChangesNothing)
 {
     engine::Runtime runtime;
     engine::GameObject::Create("Canvas").AddComponent<CanvasScalerAspectAdjuster>();

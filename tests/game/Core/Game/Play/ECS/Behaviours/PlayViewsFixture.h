@@ -15,8 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "game/Common/SoundManager.h"
-#include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
-#include "game/Core/UI/UIComponentTypes.h"
+#include "game/Core/Game/GameEntry.h"
 #include "game/Sources/Generated/Game/GameContext.h"
 #include "support/GameProject.h"
 
@@ -45,8 +44,7 @@ protected:
         Game.Start();
         engine::Screen::SetSize(1920, 1080);
         engine::ui::InstallUi(Game.Runtime());
-        Core::UI::UIComponentTypes::Register();
-        Core::Game::Play::ECS::Behaviours::PlayViewComponentTypes::Register();
+        Core::Game::GameEntry::RegisterTypes();
         Scene.BindInstance(Game.Resolve<Common::SoundManager>());
         Scene.BindInstance(World);
 

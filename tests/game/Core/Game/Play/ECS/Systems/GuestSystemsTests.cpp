@@ -20,7 +20,7 @@ using Core::Game::Play::ECS::Systems::ExecuteSystems::SpawnGuestsSystem;
 using Core::Signals::UpdateLevelSystemExecutionStateSignal;
 using leveltest::IngredientType;
 
-class GuestSystemsTest : public leveltest::LevelSceneFixture
+class GuestSystemsTests : public leveltest::LevelSceneFixture
 {
 protected:
     SpawnGuestsSystem& Spawner() { return Scene->Resolve<SpawnGuestsSystem>(); }
@@ -53,7 +53,7 @@ protected:
     }
 };
 
-TEST_F(GuestSystemsTest, AFalseSignalFreezesTheCountdownAndATrueOneResumesIt)
+TEST_F(GuestSystemsTests, AFalseSignalFreezesTheCountdownAndATrueOneResumesIt)
 {
     Start(0);
     Frame(); // the level starts and the first guest's spawn begins at once
@@ -72,7 +72,7 @@ TEST_F(GuestSystemsTest, AFalseSignalFreezesTheCountdownAndATrueOneResumesIt)
     EXPECT_GT(Spawner().TimeToSpawn(), running - 0.02f);
 }
 
-TEST_F(GuestSystemsTest, TheCountdownWaitsWhileEverySeatIsTaken)
+TEST_F(GuestSystemsTests, TheCountdownWaitsWhileEverySeatIsTaken)
 {
     Start(0); // four orders, six seats, an interval of 1 to 2 s
     ASSERT_TRUE(WaitForAnOrder());
@@ -98,7 +98,7 @@ TEST_F(GuestSystemsTest, TheCountdownWaitsWhileEverySeatIsTaken)
     EXPECT_LT(Spawner().TimeToSpawn(), waiting) << "a free seat lets it run again";
 }
 
-TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanSeatsAreFree)
+TEST_F(GuestSystemsTests, NoMoreGuestsAreUnderWayThanSeatsAreFree)
 {
     Start(2); // interval 0, eight orders, six seats
     Frames(120);
@@ -109,7 +109,7 @@ TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanSeatsAreFree)
     EXPECT_TRUE(Journal.Entries.size() == 1) << "no failure ended the level";
 }
 
-TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanOrdersWaitAndOneTemplateRepeats)
+TEST_F(GuestSystemsTests, NoMoreGuestsAreUnderWayThanOrdersWaitAndOneTemplateRepeats)
 {
     Start(3); // interval 0, two orders, one template
     Frames(120);
@@ -119,7 +119,7 @@ TEST_F(GuestSystemsTest, NoMoreGuestsAreUnderWayThanOrdersWaitAndOneTemplateRepe
     EXPECT_TRUE(Orders().OrdersToAssign.empty());
 }
 
-TEST_F(GuestSystemsTest, AGuestStartsAndWalksAtTheSpawnPointsHeight)
+TEST_F(GuestSystemsTests, AGuestStartsAndWalksAtTheSpawnPointsHeight)
 {
     Start(0);
     // The template's own height (0) differs from the spawn point's.
@@ -133,7 +133,7 @@ TEST_F(GuestSystemsTest, AGuestStartsAndWalksAtTheSpawnPointsHeight)
     EXPECT_FLOAT_EQ(guest.LocalPosition().y, 123.0f) << "the walk to the seat keeps the height";
 }
 
-TEST_F(GuestSystemsTest, EachGuestTakesAFreeSeatDrawnAtRandom)
+TEST_F(GuestSystemsTests, EachGuestTakesAFreeSeatDrawnAtRandom)
 {
     Start(2); // six guests for six seats
     Frames(240);
@@ -155,7 +155,7 @@ TEST_F(GuestSystemsTest, EachGuestTakesAFreeSeatDrawnAtRandom)
     EXPECT_NE(seats, (std::vector<int>{0, 1, 2, 3, 4, 5})) << "the seats are not taken in the hall's order";
 }
 
-TEST_F(GuestSystemsTest, WithTwoTemplatesTheGuestsAlternate)
+TEST_F(GuestSystemsTests, WithTwoTemplatesTheGuestsAlternate)
 {
     Start(2);
     Frames(120);
@@ -167,7 +167,7 @@ TEST_F(GuestSystemsTest, WithTwoTemplatesTheGuestsAlternate)
     }
 }
 
-TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
+TEST_F(GuestSystemsTests, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
 {
     Start(3);
     ASSERT_TRUE(WaitForAnOrder());
@@ -194,7 +194,7 @@ TEST_F(GuestSystemsTest, AServedGuestLeavesOnTheNextFrameAndFreesItsSeatAtOnce)
         << "and its view with it: " << ::testing::PrintToString(GuestObjects());
 }
 
-TEST_F(GuestSystemsTest, ASeatedGuestsBubbleShowsItsOrdersIconsInListOrder)
+TEST_F(GuestSystemsTests, ASeatedGuestsBubbleShowsItsOrdersIconsInListOrder)
 {
     Start(0);
     GameEntity* guest = nullptr;
@@ -227,7 +227,7 @@ TEST_F(GuestSystemsTest, ASeatedGuestsBubbleShowsItsOrdersIconsInListOrder)
     EXPECT_EQ(shown, (std::vector<std::string>{"IconCup", "IconEspresso", "IconCake"}));
 }
 
-TEST_F(GuestSystemsTest, AfterTheLevelsEndATrueSignalRestartsNoSpawning)
+TEST_F(GuestSystemsTests, AfterTheLevelsEndATrueSignalRestartsNoSpawning)
 {
     Start(2); // eight orders for six seats
     ASSERT_TRUE(WaitForAnOrder());

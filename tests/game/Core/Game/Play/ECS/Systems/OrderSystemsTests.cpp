@@ -13,10 +13,10 @@ using cafe::test::LevelJson;
 using cafe::test::LevelWorld;
 
 // Order assignment and registration over guests made by hand as their views make them.
-class OrderSystemsTest : public ::testing::Test
+class OrderSystemsTests : public ::testing::Test
 {
 protected:
-    OrderSystemsTest() : Level(LevelJson({{"Cup"}, {"Cup", "Cup"}, {"Cup", "Espresso", "MilkCow"}}))
+    OrderSystemsTests() : Level(LevelJson({{"Cup"}, {"Cup", "Cup"}, {"Cup", "Espresso", "MilkCow"}}))
     {
         Systems.Add(std::make_shared<ReactiveSystems::AssignOrderToGuestSystem>(Level.World, Level.Orders()));
         Systems.Add(std::make_shared<ReactiveSystems::RegisterGuestOrderSystem>(Level.World, Level.Orders()));
@@ -33,7 +33,7 @@ protected:
     Feature Systems;
 };
 
-TEST_F(OrderSystemsTest, GuestsMadeInOneFrameGetTheQueuesOrdersInCreationOrderPricedOnce)
+TEST_F(OrderSystemsTests, GuestsMadeInOneFrameGetTheQueuesOrdersInCreationOrderPricedOnce)
 {
     const auto queue = Level.Orders().OrdersToAssign;
     GameEntity& first = NewGuest();
@@ -49,7 +49,7 @@ TEST_F(OrderSystemsTest, GuestsMadeInOneFrameGetTheQueuesOrdersInCreationOrderPr
     EXPECT_EQ(queue[0]->RewardAmount, reward) << "the reward is fixed when the order is handed out";
 }
 
-TEST_F(OrderSystemsTest, ArrivalFilesOneIngredientAsSingleAndTwoOrMoreAsMultiple)
+TEST_F(OrderSystemsTests, ArrivalFilesOneIngredientAsSingleAndTwoOrMoreAsMultiple)
 {
     std::vector<GameEntity*> guests = {&NewGuest(), &NewGuest(), &NewGuest()};
     Systems.Execute();

@@ -38,10 +38,10 @@ std::shared_ptr<OrderDataItem> Order(std::vector<IngredientType> ingredients, in
 // The three serving systems and the producer and container cleanups, in the frame's order, over
 // a level whose dishes are (Cup, Espresso), (Cup, Espresso, MilkCow), (Cup, MilkPlant) and
 // (Croissant).
-class ServingSystemsTest : public ::testing::Test
+class ServingSystemsTests : public ::testing::Test
 {
 protected:
-    ServingSystemsTest()
+    ServingSystemsTests()
         : Level(LevelJson(
               {{"Cup", "Espresso"}, {"Cup", "Espresso", "MilkCow"}, {"Cup", "MilkPlant"}, {"Croissant"}}))
     {
@@ -86,7 +86,7 @@ protected:
     Feature Systems;
 };
 
-TEST_F(ServingSystemsTest, ContainersAcceptWhatContinuesALevelDish)
+TEST_F(ServingSystemsTests, ContainersAcceptWhatContinuesALevelDish)
 {
     GameEntity& container = Level.Container();
     Build();
@@ -109,7 +109,7 @@ TEST_F(ServingSystemsTest, ContainersAcceptWhatContinuesALevelDish)
     }
 }
 
-TEST_F(ServingSystemsTest, AClearedContainerAcceptsTheFirstIngredientsAgainAfterTheFramesCleanup)
+TEST_F(ServingSystemsTests, AClearedContainerAcceptsTheFirstIngredientsAgainAfterTheFramesCleanup)
 {
     GameEntity& container = Level.Container({IT::Cup, IT::MilkPlant});
     GameEntity& producer = Level.Producer();
@@ -127,7 +127,7 @@ TEST_F(ServingSystemsTest, AClearedContainerAcceptsTheFirstIngredientsAgainAfter
     EXPECT_EQ(Content(container), (std::vector<IT>{IT::Cup})) << "the next cup goes into it";
 }
 
-TEST_F(ServingSystemsTest, AnOfferGoesIntoTheFirstContainerThatAcceptsIt)
+TEST_F(ServingSystemsTests, AnOfferGoesIntoTheFirstContainerThatAcceptsIt)
 {
     GameEntity& first = Level.Container({IT::Cup, IT::MilkPlant});
     GameEntity& second = Level.Container();
@@ -146,7 +146,7 @@ TEST_F(ServingSystemsTest, AnOfferGoesIntoTheFirstContainerThatAcceptsIt)
     EXPECT_FALSE(producer.hasPlayECSCollectedIngredient());
 }
 
-TEST_F(ServingSystemsTest, ASingleIngredientOrderIsServedBeforeAnyContainerIsTried)
+TEST_F(ServingSystemsTests, ASingleIngredientOrderIsServedBeforeAnyContainerIsTried)
 {
     GameEntity& container = Level.Container();
     GameEntity& producer = Level.Producer();
@@ -162,7 +162,7 @@ TEST_F(ServingSystemsTest, ASingleIngredientOrderIsServedBeforeAnyContainerIsTri
     EXPECT_EQ(Level.Orders().OrdersLeft, 3);
 }
 
-TEST_F(ServingSystemsTest, AnOfferNobodyTakesLeavesItsProducerReady)
+TEST_F(ServingSystemsTests, AnOfferNobodyTakesLeavesItsProducerReady)
 {
     Level.Container({IT::Croissant});
     GameEntity& producer = Level.Producer();
@@ -173,7 +173,7 @@ TEST_F(ServingSystemsTest, AnOfferNobodyTakesLeavesItsProducerReady)
     EXPECT_FALSE(producer.hasPlayECSCollectedIngredient()) << "nothing took it";
 }
 
-TEST_F(ServingSystemsTest, OnlyTheFirstOfferOfAKindPerFrameIsHandled)
+TEST_F(ServingSystemsTests, OnlyTheFirstOfferOfAKindPerFrameIsHandled)
 {
     GameEntity& container = Level.Container();
     GameEntity& cups = Level.Producer();
@@ -200,7 +200,7 @@ TEST_F(ServingSystemsTest, OnlyTheFirstOfferOfAKindPerFrameIsHandled)
     EXPECT_TRUE(waiting.hasPlayECSServedGuest());
 }
 
-TEST_F(ServingSystemsTest, AnAssembledDishGoesToTheFirstExactlyMatchingOrder)
+TEST_F(ServingSystemsTests, AnAssembledDishGoesToTheFirstExactlyMatchingOrder)
 {
     GameEntity& container = Level.Container({IT::Cup, IT::Espresso});
     Build();
@@ -223,7 +223,7 @@ TEST_F(ServingSystemsTest, AnAssembledDishGoesToTheFirstExactlyMatchingOrder)
     EXPECT_EQ(Accepts(container), (std::set<IT>{IT::Cup})) << "accepting the first ingredients again";
 }
 
-TEST_F(ServingSystemsTest, AfterAVacatedPositionTheNextFiledGuestIsServedFirst)
+TEST_F(ServingSystemsTests, AfterAVacatedPositionTheNextFiledGuestIsServedFirst)
 {
     GameEntity& producer = Level.Producer();
     Build();
@@ -244,11 +244,11 @@ TEST_F(ServingSystemsTest, AfterAVacatedPositionTheNextFiledGuestIsServedFirst)
 // Both ways of serving end the level with the last order: when the dish is announced and the
 // level ends, the order is already rewarded (the HUD and the finish read the coins) and the
 // guest not yet served.
-class LastOrderTest : public ServingSystemsTest, public ::testing::WithParamInterface<bool>
+class LastOrderTests : public ServingSystemsTests, public ::testing::WithParamInterface<bool>
 {
 };
 
-TEST_P(LastOrderTest, EndsTheLevelRewardedBeforeTheGuestIsMarkedServed)
+TEST_P(LastOrderTests, EndsTheLevelRewardedBeforeTheGuestIsMarkedServed)
 {
     const bool assembled = GetParam();
     GameEntity* container = assembled ? &Level.Container({IT::Cup, IT::Espresso}) : nullptr;
@@ -282,7 +282,7 @@ TEST_P(LastOrderTest, EndsTheLevelRewardedBeforeTheGuestIsMarkedServed)
     EXPECT_TRUE(guest.hasPlayECSServedGuest());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWays, LastOrderTest, ::testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(BothWays, LastOrderTests, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "AssembledDish" : "SingleIngredient"; });
 
 } // namespace

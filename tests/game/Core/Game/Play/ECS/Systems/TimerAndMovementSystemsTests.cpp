@@ -22,17 +22,17 @@ using Core::Signals::UpdateLevelSystemExecutionStateSignal;
 
 constexpr float DT = 0.25f;
 
-class LevelTimerRunSystemTest : public ::testing::Test
+class LevelTimerRunSystemTests : public ::testing::Test
 {
 protected:
-    explicit LevelTimerRunSystemTest(float levelTime = 1.0f) : Level(LevelJson({{"Cup"}}, levelTime))
+    explicit LevelTimerRunSystemTests(float levelTime = 1.0f) : Level(LevelJson({{"Cup"}}, levelTime))
     {
         Level.Timer();
         Timer = std::make_unique<ExecuteSystems::LevelTimerRunSystem>(Level.World, Level.Bus(),
                                                                       *Level.Provider, *Level.State);
         Timer->Initialize();
     }
-    ~LevelTimerRunSystemTest() override { Timer->Dispose(); }
+    ~LevelTimerRunSystemTests() override { Timer->Dispose(); }
 
     // A frame of DT seconds in which the timer runs.
     void Frame()
@@ -53,7 +53,7 @@ protected:
     cafe::test::SignalRecorder<LevelFinishSignal> Finishes{Level.Bus()};
 };
 
-TEST_F(LevelTimerRunSystemTest, LosesOnTheFirstFrameBelowZeroAfterTheStopSignal)
+TEST_F(LevelTimerRunSystemTests, LosesOnTheFirstFrameBelowZeroAfterTheStopSignal)
 {
     std::vector<std::string> order;
     cafe::test::SignalRecorder<UpdateLevelSystemExecutionStateSignal> states(
@@ -79,7 +79,7 @@ TEST_F(LevelTimerRunSystemTest, LosesOnTheFirstFrameBelowZeroAfterTheStopSignal)
     EXPECT_FLOAT_EQ(TimeLeft(), -DT) << "stopped after the loss";
 }
 
-TEST_F(LevelTimerRunSystemTest, ASecondTrueSignalRestartsAndAFalseOneFreezes)
+TEST_F(LevelTimerRunSystemTests, ASecondTrueSignalRestartsAndAFalseOneFreezes)
 {
     Run(true);
     Frame();
@@ -93,7 +93,7 @@ TEST_F(LevelTimerRunSystemTest, ASecondTrueSignalRestartsAndAFalseOneFreezes)
     EXPECT_FLOAT_EQ(Level.State->TimeLeft, 0.75f);
 }
 
-TEST_F(LevelTimerRunSystemTest, AfterTheLevelHasEndedATrueSignalRestartsNothing)
+TEST_F(LevelTimerRunSystemTests, AfterTheLevelHasEndedATrueSignalRestartsNothing)
 {
     Run(true);
     for (int i = 0; i < 5; ++i)
@@ -113,13 +113,13 @@ TEST_F(LevelTimerRunSystemTest, AfterTheLevelHasEndedATrueSignalRestartsNothing)
 
 // A level time of 0 is refused when the level table is read; the shortest one that runs is
 // shorter than a frame.
-class ZeroTimeTimerTest : public LevelTimerRunSystemTest
+class ZeroTimeTimerTests : public LevelTimerRunSystemTests
 {
 protected:
-    ZeroTimeTimerTest() : LevelTimerRunSystemTest(DT / 4) {}
+    ZeroTimeTimerTests() : LevelTimerRunSystemTests(DT / 4) {}
 };
 
-TEST_F(ZeroTimeTimerTest, ALevelTimeShorterThanAFrameIsLostOnTheFirstRunningFrame)
+TEST_F(ZeroTimeTimerTests, ALevelTimeShorterThanAFrameIsLostOnTheFirstRunningFrame)
 {
     Run(true);
     Frame();
@@ -128,10 +128,10 @@ TEST_F(ZeroTimeTimerTest, ALevelTimeShorterThanAFrameIsLostOnTheFirstRunningFram
 }
 
 // The walk of one entity from x = 0 at speed 10.
-class HorizontalMovementTest : public ::testing::Test
+class HorizontalMovementTests : public ::testing::Test
 {
 protected:
-    HorizontalMovementTest() : Level(LevelJson({{"Cup"}}))
+    HorizontalMovementTests() : Level(LevelJson({{"Cup"}}))
     {
         Walker = &engine::GameObject::Create("Walker");
         Entity = &Level.World.CreateEntity();
@@ -153,7 +153,7 @@ protected:
     int Arrivals = 0;
 };
 
-TEST_F(HorizontalMovementTest, AWalkStepsEveryFrameAndEndsOneFrameAfterItsLastStep)
+TEST_F(HorizontalMovementTests, AWalkStepsEveryFrameAndEndsOneFrameAfterItsLastStep)
 {
     Entity->AddPlayECSStartHorizontalMovement(6.0f, [this] { ++Arrivals; });
     Frame();
@@ -173,7 +173,7 @@ TEST_F(HorizontalMovementTest, AWalkStepsEveryFrameAndEndsOneFrameAfterItsLastSt
     EXPECT_FLOAT_EQ(X(), 7.5f) << "not corrected to the target";
 }
 
-TEST_F(HorizontalMovementTest, AWalkOfZeroLengthGoesLeftForNoTimeAndEndsNextFrame)
+TEST_F(HorizontalMovementTests, AWalkOfZeroLengthGoesLeftForNoTimeAndEndsNextFrame)
 {
     Entity->AddPlayECSStartHorizontalMovement(0.0f, [this] { ++Arrivals; });
     Frame();
@@ -185,7 +185,7 @@ TEST_F(HorizontalMovementTest, AWalkOfZeroLengthGoesLeftForNoTimeAndEndsNextFram
     EXPECT_FLOAT_EQ(X(), 0.0f) << "no step is taken";
 }
 
-TEST_F(HorizontalMovementTest, AnArrivalMayDestroyTheWalker)
+TEST_F(HorizontalMovementTests, AnArrivalMayDestroyTheWalker)
 {
     GameEntity* other = &Level.World.CreateEntity();
     other->AddPlayECSHorizontalMovable(engine::Handle<engine::Transform>(&Walker->Transform()), 10.0f);

@@ -21,7 +21,7 @@ IngredientProducerData Producer(int level, std::vector<IngredientProducerDataUpg
 const std::vector<IngredientProducerDataUpgradeItem> THREE_ITEMS = {
     {3.0f, 5, 20, 2}, {2.5f, 6, 40, 3}, {2.0f, 7, 80, 5}};
 
-TEST(IngredientProducerDataTest, LastLevelReadsLastItemAndNextValuesAreMinusOne)
+TEST(IngredientProducerDataTests, LastLevelReadsLastItemAndNextValuesAreMinusOne)
 {
     const auto producer = Producer(2, THREE_ITEMS);
     EXPECT_EQ(producer.NextProducingTiming(), -1.0f);
@@ -32,7 +32,7 @@ TEST(IngredientProducerDataTest, LastLevelReadsLastItemAndNextValuesAreMinusOne)
     EXPECT_EQ(producer.UpgradePriceDiamonds(), 5);
 }
 
-TEST(IngredientProducerDataTest, NextPriceIsTheNextItemsPriceAsAFloat)
+TEST(IngredientProducerDataTests, NextPriceIsTheNextItemsPriceAsAFloat)
 {
     const auto producer = Producer(1, THREE_ITEMS);
     static_assert(std::is_same_v<decltype(producer.NextPrice()), float>, "NextPrice is a float");
@@ -41,14 +41,14 @@ TEST(IngredientProducerDataTest, NextPriceIsTheNextItemsPriceAsAFloat)
     EXPECT_EQ(producer.CurrentPrice(), 6);
 }
 
-TEST(IngredientProducerDataTest, SingleItemIsAtItsLastLevelFromTheStart)
+TEST(IngredientProducerDataTests, SingleItemIsAtItsLastLevelFromTheStart)
 {
     const auto producer = Producer(0, {{1.0f, 2, 3, 4}});
     EXPECT_EQ(producer.NextProducingTiming(), -1.0f);
     EXPECT_EQ(producer.NextPrice(), -1.0f);
 }
 
-TEST(IngredientProducerDataTest, CopyIsDeepAndKeepsTheLevel)
+TEST(IngredientProducerDataTests, CopyIsDeepAndKeepsTheLevel)
 {
     const auto source = Producer(1, THREE_ITEMS);
     IngredientProducerData copy(source);
@@ -60,7 +60,7 @@ TEST(IngredientProducerDataTest, CopyIsDeepAndKeepsTheLevel)
     EXPECT_EQ(source.Level(), 1);
 }
 
-class LocationFileDataTest : public ::testing::Test
+class LocationFileDataTests : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -73,7 +73,7 @@ protected:
     int _raised = 0;
 };
 
-TEST_F(LocationFileDataTest, CopyOfTheConfigSharesNothingAndRaisesNothing)
+TEST_F(LocationFileDataTests, CopyOfTheConfigSharesNothingAndRaisesNothing)
 {
     LocationFileData data(*_config);
     EXPECT_EQ(data.ID(), "TestCafe");
@@ -90,7 +90,7 @@ TEST_F(LocationFileDataTest, CopyOfTheConfigSharesNothingAndRaisesNothing)
     EXPECT_EQ(_config->ProducerDatas()[1]->Level(), 0) << "the asset keeps its authored level";
 }
 
-TEST_F(LocationFileDataTest, SetRaisesOnlyOnEffectiveChange)
+TEST_F(LocationFileDataTests, SetRaisesOnlyOnEffectiveChange)
 {
     LocationFileData data(*_config);
     data.OnSet.Add([this] { ++_raised; });
@@ -104,7 +104,7 @@ TEST_F(LocationFileDataTest, SetRaisesOnlyOnEffectiveChange)
     EXPECT_EQ(_raised, 2) << "absent to absent raises nothing";
 }
 
-TEST_F(LocationFileDataTest, UpgradeRaisesOnceAndChangesOnlyTheFirstMatch)
+TEST_F(LocationFileDataTests, UpgradeRaisesOnceAndChangesOnlyTheFirstMatch)
 {
     auto list = std::make_shared<ProducerList>();
     list->push_back(std::make_shared<IngredientProducerData>(Producer(0, THREE_ITEMS)));
@@ -126,7 +126,7 @@ TEST_F(LocationFileDataTest, UpgradeRaisesOnceAndChangesOnlyTheFirstMatch)
     EXPECT_EQ(_raised, 1);
 }
 
-TEST_F(LocationFileDataTest, FileFormatAndAbsentMembers)
+TEST_F(LocationFileDataTests, FileFormatAndAbsentMembers)
 {
     LocationFileData data(*_config);
     const std::string text = engine::DumpJson(engine::ToJson(data));

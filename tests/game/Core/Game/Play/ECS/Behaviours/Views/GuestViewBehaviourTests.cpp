@@ -18,7 +18,7 @@ using Core::Game::Play::Configs::OrderDataItem;
 using Core::Game::Play::ECS::Behaviours::Views::GuestState;
 using Core::Game::Play::ECS::Behaviours::Views::GuestViewBehaviour;
 
-class GuestViewTest : public cafe::test::PlayViewsFixture
+class GuestViewTests : public cafe::test::PlayViewsFixture
 {
 protected:
     // As the spawning system does: the template's instance, then Initialize with the world.
@@ -66,7 +66,7 @@ protected:
     }
 };
 
-TEST_F(GuestViewTest, InitializeMakesTheGuestsEntityAndHidesTheBubble)
+TEST_F(GuestViewTests, InitializeMakesTheGuestsEntityAndHidesTheBubble)
 {
     auto& view = Spawn();
     GameEntity* entity = view.Entity();
@@ -94,11 +94,11 @@ struct WalkCase
 
 void PrintTo(const WalkCase& walk, std::ostream* out) { *out << walk.Name; }
 
-class GuestWalkTest : public GuestViewTest, public ::testing::WithParamInterface<WalkCase>
+class GuestWalkTests : public GuestViewTests, public ::testing::WithParamInterface<WalkCase>
 {
 };
 
-TEST_P(GuestWalkTest, TheWalksDirectionGivesTheLook)
+TEST_P(GuestWalkTests, TheWalksDirectionGivesTheLook)
 {
     auto& view = Spawn();
     Walk(view, GetParam().Direction);
@@ -112,13 +112,13 @@ TEST_P(GuestWalkTest, TheWalksDirectionGivesTheLook)
 }
 
 // A seat at the spawn point's x, or to its left, is walked to with the walk-out look.
-INSTANTIATE_TEST_SUITE_P(Directions, GuestWalkTest,
+INSTANTIATE_TEST_SUITE_P(Directions, GuestWalkTests,
                          ::testing::Values(WalkCase{"Right", 1, GuestState::WalkIn},
                                            WalkCase{"Zero", 0, GuestState::WalkOut},
                                            WalkCase{"Left", -1, GuestState::WalkOut}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(GuestViewTest, TheBubbleShowsOnlyOnceOrderedWithIconsInListOrderRepeatsIncluded)
+TEST_F(GuestViewTests, TheBubbleShowsOnlyOnceOrderedWithIconsInListOrderRepeatsIncluded)
 {
     auto& view = Spawn();
     Walk(view, 1);
@@ -137,7 +137,7 @@ TEST_F(GuestViewTest, TheBubbleShowsOnlyOnceOrderedWithIconsInListOrderRepeatsIn
     EXPECT_TRUE(request.Root->IsChildOf(Child(view.GameObject(), "SpeechBubble").Transform()));
 }
 
-TEST_F(GuestViewTest, WalkingOutHidesTheBubbleMirrorsAndDrawsAboveTheOthers)
+TEST_F(GuestViewTests, WalkingOutHidesTheBubbleMirrorsAndDrawsAboveTheOthers)
 {
     auto& view = Spawn();
     Walk(view, 1);
@@ -153,7 +153,7 @@ TEST_F(GuestViewTest, WalkingOutHidesTheBubbleMirrorsAndDrawsAboveTheOthers)
     EXPECT_FLOAT_EQ(CharacterScale(view).x, -1.0f) << "no animation undoes the mirroring";
 }
 
-TEST_F(GuestViewTest, OtherComponentsLeaveTheLookAlone)
+TEST_F(GuestViewTests, OtherComponentsLeaveTheLookAlone)
 {
     auto& view = Spawn();
     view.Entity()->AddPlayECSArrivedGuest(&view);
@@ -163,7 +163,7 @@ TEST_F(GuestViewTest, OtherComponentsLeaveTheLookAlone)
     EXPECT_FLOAT_EQ(CharacterScale(view).x, 1.0f);
 }
 
-TEST_F(GuestViewTest, DestroyViewRemovesTheObjectAtTheEndOfTheFrameAndLeavesTheEntity)
+TEST_F(GuestViewTests, DestroyViewRemovesTheObjectAtTheEndOfTheFrameAndLeavesTheEntity)
 {
     auto& view = Spawn();
     GameEntity* entity = view.Entity();
@@ -179,7 +179,7 @@ TEST_F(GuestViewTest, DestroyViewRemovesTheObjectAtTheEndOfTheFrameAndLeavesTheE
 
 // Every authored guest view template walks in, orders and walks out: its three animation lists
 // name states of its animator, its speed is above 0 and its icon root lies inside its bubble.
-TEST_F(GuestViewTest, EveryAuthoredGuestTemplateTakesAllThreeLooks)
+TEST_F(GuestViewTests, EveryAuthoredGuestTemplateTakesAllThreeLooks)
 {
     int templates = 0;
     for (const auto& [address, file] : engine::assets::AssetCatalog::Current().Addresses())
@@ -211,7 +211,7 @@ TEST_F(GuestViewTest, EveryAuthoredGuestTemplateTakesAllThreeLooks)
     EXPECT_GE(templates, 3) << "the levels need at least three guest view templates";
 }
 
-TEST_F(GuestViewTest, AGuestTemplateWhoseSpeedIsNotAbove0IsRefusedWhenRead)
+TEST_F(GuestViewTests, AGuestTemplateWhoseSpeedIsNotAbove0IsRefusedWhenRead)
 {
     // A guest that cannot walk would hold its seat and order for ever, and the level would be
     // lost without a word.

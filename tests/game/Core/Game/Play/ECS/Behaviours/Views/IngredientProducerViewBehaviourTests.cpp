@@ -27,7 +27,7 @@ std::shared_ptr<IngredientProducerData> Producer(bool instant, float producingTi
         IngredientProducerData::UpgradeItemList{IngredientProducerDataUpgradeItem(producingTiming, 5, 40, 2)});
 }
 
-class IngredientProducerViewTest : public cafe::test::PlayViewsFixture
+class IngredientProducerViewTests : public cafe::test::PlayViewsFixture
 {
 protected:
     IngredientProducerViewBehaviour& PlaceProducer(float authoredTime)
@@ -93,7 +93,7 @@ protected:
 };
 
 // The first state comes from the authored time, every later one from the saved producer.
-TEST_F(IngredientProducerViewTest, AuthoredTwoSecondsWithSavedFourStartsEmptyAndPreparesForFour)
+TEST_F(IngredientProducerViewTests, AuthoredTwoSecondsWithSavedFourStartsEmptyAndPreparesForFour)
 {
     auto& view = PlaceProducer(2.0f);
     view.ApplyProducerData(Producer(false, 4.0f));
@@ -106,7 +106,7 @@ TEST_F(IngredientProducerViewTest, AuthoredTwoSecondsWithSavedFourStartsEmptyAnd
     EXPECT_EQ(PrepareAndCountFrames(view), 16) << "every preparation should last 4 s";
 }
 
-TEST_F(IngredientProducerViewTest, AuthoredZeroStartsDoneThenPreparesForTheSavedTime)
+TEST_F(IngredientProducerViewTests, AuthoredZeroStartsDoneThenPreparesForTheSavedTime)
 {
     auto& view = PlaceProducer(0.0f);
     view.ApplyProducerData(Producer(false, 4.0f));
@@ -117,7 +117,7 @@ TEST_F(IngredientProducerViewTest, AuthoredZeroStartsDoneThenPreparesForTheSaved
     EXPECT_EQ(PrepareAndCountFrames(view), 16);
 }
 
-TEST_F(IngredientProducerViewTest, InstantProducerWithAuthoredThreeSecondsIsReadyAtOnceAfterEachTap)
+TEST_F(IngredientProducerViewTests, InstantProducerWithAuthoredThreeSecondsIsReadyAtOnceAfterEachTap)
 {
     auto& view = PlaceProducer(3.0f);
     view.ApplyProducerData(Producer(true, 4.0f));
@@ -133,7 +133,7 @@ TEST_F(IngredientProducerViewTest, InstantProducerWithAuthoredThreeSecondsIsRead
     }
 }
 
-TEST_F(IngredientProducerViewTest, FillShowsZeroInTheTapFrameAndOneInTheLastFrame)
+TEST_F(IngredientProducerViewTests, FillShowsZeroInTheTapFrameAndOneInTheLastFrame)
 {
     auto& view = PlaceProducer(2.0f);
     view.ApplyProducerData(Producer(false, 4.0f));
@@ -155,7 +155,7 @@ TEST_F(IngredientProducerViewTest, FillShowsZeroInTheTapFrameAndOneInTheLastFram
     EXPECT_FLOAT_EQ(Fill(view), 1.0f) << "the last frame";
 }
 
-TEST_F(IngredientProducerViewTest, AnOfferNobodyTakesChangesNothingVisible)
+TEST_F(IngredientProducerViewTests, AnOfferNobodyTakesChangesNothingVisible)
 {
     auto& view = PlaceProducer(0.0f);
     Tap(view, "CollectButton");
@@ -168,7 +168,7 @@ TEST_F(IngredientProducerViewTest, AnOfferNobodyTakesChangesNothingVisible)
     EXPECT_TRUE(entity.hasPlayECSIngredient()) << "the player can offer again";
 }
 
-TEST_F(IngredientProducerViewTest, SecondCollectTapBeforeTheCleanupIsIgnored)
+TEST_F(IngredientProducerViewTests, SecondCollectTapBeforeTheCleanupIsIgnored)
 {
     auto& view = PlaceProducer(0.0f);
     Tap(view, "CollectButton");
@@ -176,7 +176,7 @@ TEST_F(IngredientProducerViewTest, SecondCollectTapBeforeTheCleanupIsIgnored)
     EXPECT_TRUE(view.Entity()->hasPlayECSIngredient());
 }
 
-TEST_F(IngredientProducerViewTest, InjectionMakesTheMarkedEntityAndTapsPlayTheButtonSound)
+TEST_F(IngredientProducerViewTests, InjectionMakesTheMarkedEntityAndTapsPlayTheButtonSound)
 {
     auto& view = PlaceProducer(0.0f);
     ASSERT_NE(view.Entity(), nullptr);
@@ -188,7 +188,7 @@ TEST_F(IngredientProducerViewTest, InjectionMakesTheMarkedEntityAndTapsPlayTheBu
     EXPECT_EQ(Audio->Records()[0].What, engine::AudioRecord::Kind::OneShot);
 }
 
-TEST_F(IngredientProducerViewTest, AppliedRecordIsKeptAndItsLevelGivesTheTime)
+TEST_F(IngredientProducerViewTests, AppliedRecordIsKeptAndItsLevelGivesTheTime)
 {
     auto& view = PlaceProducer(2.0f);
     auto record = std::make_shared<IngredientProducerData>(
@@ -203,7 +203,7 @@ TEST_F(IngredientProducerViewTest, AppliedRecordIsKeptAndItsLevelGivesTheTime)
 
 // Every authored producer stands for one producer of the game's location, offers that producer's
 // ingredient, and starts ready exactly when that producer is instant.
-TEST_F(IngredientProducerViewTest, EveryAuthoredProducerMatchesTheLocationsProducer)
+TEST_F(IngredientProducerViewTests, EveryAuthoredProducerMatchesTheLocationsProducer)
 {
     const auto location = engine::RecordFromJson<Core::Game::Play::Location::Data::LocationConfig>(
         engine::ParseJson(cafe::test::ReadFile(CAFE_SOURCE_ASSETS "/config/LocationConfig.json")));

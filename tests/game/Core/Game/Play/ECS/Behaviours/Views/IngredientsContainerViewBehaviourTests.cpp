@@ -19,7 +19,7 @@ struct Requests
     int Dishes = 0;
 };
 
-class IngredientsContainerViewTest : public cafe::test::PlayViewsFixture
+class IngredientsContainerViewTests : public cafe::test::PlayViewsFixture
 {
 protected:
     IngredientsContainerViewBehaviour& PlaceContainer()
@@ -75,7 +75,7 @@ protected:
     Requests Seen;
 };
 
-TEST_F(IngredientsContainerViewTest, InjectionEmptiesTheIconRootAndReportsOneClearedContainer)
+TEST_F(IngredientsContainerViewTests, InjectionEmptiesTheIconRootAndReportsOneClearedContainer)
 {
     auto& view = Place<IngredientsContainerViewBehaviour>("Play/Views/IngredientsContainer");
     Entity = view.Entity();
@@ -92,7 +92,7 @@ TEST_F(IngredientsContainerViewTest, InjectionEmptiesTheIconRootAndReportsOneCle
     EXPECT_EQ(Seen.Cleared, 1) << "an unchanged empty content is not reported again";
 }
 
-TEST_F(IngredientsContainerViewTest, EachSeenChangeOfTheCountAsksForTheNewestIngredientsIcon)
+TEST_F(IngredientsContainerViewTests, EachSeenChangeOfTheCountAsksForTheNewestIngredientsIcon)
 {
     PlaceContainer();
     Content().push_back(IngredientType::Cup);
@@ -104,7 +104,7 @@ TEST_F(IngredientsContainerViewTest, EachSeenChangeOfTheCountAsksForTheNewestIng
     EXPECT_EQ(Seen.Icons, expected);
 }
 
-TEST_F(IngredientsContainerViewTest, ChangesThatKeepTheCountBetweenTwoChecksAreNotSeen)
+TEST_F(IngredientsContainerViewTests, ChangesThatKeepTheCountBetweenTwoChecksAreNotSeen)
 {
     PlaceContainer();
     Content().push_back(IngredientType::Cup);
@@ -114,7 +114,7 @@ TEST_F(IngredientsContainerViewTest, ChangesThatKeepTheCountBetweenTwoChecksAreN
     EXPECT_EQ(Seen.Icons.size(), 1u) << "only the count is watched";
 }
 
-TEST_F(IngredientsContainerViewTest, EmptyingDestroysTheIconsAndReportsTheClearedContainer)
+TEST_F(IngredientsContainerViewTests, EmptyingDestroysTheIconsAndReportsTheClearedContainer)
 {
     PlaceContainer();
     for (int i = 0; i < 2; ++i)
@@ -130,7 +130,7 @@ TEST_F(IngredientsContainerViewTest, EmptyingDestroysTheIconsAndReportsTheCleare
     EXPECT_EQ(Icons().Children().size(), 0u) << "the icons are gone at the end of the frame";
 }
 
-TEST_F(IngredientsContainerViewTest, TapOffersTheLiveContentAsADishAndAnEmptyTapDoesNothing)
+TEST_F(IngredientsContainerViewTests, TapOffersTheLiveContentAsADishAndAnEmptyTapDoesNothing)
 {
     PlaceContainer();
     Tap();
@@ -156,12 +156,12 @@ struct DoubleTapCase
 
 void PrintTo(const DoubleTapCase& taps, std::ostream* out) { *out << taps.Name; }
 
-class IngredientsContainerDoubleTapTest : public IngredientsContainerViewTest,
+class IngredientsContainerDoubleTapTests : public IngredientsContainerViewTests,
                                           public ::testing::WithParamInterface<DoubleTapCase>
 {
 };
 
-TEST_P(IngredientsContainerDoubleTapTest, QuickTapsEmptyTheContentOnceAfterTheQuietTime)
+TEST_P(IngredientsContainerDoubleTapTests, QuickTapsEmptyTheContentOnceAfterTheQuietTime)
 {
     const float dt = 1.0f / 120.0f;
     PlaceContainer();
@@ -191,13 +191,13 @@ TEST_P(IngredientsContainerDoubleTapTest, QuickTapsEmptyTheContentOnceAfterTheQu
     EXPECT_EQ(Seen.Cleared - clearedBefore, GetParam().Empties ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gaps, IngredientsContainerDoubleTapTest,
+INSTANTIATE_TEST_SUITE_P(Gaps, IngredientsContainerDoubleTapTests,
                          ::testing::Values(DoubleTapCase{"TwoTaps150msApart", {0.15f}, true},
                                            DoubleTapCase{"TwoTaps300msApart", {0.3f}, false},
                                            DoubleTapCase{"ThreeQuickTaps", {0.1f, 0.1f}, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(IngredientsContainerViewTest, DoubleTapOnAnEmptyContainerChangesNothing)
+TEST_F(IngredientsContainerViewTests, DoubleTapOnAnEmptyContainerChangesNothing)
 {
     PlaceContainer();
     Tap();
@@ -211,7 +211,7 @@ TEST_F(IngredientsContainerViewTest, DoubleTapOnAnEmptyContainerChangesNothing)
     EXPECT_EQ(Seen.Dishes, 0);
 }
 
-TEST_F(IngredientsContainerViewTest, AnIngredientStoredInTheFrameOfTheResetIsSeenBeforeTheEmptying)
+TEST_F(IngredientsContainerViewTests, AnIngredientStoredInTheFrameOfTheResetIsSeenBeforeTheEmptying)
 {
     // The systems store in the frame's tick, after the watch's check; the double tap's group is
     // released later in the same frame. Whichever frame the store falls in, the watch sees the

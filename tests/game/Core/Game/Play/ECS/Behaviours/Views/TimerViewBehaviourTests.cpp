@@ -9,7 +9,7 @@ namespace
 
 using Core::Game::Play::ECS::Behaviours::Views::TimerViewBehaviour;
 
-class TimerViewTest : public cafe::test::PlayViewsFixture
+class TimerViewTests : public cafe::test::PlayViewsFixture
 {
 protected:
     TimerViewBehaviour& PlaceTimer()
@@ -39,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(TimerViewTest, InjectionAddsTheLevelTimerAtZero)
+TEST_F(TimerViewTests, InjectionAddsTheLevelTimerAtZero)
 {
     auto& view = PlaceTimer();
     ASSERT_NE(view.Entity(), nullptr);
@@ -48,7 +48,7 @@ TEST_F(TimerViewTest, InjectionAddsTheLevelTimerAtZero)
     EXPECT_EQ(view.Entity()->playECSLevelTimer().View.Get(), &view);
 }
 
-TEST_F(TimerViewTest, BarIsFullAtTheStartThreeQuartersAfterFifteenOfSixtySecondsAndEmptyBelowZero)
+TEST_F(TimerViewTests, BarIsFullAtTheStartThreeQuartersAfterFifteenOfSixtySecondsAndEmptyBelowZero)
 {
     auto& view = PlaceTimer();
     view.InitTimer(60.0f);
@@ -63,7 +63,7 @@ TEST_F(TimerViewTest, BarIsFullAtTheStartThreeQuartersAfterFifteenOfSixtySeconds
     EXPECT_FLOAT_EQ(Bar(view), 0.0f) << "a negative time shows an empty bar";
 }
 
-TEST_F(TimerViewTest, ARestartFillsTheBarAgain)
+TEST_F(TimerViewTests, ARestartFillsTheBarAgain)
 {
     auto& view = PlaceTimer();
     Start(view, 40.0f);
@@ -74,7 +74,7 @@ TEST_F(TimerViewTest, ARestartFillsTheBarAgain)
     EXPECT_FLOAT_EQ(view.MaxTimeAmount(), 40.0f);
 }
 
-TEST_F(TimerViewTest, ValueChangesAfterTheViewIsGoneAreHarmless)
+TEST_F(TimerViewTests, ValueChangesAfterTheViewIsGoneAreHarmless)
 {
     auto& view = PlaceTimer();
     Start(view, 60.0f);

@@ -1,4 +1,4 @@
-#include "engine/tasks/NextClick.h"
+#include "engine/ui/NextClick.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -19,11 +19,11 @@ using engine::ui::Button;
 Task<> TutorialStep(Button& button, std::vector<std::string>& trace)
 {
     trace.push_back("step shown");
-    co_await engine::NextClick(button);
+    co_await engine::ui::NextClick(button);
     trace.push_back("step completed");
 }
 
-class NextClickTest : public ::testing::Test
+class NextClickTests : public ::testing::Test
 {
 protected:
     engine::LogCapture _log;
@@ -32,7 +32,7 @@ protected:
     std::vector<std::string> _trace;
 };
 
-TEST_F(NextClickTest, OneClickRunsTheButtonsActionThenTheWaitingTask)
+TEST_F(NextClickTests, OneClickRunsTheButtonsActionThenTheWaitingTask)
 {
     _button.OnClick.AddPersistentListener([this] { _trace.push_back("bound in the template"); });
     _button.OnClick.AddListener([this] { _trace.push_back("added in code"); });
@@ -48,7 +48,7 @@ TEST_F(NextClickTest, OneClickRunsTheButtonsActionThenTheWaitingTask)
     EXPECT_EQ(_button.OnClick.ListenerCount(), 2u) << "the wait's listener should be gone";
 }
 
-TEST_F(NextClickTest, DestroyingTheButtonCancelsTheWait)
+TEST_F(NextClickTests, DestroyingTheButtonCancelsTheWait)
 {
     auto step = TutorialStep(_button, _trace);
     engine::Object::Destroy(&_button.GameObject());

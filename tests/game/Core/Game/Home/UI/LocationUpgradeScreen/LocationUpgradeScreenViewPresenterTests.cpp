@@ -12,7 +12,7 @@
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Play/Location/Data/LocationFileData.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
-#include "HomeSceneFixture.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "support/FileWriteCounter.h"
 
 #include <gtest/gtest.h>
@@ -29,10 +29,11 @@ using Core::Game::Home::UI::HUD::HomeHUDView;
 using Core::Game::Home::UI::LocationUpgradeScreen::LocationUpgradeItem;
 using Core::Game::Home::UI::LocationUpgradeScreen::LocationUpgradeScreenView;
 
-class LocationUpgradeScreenTest : public ::testing::Test
+class LocationUpgradeScreenTests : public ::testing::Test
 {
 protected:
-    explicit LocationUpgradeScreenTest(std::vector<cafe::test::ProducerRow> rows = cafe::test::ThreeStepLocation())
+    explicit LocationUpgradeScreenTests(
+        std::vector<cafe::test::ProducerRow> rows = cafe::test::ThreeStepLocation())
         : Scene(LocationOf(rows))
     {
     }
@@ -72,7 +73,7 @@ protected:
     HomeHUDView* Hud = nullptr;
 };
 
-TEST_F(LocationUpgradeScreenTest, ListsUnlockedRowsWithTheirDotsThenLockedRowsWithTheirUnlockLevel)
+TEST_F(LocationUpgradeScreenTests, ListsUnlockedRowsWithTheirDotsThenLockedRowsWithTheirUnlockLevel)
 {
     LocationUpgradeScreenView& view = Open(0);
     std::vector<std::string> ids;
@@ -93,19 +94,22 @@ TEST_F(LocationUpgradeScreenTest, ListsUnlockedRowsWithTheirDotsThenLockedRowsWi
     EXPECT_FALSE(view.TimingInfoRoot()->ActiveSelf()) << "an instant producer has no production time";
 }
 
-class UnlockAtThreeScreenTest : public LocationUpgradeScreenTest
+class UnlockAtThreeScreenTests : public LocationUpgradeScreenTests
 {
 protected:
-    UnlockAtThreeScreenTest() : LocationUpgradeScreenTest({{"Cup", 0, 0, 2, true}, {"Cake", 7, 3, 2, true}}) {}
+    UnlockAtThreeScreenTests()
+        : LocationUpgradeScreenTests({{"Cup", 0, 0, 2, true}, {"Cake", 7, 3, 2, true}})
+    {
+    }
 };
 
-TEST_F(UnlockAtThreeScreenTest, ALockedRowReadsItsUnlockLevelPlusOne)
+TEST_F(UnlockAtThreeScreenTests, ALockedRowReadsItsUnlockLevelPlusOne)
 {
     LocationUpgradeScreenView& view = Open(0);
     EXPECT_EQ(Row(view, "Cake").LockedText()->GetText(), "Unlock at level 1-4");
 }
 
-TEST_F(LocationUpgradeScreenTest, AnUpgradeWithExactlyEnoughCoinsSpendsThemRaisesTheLevelAndRewritesTheFile)
+TEST_F(LocationUpgradeScreenTests, AnUpgradeWithExactlyEnoughCoinsSpendsThemRaisesTheLevelAndRewritesTheFile)
 {
     LocationUpgradeScreenView& view = Open(0);
     LocationUpgradeItem& espresso = Row(view, "Espresso");
@@ -128,7 +132,7 @@ TEST_F(LocationUpgradeScreenTest, AnUpgradeWithExactlyEnoughCoinsSpendsThemRaise
     EXPECT_EQ(view.PriceStars()->GetText(), "20") << "the panel shows the next upgrade";
 }
 
-TEST_F(LocationUpgradeScreenTest, TooFewCoinsDoNothing)
+TEST_F(LocationUpgradeScreenTests, TooFewCoinsDoNothing)
 {
     LocationUpgradeScreenView& view = Open(0);
     Row(view, "Espresso").SelectButton()->Press();
@@ -140,7 +144,7 @@ TEST_F(LocationUpgradeScreenTest, TooFewCoinsDoNothing)
     EXPECT_NE(Scene.Find<LocationUpgradeScreenView>(), nullptr);
 }
 
-TEST_F(LocationUpgradeScreenTest, TooFewDiamondsOpenTheBankAndCloseTheScreen)
+TEST_F(LocationUpgradeScreenTests, TooFewDiamondsOpenTheBankAndCloseTheScreen)
 {
     LocationUpgradeScreenView& view = Open(0);
     view.BuyItemDiamonds();
@@ -150,7 +154,7 @@ TEST_F(LocationUpgradeScreenTest, TooFewDiamondsOpenTheBankAndCloseTheScreen)
     EXPECT_EQ(Scene.Resolve<Core::Game::Play::Location::LocationDataManager>().LocationFileData()->ProducerDatas()->front()->Level(), 0);
 }
 
-TEST_F(LocationUpgradeScreenTest, ARowAtItsLastLevelShowsTheFirstRowThatCanStillBeUpgraded)
+TEST_F(LocationUpgradeScreenTests, ARowAtItsLastLevelShowsTheFirstRowThatCanStillBeUpgraded)
 {
     LocationUpgradeScreenView& view = Open(0);
     Give(ConsumableType::Coin, 100);
@@ -169,7 +173,7 @@ TEST_F(LocationUpgradeScreenTest, ARowAtItsLastLevelShowsTheFirstRowThatCanStill
 // values in memory) either show the upgrade paid, the upgrade not yet paid, or nothing at all.
 // When the location cannot be written the upgrade is refused with nothing charged, and the
 // error names the file.
-TEST(LocationUpgradeFaultTest, APricePaidAlwaysHasItsLevelWhateverSaveFails)
+TEST(LocationUpgradeFaultTests, APricePaidAlwaysHasItsLevelWhateverSaveFails)
 {
     struct Currency
     {
@@ -237,7 +241,7 @@ TEST(LocationUpgradeFaultTest, APricePaidAlwaysHasItsLevelWhateverSaveFails)
     }
 }
 
-TEST_F(LocationUpgradeScreenTest, TwoScreensOpenedByTwoClicksNeverTakeAProducerPastItsLastLevel)
+TEST_F(LocationUpgradeScreenTests, TwoScreensOpenedByTwoClicksNeverTakeAProducerPastItsLastLevel)
 {
     Scene.Profile()->SetLevelIndex(0);
     Hud = &Scene.LoadHome();
@@ -268,7 +272,7 @@ TEST_F(LocationUpgradeScreenTest, TwoScreensOpenedByTwoClicksNeverTakeAProducerP
         << "no level past the table is saved";
 }
 
-TEST_F(LocationUpgradeScreenTest, ANegativePriceThatCannotBeMendedRefusesTheUpgrade)
+TEST_F(LocationUpgradeScreenTests, ANegativePriceThatCannotBeMendedRefusesTheUpgrade)
 {
     // A save of another location takes no price from this table, so its negative price stays.
     engine::Json saved = engine::ToJson(
@@ -287,13 +291,16 @@ TEST_F(LocationUpgradeScreenTest, ANegativePriceThatCannotBeMendedRefusesTheUpgr
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "\"Cup\""));
 }
 
-class FullyUpgradedScreenTest : public LocationUpgradeScreenTest
+class FullyUpgradedScreenTests : public LocationUpgradeScreenTests
 {
 protected:
-    FullyUpgradedScreenTest() : LocationUpgradeScreenTest({{"Cup", 0, 0, 1, true}, {"Croissant", 6, 5, 2, true}}) {}
+    FullyUpgradedScreenTests()
+        : LocationUpgradeScreenTests({{"Cup", 0, 0, 1, true}, {"Croissant", 6, 5, 2, true}})
+    {
+    }
 };
 
-TEST_F(FullyUpgradedScreenTest, EveryUnlockedProducerAtItsLastLevelShowsTheFullyUpgradedState)
+TEST_F(FullyUpgradedScreenTests, EveryUnlockedProducerAtItsLastLevelShowsTheFullyUpgradedState)
 {
     LocationUpgradeScreenView& view = Open(0);
     EXPECT_FALSE(view.ItemInfoRoot()->ActiveSelf());

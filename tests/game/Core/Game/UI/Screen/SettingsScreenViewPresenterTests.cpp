@@ -7,7 +7,7 @@
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/UI/Screen/SettingsScreenView.h"
 #include "game/Core/Sounds/AudioSourcesData.h"
-#include "HomeSceneFixture.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "support/FileWriteCounter.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ namespace
 using cafe::test::HomeScene;
 using Core::Game::UI::Screen::SettingsScreenView;
 
-class SettingsScreenTest : public ::testing::Test
+class SettingsScreenTests : public ::testing::Test
 {
 protected:
     SettingsScreenView& Open()
@@ -45,7 +45,7 @@ protected:
     Core::Game::Home::UI::HUD::HomeHUDView* Hud = nullptr;
 };
 
-TEST_F(SettingsScreenTest, OpeningShowsTheStoredVolumesAndWritesNothing)
+TEST_F(SettingsScreenTests, OpeningShowsTheStoredVolumesAndWritesNothing)
 {
     Scene.Profile()->SetSoundsVolume(0.3f);
     Scene.Profile()->SetMusicVolume(0.25f);
@@ -58,7 +58,7 @@ TEST_F(SettingsScreenTest, OpeningShowsTheStoredVolumesAndWritesNothing)
     EXPECT_EQ(writes.Take(), 0) << "opening the screen writes no profile";
 }
 
-TEST_F(SettingsScreenTest, BothSlidersStoreTheirVolumeInTheProfileAtOnce)
+TEST_F(SettingsScreenTests, BothSlidersStoreTheirVolumeInTheProfileAtOnce)
 {
     SettingsScreenView& view = Open();
     cafe::test::FileWriteCounter writes(Scene.Data().Path(), "playerProfile.json");
@@ -71,7 +71,7 @@ TEST_F(SettingsScreenTest, BothSlidersStoreTheirVolumeInTheProfileAtOnce)
     EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("playerProfile.json")).find("\"MusicVolume\": 0.6"), std::string::npos);
 }
 
-TEST_F(SettingsScreenTest, TheMusicSliderSetsThePlayingMusicAndTheSoundsSliderPlaysAButtonSound)
+TEST_F(SettingsScreenTests, TheMusicSliderSetsThePlayingMusicAndTheSoundsSliderPlaysAButtonSound)
 {
     auto device = std::make_unique<engine::HeadlessAudioDevice>();
     engine::HeadlessAudioDevice& audio = *device;
@@ -96,7 +96,7 @@ TEST_F(SettingsScreenTest, TheMusicSliderSetsThePlayingMusicAndTheSoundsSliderPl
     engine::AudioDevice::Install(nullptr);
 }
 
-TEST_F(SettingsScreenTest, EveryOneOfTheSupportMessagesCanBeShown)
+TEST_F(SettingsScreenTests, EveryOneOfTheSupportMessagesCanBeShown)
 {
     SettingsScreenView& view = Open();
     std::set<std::string> shown;
@@ -109,7 +109,7 @@ TEST_F(SettingsScreenTest, EveryOneOfTheSupportMessagesCanBeShown)
     EXPECT_EQ(shown.count("You've exceeded all expectations!"), 1u) << "the last one included";
 }
 
-TEST_F(SettingsScreenTest, TheSupportMessageIsClearedTwoAndAHalfSecondsAfterTheLastPress)
+TEST_F(SettingsScreenTests, TheSupportMessageIsClearedTwoAndAHalfSecondsAfterTheLastPress)
 {
     SettingsScreenView& view = Open();
     view.SupportButton()->Press();
@@ -125,7 +125,7 @@ TEST_F(SettingsScreenTest, TheSupportMessageIsClearedTwoAndAHalfSecondsAfterTheL
     EXPECT_EQ(view.SupportText()->GetText(), "") << "cleared 2.5 s after the last press";
 }
 
-TEST_F(SettingsScreenTest, AStoppedClockHoldsTheMessage)
+TEST_F(SettingsScreenTests, AStoppedClockHoldsTheMessage)
 {
     SettingsScreenView& view = Open();
     view.SupportButton()->Press();
@@ -137,7 +137,7 @@ TEST_F(SettingsScreenTest, AStoppedClockHoldsTheMessage)
     EXPECT_EQ(view.SupportText()->GetText(), "");
 }
 
-TEST_F(SettingsScreenTest, TheCloseButtonAndTheVeilCloseTheScreenAndAPendingClearTouchesNothing)
+TEST_F(SettingsScreenTests, TheCloseButtonAndTheVeilCloseTheScreenAndAPendingClearTouchesNothing)
 {
     SettingsScreenView& view = Open();
     view.SupportButton()->Press();
@@ -155,7 +155,7 @@ TEST_F(SettingsScreenTest, TheCloseButtonAndTheVeilCloseTheScreenAndAPendingClea
     EXPECT_EQ(Scene.Find<SettingsScreenView>(), nullptr);
 }
 
-TEST(SettingsScreenMessagesTest, TheNineteenMessagesInTheirOrder)
+TEST(SettingsScreenMessagesTests, TheNineteenMessagesInTheirOrder)
 {
     HomeScene scene;
     scene.LoadHome();

@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenView.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
-#include "HomeSceneFixture.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ BankScreenView& OpenBank(HomeScene& scene)
     return *view;
 }
 
-TEST(BankScreenTest, WithRewardedShowsLeftTheFreeRowOffersTheAdsDiamondsAndItsButtonStaysOn)
+TEST(BankScreenTests, WithRewardedShowsLeftTheFreeRowOffersTheAdsDiamondsAndItsButtonStaysOn)
 {
     HomeScene scene(cafe::test::LocationOf(cafe::test::ThreeStepLocation()),
                     std::make_shared<Core::UI::Ads::AdsConfig>(3, 5, std::vector<bool>{false}, 2.0f));
@@ -41,7 +41,7 @@ TEST(BankScreenTest, WithRewardedShowsLeftTheFreeRowOffersTheAdsDiamondsAndItsBu
     EXPECT_EQ(scene.Profile()->Diamonds(), 0) << "watching has no action";
 }
 
-TEST(BankScreenTest, WithoutRewardedShowsTheFreeRowReadsZeroAndItsButtonIsOff)
+TEST(BankScreenTests, WithoutRewardedShowsTheFreeRowReadsZeroAndItsButtonIsOff)
 {
     HomeScene scene(cafe::test::LocationOf(cafe::test::ThreeStepLocation()),
                     std::make_shared<Core::UI::Ads::AdsConfig>(0, 5, std::vector<bool>{false}, 2.0f));
@@ -50,7 +50,7 @@ TEST(BankScreenTest, WithoutRewardedShowsTheFreeRowReadsZeroAndItsButtonIsOff)
     EXPECT_FALSE(view.BankItemRewardedAds()->WatchButton()->Interactable());
 }
 
-TEST(BankScreenTest, RowsShowTheirProductsInConfigOrder)
+TEST(BankScreenTests, RowsShowTheirProductsInConfigOrder)
 {
     HomeScene scene;
     BankScreenView& view = OpenBank(scene);
@@ -65,7 +65,7 @@ TEST(BankScreenTest, RowsShowTheirProductsInConfigOrder)
     EXPECT_EQ(rows[0]->Price()->GetText(), "$0.99");
 }
 
-TEST(BankScreenTest, ADeliveredDiamondPackRaisesTheBalanceAndTheCounterEvenAfterTheBankClosed)
+TEST(BankScreenTests, ADeliveredDiamondPackRaisesTheBalanceAndTheCounterEvenAfterTheBankClosed)
 {
     HomeScene scene;
     BankScreenView& view = OpenBank(scene);

@@ -12,7 +12,7 @@
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
 #include "game/Core/Game/Play/Configs/IngredientType.h"
 #include "game/Core/Signals/LevelFinishSignal.h"
-#include "HomeSceneFixture.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -39,11 +39,11 @@ struct UnlockCase
     std::optional<IngredientType> Icon; // empty: the icon is hidden
 };
 
-class HomeHUDUnlockProgressTest : public ::testing::TestWithParam<UnlockCase>
+class HomeHUDUnlockProgressTests : public ::testing::TestWithParam<UnlockCase>
 {
 };
 
-TEST_P(HomeHUDUnlockProgressTest, SliderAndIconFollowTheNextProducerToUnlock)
+TEST_P(HomeHUDUnlockProgressTests, SliderAndIconFollowTheNextProducerToUnlock)
 {
     const UnlockCase& row = GetParam();
     HomeScene scene(LocationOf({{"Espresso", 1, 0, 3}, {"MilkPlant", 3, 2, 3}, {"Croissant", 6, 5, 2}}));
@@ -85,7 +85,7 @@ TEST_P(HomeHUDUnlockProgressTest, SliderAndIconFollowTheNextProducerToUnlock)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(UnlockLevels0To5, HomeHUDUnlockProgressTest,
+INSTANTIATE_TEST_SUITE_P(UnlockLevels0To5, HomeHUDUnlockProgressTests,
                          ::testing::Values(UnlockCase{0, 0.0f, IngredientType::MilkPlant},
                                            UnlockCase{1, 0.5f, IngredientType::MilkPlant},
                                            UnlockCase{2, 0.0f, IngredientType::Croissant},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(UnlockLevels0To5, HomeHUDUnlockProgressTest,
                                            UnlockCase{4, 2.0f / 3.0f, IngredientType::Croissant},
                                            UnlockCase{5, 1.0f, std::nullopt}, UnlockCase{6, 1.0f, std::nullopt}));
 
-TEST(HomeHUDTest, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
+TEST(HomeHUDTests, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
 {
     HomeScene scene;
     HomeHUDView& first = scene.LoadHome();
@@ -107,7 +107,7 @@ TEST(HomeHUDTest, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
     EXPECT_EQ(second.PlayButtonText()->GetText(), "PLAY 1-16") << "the saved index is shown as stored, past the last level";
 }
 
-TEST(HomeHUDTest, PlayButtonShowsTheLargestLevelIndexWithoutWrappingAround)
+TEST(HomeHUDTests, PlayButtonShowsTheLargestLevelIndexWithoutWrappingAround)
 {
     HomeScene scene;
     scene.Profile()->SetLevelIndex(std::numeric_limits<int>::max());
@@ -115,7 +115,7 @@ TEST(HomeHUDTest, PlayButtonShowsTheLargestLevelIndexWithoutWrappingAround)
     EXPECT_EQ(hud.PlayButtonText()->GetText(), "PLAY 1-2147483648");
 }
 
-TEST(HomeHUDTest, ResetSetsBothCountersToZeroAtOnceAndKeepsTheRest)
+TEST(HomeHUDTests, ResetSetsBothCountersToZeroAtOnceAndKeepsTheRest)
 {
     HomeScene scene;
     scene.Profile()->SetStars(250);
@@ -135,7 +135,7 @@ TEST(HomeHUDTest, ResetSetsBothCountersToZeroAtOnceAndKeepsTheRest)
     EXPECT_EQ(scene.Profile()->LevelIndex(), 0);
 }
 
-TEST(HomeHUDTest, ACurrencyChangeUpdatesItsCounter)
+TEST(HomeHUDTests, ACurrencyChangeUpdatesItsCounter)
 {
     HomeScene scene;
     HomeHUDView& hud = scene.LoadHome();
@@ -145,7 +145,7 @@ TEST(HomeHUDTest, ACurrencyChangeUpdatesItsCounter)
     EXPECT_EQ(hud.CoinsAmount()->GetText(), "0");
 }
 
-TEST(HomeHUDTest, PlayTurnsOffTheNavigationButtonsAndShowsTheLoadingOverlay)
+TEST(HomeHUDTests, PlayTurnsOffTheNavigationButtonsAndShowsTheLoadingOverlay)
 {
     HomeScene scene;
     HomeHUDView& hud = scene.LoadHome();
@@ -163,7 +163,7 @@ TEST(HomeHUDTest, PlayTurnsOffTheNavigationButtonsAndShowsTheLoadingOverlay)
     EXPECT_TRUE(hud.LoadingPopup()->ActiveSelf());
 }
 
-TEST(HomeHUDTest, EveryTapOnAScreenButtonOpensANewCopy)
+TEST(HomeHUDTests, EveryTapOnAScreenButtonOpensANewCopy)
 {
     HomeScene scene;
     HomeHUDView& hud = scene.LoadHome();
@@ -173,7 +173,7 @@ TEST(HomeHUDTest, EveryTapOnAScreenButtonOpensANewCopy)
     EXPECT_EQ(scene.Runtime().Scenes().FindComponents<Core::Game::Home::UI::LocationUpgradeScreen::LocationUpgradeScreenView>().size(), 2u);
 }
 
-TEST(HomeContextTest, TheFirstVisitFindsNoFinishedLevelAndTwoLevelEndsAdvanceThePatternOnce)
+TEST(HomeContextTests, TheFirstVisitFindsNoFinishedLevelAndTwoLevelEndsAdvanceThePatternOnce)
 {
     HomeScene scene;
     auto& ads = scene.Resolve<Core::UI::Ads::AdsManager>();
@@ -192,7 +192,7 @@ TEST(HomeContextTest, TheFirstVisitFindsNoFinishedLevelAndTwoLevelEndsAdvanceThe
     EXPECT_EQ(ads.LevelFinishInterstitialPatternIndex(), 1) << "a visit without a finished level changes nothing";
 }
 
-TEST(HomeContextTest, AHomeWhoseHudFailsKeepsTheFinishedLevelsMark)
+TEST(HomeContextTests, AHomeWhoseHudFailsKeepsTheFinishedLevelsMark)
 {
     HomeScene scene;
     auto& ads = scene.Resolve<Core::UI::Ads::AdsManager>();
