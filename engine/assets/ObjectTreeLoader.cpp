@@ -3,6 +3,8 @@
 #include "engine/assets/AssetError.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RunLocal.h"
+#include "engine/core/Runtime.h"
 #include "engine/json/Json.h"
 
 #include <map>
@@ -230,17 +232,28 @@ std::vector<GameObject*> ObjectTreeLoader::Build(const nlohmann::json& document,
 {
     Builder builder(file);
     std::vector<GameObject*> roots = builder.Run(document, parent, singleRoot);
-    for (GameObject* root : roots)
+    // Outside a run (a tool reading a tree) nobody can have listened.
+    if (Runtime::HasCurrent())
     {
-        TreeBuilt().Raise(*root);
+        for (GameObject* root : roots)
+        {
+            TreeBuilt().Raise(*root);
+        }
     }
     return roots;
 }
 
+namespace
+{
+struct TreeBuiltEvent
+{
+    Event<GameObject&> Built;
+};
+} // namespace
+
 Event<GameObject&>& ObjectTreeLoader::TreeBuilt()
 {
-    static Event<GameObject&> built;
-    return built;
+    return RunLocal<TreeBuiltEvent, OutsideRun::Refused>().Built;
 }
 
 } // namespace engine::assets

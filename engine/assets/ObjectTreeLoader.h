@@ -38,7 +38,8 @@ public:
                                           bool singleRoot);
 
     // Raised for each root right after its tree is built, before it is placed at a world
-    // position (the UI lays the new rectangles out here).
+    // position (the UI lays the new rectangles out here). The event is the current run's: its
+    // listeners end with the runtime, and reaching it while no runtime runs throws.
     static Event<GameObject&>& TreeBuilt();
 };
 

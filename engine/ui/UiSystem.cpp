@@ -88,13 +88,7 @@ void InstallUi(Runtime& runtime)
         }
         return UiSystem::ScreenCentre(object);
     });
-    // The loader's listeners are the program's, not a run's: this one is added once.
-    static bool layingOutNewTrees = false;
-    if (!layingOutNewTrees)
-    {
-        layingOutNewTrees = true;
-        assets::ObjectTreeLoader::TreeBuilt().Add([](GameObject& root) { UiSystem::LayoutSubtree(root); });
-    }
+    assets::ObjectTreeLoader::TreeBuilt().Add([](GameObject& root) { UiSystem::LayoutSubtree(root); });
 }
 
 } // namespace engine::ui

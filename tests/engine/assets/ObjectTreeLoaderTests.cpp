@@ -3,6 +3,7 @@
 #include "engine/assets/ObjectTreeLoader.h"
 #include "engine/json/Json.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/UiFixture.h"
 #include "support/CaseName.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace
 {
@@ -35,6 +37,26 @@ TEST_F(ObjectTreeLoaderTests, ATemplateIsBuiltWithItsFieldsAndReferencesBeforeIt
     EXPECT_EQ(probe->Icon->GetComponent<engine::ui::Image>()->Sprite().Name(), "emoji:☕");
     EXPECT_FLOAT_EQ(probe->Ratio, 0.5f);
     EXPECT_EQ(probe->Names, (std::vector<std::string>{"a", "b"}));
+}
+
+// A tree is laid out as it is built, before any frame, in every run of the process: the listener
+// that lays it out belongs to the run, and each run installs its own.
+TEST(ObjectTreeLayoutTests, EachRunLaysOutTheTreesItBuildsBeforeItsFirstFrame)
+{
+    for (int run = 1; run <= 2; ++run)
+    {
+        SCOPED_TRACE("run " + std::to_string(run));
+        engine::Runtime runtime;
+        engine::assets::AssetCatalog::Use(CAFE_TEST_FIXTURES "/ui");
+        engine::Screen::SetSize(1920, 1080);
+        engine::ui::InstallUi(runtime);
+        engine::assets::ComponentRegistry::Register<support::Probe>("Probe");
+        engine::GameObject& card = AssetLoader::Instantiate(AssetReference{"Templates/Card"});
+        const auto* label = card.GetComponent<support::Probe>()->Label->GameObject().GetComponent<engine::ui::RectTransform>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_FLOAT_EQ(label->Size().x, 300.0f) << "the label stretched across its card before any frame";
+        engine::assets::AssetCatalog::Reset();
+    }
 }
 
 struct BrokenCase
