@@ -29,7 +29,7 @@ struct ProgramHooks
     // the game's own registrations.
     std::function<void(Runtime&, const Options&)> Install;
     // Draws the current frame into a PNG (headless too); may be empty.
-    ScriptRunner::Screenshotter Screenshot;
+    Screenshotter Screenshot;
     // Runs the game in a window until it quits, carrying out the script's steps (when there is
     // a script) as frames pass; answers the exit status. Empty when this build has no window.
     std::function<int(Runtime&, const Options&, ScriptSession*)> RunWindow;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/driver/Forward.h"
 #include "engine/driver/Script.h"
 
 #include <functional>
@@ -15,8 +16,6 @@ class ScriptRunner
 {
 public:
     using FrameStepper = std::function<void()>;
-    // Writes a PNG of what the screen shows; answers an error text, empty on success.
-    using Screenshotter = std::function<std::string(const std::string& path)>;
 
     // Where `dump -` writes its one line of JSON (standard output unless set).
     using OutputWriter = std::function<void(const std::string& line)>;

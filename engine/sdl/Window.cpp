@@ -14,6 +14,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/driver/CommandLine.h"
+#include "engine/driver/Script.h"
+#include "engine/driver/ScriptRunner.h"
+#include "engine/driver/ScriptSession.h"
 
 #include <algorithm>
 #include <chrono>
@@ -368,13 +372,13 @@ void Window::Draw()
 }
 
 int Window::Run(Runtime& runtime, const driver::Options& options, const std::vector<driver::ScriptStep>& steps,
-                const driver::ScriptRunner::Screenshotter& screenshot)
+                const driver::Screenshotter& screenshot)
 {
     const auto script = options.Script ? driver::ScriptSession::FromSteps(steps, _title) : nullptr;
     return Run(runtime, script.get(), screenshot);
 }
 
-int Window::Run(Runtime& runtime, driver::ScriptSession* script, const driver::ScriptRunner::Screenshotter& screenshot)
+int Window::Run(Runtime& runtime, driver::ScriptSession* script, const driver::Screenshotter& screenshot)
 {
     int status = 0;
     driver::ScriptRunner runner([this, &runtime] { RunFrame(runtime); }, screenshot);

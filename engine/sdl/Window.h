@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/driver/CommandLine.h"
-#include "engine/driver/Script.h"
-#include "engine/driver/ScriptRunner.h"
-#include "engine/driver/ScriptSession.h"
+#include "engine/core/Forward.h"
+#include "engine/driver/Forward.h"
 #include "engine/sdl/FramePacer.h"
 
 #include <memory>
@@ -66,11 +64,11 @@ public:
     // `quit` asks). The script's steps are carried out first, as frames pass; after the last
     // step the game goes on. Answers the exit status: 0, or 1 when a step failed.
     [[nodiscard]] int Run(Runtime& runtime, const driver::Options& options, const std::vector<driver::ScriptStep>& steps,
-                          const driver::ScriptRunner::Screenshotter& screenshot);
+                          const driver::Screenshotter& screenshot);
     // The same with the steps of a session (nullptr: no script): a file's steps run first, steps
     // from standard input whenever a line has arrived, the window drawing frames in between.
     [[nodiscard]] int Run(Runtime& runtime, driver::ScriptSession* script,
-                          const driver::ScriptRunner::Screenshotter& screenshot);
+                          const driver::Screenshotter& screenshot);
     // One frame: the window's events, a runtime step, drawing, then the wait until the next one.
     void RunFrame(Runtime& runtime);
 

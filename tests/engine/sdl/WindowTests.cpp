@@ -3,7 +3,9 @@
 #include "engine/core/Application.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Runtime.h"
+#include "engine/driver/CommandLine.h"
 #include "engine/driver/Script.h"
+#include "engine/driver/ScriptRunner.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
