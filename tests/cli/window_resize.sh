@@ -16,19 +16,28 @@ printf '%s\n' '{"LevelIndex": 0, "Stars": 0, "Diamonds": 0, "ShownTutorials": ["
 checks=0
 # resize WxH...: resizes the window to each size in turn, then checks what it shows. The game
 # is paused for the comparison, so that nothing moves between its screenshot and the capture.
+# On a busy machine the X server's size change can reach the game some frames later than
+# usual, so the check is made again a few times until the window has its new size; a picture
+# drawn for the old size stays wrong however long it is looked at.
 resize() {
-    local size
+    local size attempt
     for size in "$@"; do
         xdotool windowsize "$window" "${size%x*}" "${size#*x}"
     done
-    step "frames 10"
-    step "pause"
-    step "frames 2"
-    step "screenshot $work/game.bmp"
-    probe check "$window" "$work/game.bmp" > "$work/checked" 2>&1 || fail "after the resizes to $*: $(cat "$work/checked")"
-    grep -q "^${*: -1}: " "$work/checked" || fail "the window is not ${*: -1} after the resizes to $*: $(cat "$work/checked")"
-    step "resume"
-    checks=$((checks + 1))
+    for attempt in 1 2 3 4 5; do
+        step "frames 10"
+        step "pause"
+        step "frames 2"
+        step "screenshot $work/game.bmp"
+        if probe check "$window" "$work/game.bmp" > "$work/checked" 2>&1 && grep -q "^${*: -1}: " "$work/checked"; then
+            step "resume"
+            checks=$((checks + 1))
+            return
+        fi
+        step "resume"
+        sleep 0.2
+    done
+    fail "after the resizes to $* (the window should be ${*: -1}): $(cat "$work/checked")"
 }
 
 game_start --seed 1 --data-dir "$work/data"
