@@ -78,7 +78,11 @@ IAPManager::IAPManager(ProductsConfig& productsConfig, Consumables::ConsumablesM
     }
 }
 
-IAPManager::~IAPManager() = default;
+IAPManager::~IAPManager()
+{
+    // A catalog still loading would call back into a store service that has gone.
+    _catalogLoad.Release();
+}
 
 void IAPManager::Initialize()
 {
@@ -93,8 +97,10 @@ engine::Task<> IAPManager::InitializeAsync()
         engine::sdk::services::InitializationOptions options;
         options.SetEnvironmentName(Environment);
         co_await _platform.OnlineServices->InitializeAsync(options);
-        const auto operation = engine::assets::AssetLoader::LoadTextResourceAsync(PRODUCT_CATALOG);
-        operation.AddCompletionCallback([this, operation]() { HandleIAPProduceCatalogLoaded(operation); });
+        // The callback reads the load through the member: a copy of its own would keep the load and
+        // the callback alive together for as long as the load is pending.
+        _catalogLoad = engine::assets::AssetLoader::LoadTextResourceAsync(PRODUCT_CATALOG);
+        _catalogLoad.AddCompletionCallback([this]() { HandleIAPProduceCatalogLoaded(_catalogLoad); });
     }
     catch (const std::exception& e)
     {
@@ -108,6 +114,10 @@ engine::Task<> IAPManager::InitializeAsync()
 
 void IAPManager::HandleIAPProduceCatalogLoaded(const engine::assets::TextResourceHandle& operation)
 {
+    if (operation.IsCancelled())
+    {
+        return; // let go of by this service as it ends
+    }
     if (!operation.Succeeded() || operation.Result() == nullptr)
     {
         Log::Error(std::string("IAPManager: the product catalog \"") + PRODUCT_CATALOG +

@@ -113,6 +113,8 @@ private:
     std::function<void()> _onPurchaseFailed;
     // The store product of the attempt whose callbacks are held.
     std::string _heldProductId;
+    // The load of the product catalog, released when the service ends before it completes.
+    engine::assets::TextResourceHandle _catalogLoad;
     std::unique_ptr<engine::sdk::store::SandboxStore> _store;
 };
 
