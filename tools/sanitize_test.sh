@@ -22,7 +22,7 @@ if [ "$status" -ne 0 ] && [ -f Testing/Temporary/LastTest.log ]; then
   awk '
     function trim(text) { sub(/^[ \t]*(#[0-9]+ 0x[0-9a-f]+ in )?/, "", text); return substr(text, 1, 240) }
     /^[0-9]+\/[0-9]+ Test: / { name = $3; why = ""; report = ""; where = ""; next }
-    why == "" && /^FAIL:|: Failure$|^SKIP:/ { why = trim($0) }
+    why == "" && /^FAIL:|: Failure$|^SKIP:|fuzz finding:/ { why = trim($0) }
     report == "" && /ERROR: [A-Za-z]+Sanitizer|runtime error:|ASan runtime/ { report = trim($0) }
     where == "" && report ~ /LeakSanitizer/ && / in .*(^|[ \/])(engine|game|app|tests)\/[^ ]*:[0-9]+/ &&
       !/AsyncOperation\.h|new_allocator|shared_ptr|std_function/ { where = trim($0) }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -178,6 +179,16 @@ private:
     return configured;
 }
 
+// The purchases a loaded file keeps: a transaction is one purchase, its first entry.
+[[nodiscard]] std::vector<Purchase> Kept(const std::vector<Purchase>& purchases)
+{
+    std::vector<Purchase> kept;
+    std::unordered_set<std::string> seen;
+    std::ranges::copy_if(purchases, std::back_inserter(kept),
+                         [&](const Purchase& purchase) { return seen.insert(purchase.TransactionId).second; });
+    return kept;
+}
+
 // The purchases of a loaded file as the store hands them in: the payments deferred in an earlier
 // run have gone through, and a purchase of a product this build does not sell stays kept for one
 // that does.
@@ -216,6 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t cou
     {
         PurchasesFile file;
         engine::FromJson(engine::ParseJson(input), file);
+        file.UnconfirmedPurchases = Kept(file.UnconfirmedPurchases);
         given = std::move(file);
     }
     catch (const std::exception&)
