@@ -3,7 +3,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup bench clean fuzz fuzz-smoke tsan soak-kills soak-monkey
+.PHONY: run test test-sanitize build setup bench clean fuzz fuzz-smoke tsan soak-kills soak-monkey
 
 # The long reliability runs: KILLS SIGKILLs of the save-heavy play (tests/support/crash_kills.py),
 # and MINUTES game minutes of the seeded monkey under the sanitizers (tools/monkey_soak.sh).
@@ -30,6 +30,11 @@ fuzz-smoke: setup
 
 tsan: setup
 	BUILD_JOBS=$(JOBS) bash tools/tsan.sh
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer, leaks included, built in
+# build-sanitize/; the failed tests are listed at the end with the report line that tells why.
+test-sanitize: setup
+	JOBS=$(JOBS) bash tools/sanitize_test.sh
 
 # The window figures need a display; without one they run under a virtual one of 1920x1080.
 bench: build

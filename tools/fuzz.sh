@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The fuzz targets of tests/fuzz (the save files, the settings store, the authored assets and the
-# driver's script and command line).
+# The fuzz targets of tests/fuzz (the save files, the settings store, the sandbox store's file of
+# unconfirmed purchases, the authored assets and the driver's script and command line).
 #
 #   tools/fuzz.sh replay NAME BINARY   feed target NAME's seed corpus to BINARY (the normal
 #                                      build's replaying executable; a test of `make test`)
@@ -16,7 +16,7 @@
 # `build/fuzz/fuzz_NAME FILE` (or build-fuzz/fuzz/fuzz_NAME FILE under the sanitizers).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-TARGETS=(Profile Location Settings Catalog Config ObjectTree Script CommandLine)
+TARGETS=(Profile Location Settings Catalog Config ObjectTree Script CommandLine SandboxStore)
 
 # The real files each target starts from.
 seeds_of() {
@@ -31,6 +31,7 @@ seeds_of() {
                   -name '*.json' 2>/dev/null | sort ;;
     Script) ls tests/fuzz/seeds/script/* ;;
     CommandLine) ls tests/fuzz/seeds/commandline/* ;;
+    SandboxStore) ls tests/fuzz/seeds/sandboxstore/* ;;
     *) echo "fuzz: unknown target $1" >&2; return 1 ;;
   esac | sed "s|^|$top/|"
 }

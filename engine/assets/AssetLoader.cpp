@@ -17,12 +17,26 @@ struct Job
 {
     std::int64_t Frame;
     std::function<void()> Run;
+    // Ends the job's operation when its runtime ends first (AsyncOperation::Abandon).
+    std::function<void()> Abandon;
 };
 
 // The operations of the current runtime waiting for a later frame: a local of the runtime, so
-// a new runtime starts with an empty queue.
+// a new runtime starts with an empty queue. The operations still waiting when the runtime ends
+// never complete: they are abandoned, so that none stays held by its own callbacks.
 struct Queue
 {
+    Queue() = default;
+    Queue(const Queue&) = delete;
+    Queue& operator=(const Queue&) = delete;
+    ~Queue()
+    {
+        for (const auto& job : Jobs)
+        {
+            job.Abandon();
+        }
+    }
+
     std::vector<Job> Jobs;
     unsigned long SceneGeneration = 0;
     bool Installed = false;
@@ -58,10 +72,11 @@ Queue& EnsureQueue()
     return queue;
 }
 
-void Enqueue(std::function<void()> run)
+template <class T> void Enqueue(const AsyncOperation<T>& handle, std::function<void()> run)
 {
     Queue& queue = EnsureQueue();
-    queue.Jobs.push_back({Runtime::Current().Clock().FrameCount(), std::move(run)});
+    queue.Jobs.push_back(
+        {Runtime::Current().Clock().FrameCount(), std::move(run), [handle]() { handle.Abandon(); }});
 }
 
 GameObject& BuildTemplate(const std::string& address, Transform* parent, std::optional<Vector3> position)
@@ -100,7 +115,7 @@ InstantiationHandle StartInstantiation(const std::string& address, Transform* pa
     Handle<GameObject> parentObject(hasParent ? &parent->GameObject() : nullptr);
     const unsigned long generation = queue.SceneGeneration;
     Queue* owner = &queue;
-    Enqueue([=]() {
+    Enqueue(handle, [=]() {
         if (handle.IsDone())
         {
             return; // released while it waited
@@ -170,7 +185,7 @@ GameObject& AssetLoader::Instantiate(const AssetReference& reference, Vector3 po
 SceneLoadHandle AssetLoader::LoadSceneAsync(const std::string& address)
 {
     SceneLoadHandle handle = SceneLoadHandle::Start();
-    Enqueue([=]() {
+    Enqueue(handle, [=]() {
         if (handle.IsDone())
         {
             return;
@@ -214,7 +229,7 @@ std::string AssetLoader::LoadTextResource(const std::string& name) { return Asse
 TextResourceHandle AssetLoader::LoadTextResourceAsync(const std::string& name)
 {
     TextResourceHandle handle = TextResourceHandle::Start();
-    Enqueue([=]() {
+    Enqueue(handle, [=]() {
         if (handle.IsDone())
         {
             return; // released while it waited

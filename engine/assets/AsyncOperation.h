@@ -143,6 +143,21 @@ public:
     {
         Finish(status, std::move(error));
     }
+    // The runtime that was to complete the pending operation has ended: it ends Canceled, and its
+    // callbacks are let go of without running, as what they would touch has gone with that
+    // runtime. A callback often holds a copy of the handle it waits for (to read its result), so
+    // kept, it would keep the operation alive, and the operation it, for ever.
+    void Abandon() const
+    {
+        if (IsDone())
+        {
+            return;
+        }
+        _state->Status = OperationStatus::Canceled;
+        _state->Error = "its runtime ended before it completed";
+        const auto callbacks = std::move(_state->Callbacks);
+        _state->Callbacks.clear();
+    }
 
     // The awaiter protocol.
     [[nodiscard]] bool await_ready() const noexcept { return IsDone(); }

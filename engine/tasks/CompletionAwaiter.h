@@ -83,14 +83,12 @@ public:
         wait->BeginAttach();
         if constexpr (CompletionHandleWithCancellation<Stored>)
         {
-            // A copy: the callback may run after this awaiter's frame has gone.
-            _handle.AddCompletionCallback(
-                [wait, handle = Stored(_handle)] { wait->Complete(static_cast<bool>(handle.IsCancelled())); });
+            // A copy: the callback may run after this awaiter's frame has gone. The wait holds
+            // it, not the callback, and lets go of it when it ends.
+            wait->WatchCancellation([handle = Stored(_handle)]
+                                    { return static_cast<bool>(handle.IsCancelled()); });
         }
-        else
-        {
-            _handle.AddCompletionCallback([wait] { wait->Complete(); });
-        }
+        _handle.AddCompletionCallback([wait] { wait->Complete(); });
         return wait->EndAttach();
     }
 

@@ -16,8 +16,30 @@ bool CompletionWait::EndAttach()
     return true;
 }
 
-void CompletionWait::Complete(bool cancelled)
+void CompletionWait::WatchCancellation(std::function<bool()> isCancelled)
 {
+    const std::lock_guard lock(_watchMutex);
+    _isCancelled = std::move(isCancelled);
+}
+
+void CompletionWait::OnEnd()
+{
+    std::function<bool()> check;
+    {
+        const std::lock_guard lock(_watchMutex);
+        check = std::move(_isCancelled);
+        _isCancelled = nullptr;
+    }
+    // The handle's copy goes here, outside the lock: it may be the handle's last owner.
+}
+
+void CompletionWait::Complete()
+{
+    bool cancelled = false;
+    {
+        const std::lock_guard lock(_watchMutex);
+        cancelled = _isCancelled && _isCancelled();
+    }
     if (!_queue.IsMainThread())
     {
         _queue.Post([self = std::static_pointer_cast<CompletionWait>(shared_from_this()), cancelled] {

@@ -3,6 +3,9 @@
 #include "engine/tasks/MainThreadQueue.h"
 #include "engine/tasks/Wait.h"
 
+#include <functional>
+#include <mutex>
+
 namespace engine
 {
 
@@ -20,13 +23,24 @@ public:
     // True when the task has to suspend; false when the handle completed during the attach.
     [[nodiscard]] bool EndAttach();
 
+    // For a handle that can end cancelled: how to read, when the callback comes, whether it did.
+    // The check holds a copy of the handle and lets go of it when the wait ends, so that a wait
+    // left in the callbacks of a handle that never completes does not keep that handle alive.
+    void WatchCancellation(std::function<bool()> isCancelled);
+
     // The handle's completion callback; a cancelled completion ends the task without resuming it.
-    void Complete(bool cancelled = false);
+    void Complete();
+
+protected:
+    void OnEnd() override;
 
 private:
     MainThreadQueue _queue;
     bool _attaching = false;
     bool _completedWhileAttaching = false;
+    // Set on the main thread; read by Complete on whichever thread the callback comes.
+    std::mutex _watchMutex;
+    std::function<bool()> _isCancelled;
 
     void End(bool cancelled);
 };

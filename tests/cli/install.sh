@@ -11,10 +11,16 @@ cmake --install "$build" --prefix "$work/prefix" > "$work/install.log" 2>&1 || f
 [ -f "$work/prefix/share/cafe/assets/catalog.json" ] || fail "the assets were not installed beside it"
 mv "$work/prefix" "$work/moved"
 
-# Neither folder is written into the installed binary.
-for folder in "$source" "$build"; do
-    if grep -q -F "$folder" "$work/moved/bin/cafe"; then fail "the installed binary names $folder"; fi
-done
+# Neither folder is written into the installed binary. A binary built with the sanitizers names
+# its source files by design (their reports point at the source lines), so there it is not asked.
+if [ -n "$sanitize" ]; then
+    echo "install: built with the sanitizers ($sanitize), whose reports name the source files;" \
+        "whether the binary names the source and build folders is not checked"
+else
+    for folder in "$source" "$build"; do
+        if grep -q -F "$folder" "$work/moved/bin/cafe"; then fail "the installed binary names $folder"; fi
+    done
+fi
 
 printf 'frames 5\ndump %s\nquit\n' "$work/dump.json" > "$work/script.txt"
 mkdir -p "$work/elsewhere"

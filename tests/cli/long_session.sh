@@ -23,6 +23,12 @@ cat > "$work/data/playerProfile.json" <<'JSON'
 }
 JSON
 
+# The address sanitizer holds freed blocks back (256 MB by default) to catch their use after
+# free; that would read as growth, so this run gives it 1 MB to hold.
+if [ -n "$sanitize" ]; then
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=1"
+fi
+
 python3 - "$cafe" "$work" <<'PY' || fail "the session does not stay flat"
 import json, subprocess, sys
 cafe, work = sys.argv[1], sys.argv[2]

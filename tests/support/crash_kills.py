@@ -27,6 +27,7 @@ Usage: crash_kills.py --cafe build/cafe --recorder build/libcafe_save_recorder.s
 
 import argparse
 import concurrent.futures
+import functools
 import itertools
 import json
 import os
@@ -253,6 +254,23 @@ def torn_upgrades(states):
     return torn, upgrades
 
 
+@functools.lru_cache(maxsize=None)
+def preloads(recorder):
+    """What LD_PRELOAD names for the recorder: the recorder itself, after the address or thread
+    sanitizer's runtime when it was built with one (the sanitizer build), as that runtime has to
+    come first among the process's libraries."""
+    try:
+        listed = subprocess.run(["ldd", recorder], capture_output=True, text=True, check=False).stdout
+    except OSError:
+        return recorder
+    runtimes = []
+    for line in listed.splitlines():
+        parts = line.split()
+        if len(parts) >= 3 and parts[1] == "=>" and re.match(r"lib[at]san\.so", parts[0]):
+            runtimes.append(parts[2])
+    return " ".join(runtimes + [recorder])
+
+
 def run_game(cafe, data, script, recorder=None, history=None, kill_after=None, kill_at=None, log=None):
     """Runs the game; kill_after kills it after that many seconds, kill_at makes the recorder
     kill it at that moment around a change of a file. Answers the exit status, whether it was
@@ -260,7 +278,7 @@ def run_game(cafe, data, script, recorder=None, history=None, kill_after=None, k
     env = dict(os.environ)
     os.makedirs(data, exist_ok=True)
     if recorder:
-        env.update(LD_PRELOAD=recorder, CAFE_RECORD_DIR=os.path.realpath(data),
+        env.update(LD_PRELOAD=preloads(recorder), CAFE_RECORD_DIR=os.path.realpath(data),
                    CAFE_RECORD_FILES=":".join(FILES), CAFE_RECORD_OUT=history)
     if kill_at is not None:
         env["CAFE_RECORD_KILL_AT"] = str(kill_at)

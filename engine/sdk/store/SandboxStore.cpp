@@ -280,7 +280,30 @@ void SandboxStore::LoadPurchases()
     {
         PurchasesFile file;
         FromJson(ParseJson(*text), file);
-        _unconfirmed = std::move(file.UnconfirmedPurchases);
+        // A transaction is one purchase: listed again (by an edited or mended file), it would be
+        // handed in, and credited, twice. The first entry is kept.
+        std::unordered_set<std::string> seen;
+        std::vector<std::string> repeated;
+        _unconfirmed.clear();
+        for (auto& purchase : file.UnconfirmedPurchases)
+        {
+            if (seen.insert(purchase.TransactionId).second)
+            {
+                _unconfirmed.push_back(std::move(purchase));
+            }
+            else
+            {
+                repeated.push_back(purchase.TransactionId);
+            }
+        }
+        if (!repeated.empty())
+        {
+            _thread.ToMainThread([file = _purchasesFile, first = repeated.front(), count = repeated.size()]() {
+                Log::Warning("sandbox store: " + file + " lists transaction '" + first + "' more than once" +
+                             (count > 1 ? " (" + std::to_string(count) + " repeated entries in all)" : std::string()) +
+                             "; each transaction is handed in once, as its first entry");
+            });
+        }
     }
     catch (const std::exception& e)
     {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 
@@ -162,6 +164,33 @@ TEST_F(AssetLoaderTests, AnAuthoredSceneLoadsByAddressOnALaterFrame)
     EXPECT_EQ(&Runtime.Scenes().ActiveScene(), handle.Result());
     EXPECT_EQ(handle.Result()->Address(), "Scenes/Demo");
     EXPECT_FALSE(handle.Result()->RootObjects().empty());
+}
+
+// An operation still pending when its runtime ends never completes: it ends Canceled, its
+// callbacks are not run (what they would touch has gone) and are let go of, even those that
+// hold a copy of their own handle.
+TEST(AssetLoaderRuntimeEndTests, AnOperationPendingWhenItsRuntimeEndsIsCanceledAndLetsGoOfItsCallbacks)
+{
+    engine::assets::AssetCatalog::Use(CAFE_TEST_FIXTURES "/ui");
+    engine::assets::InstantiationHandle instantiation;
+    engine::assets::TextResourceHandle text;
+    std::weak_ptr<int> token;
+    bool ran = false;
+    {
+        engine::Runtime runtime;
+        const auto held = std::make_shared<int>(0);
+        token = held;
+        instantiation = AssetLoader::InstantiateAsync("Templates/Card");
+        text = AssetLoader::LoadTextResourceAsync("ProductCatalog");
+        instantiation.AddCompletionCallback([instantiation, held, &ran] { ran = true; });
+        text.AddCompletionCallback([text, held, &ran] { ran = true; });
+    }
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(instantiation.Status(), OperationStatus::Canceled);
+    EXPECT_EQ(text.Status(), OperationStatus::Canceled);
+    EXPECT_EQ(instantiation.Result(), nullptr);
+    EXPECT_TRUE(token.expired()) << "the callbacks should be let go of with the runtime";
+    engine::assets::AssetCatalog::Reset();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/tasks/CompletionAwaiter.h"
 
+#include "engine/assets/AssetLoader.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/tasks/Task.h"
 
@@ -7,6 +9,7 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -215,6 +218,25 @@ TEST(CompletionAwaiterTests, ACompletionAfterTheRuntimeEndedTouchesNothing)
     handle.Complete();
     EXPECT_FALSE(resumed) << "a wait cancelled with its runtime must not resume later";
     EXPECT_TRUE(task.IsCancelled());
+}
+
+// A handle that can end cancelled (an asset operation) and never completes: once the runtime has
+// cancelled the task's wait, nothing of the wait keeps the handle, so it goes with its last copy.
+TEST(CompletionAwaiterTests, AWaitCancelledWithItsRuntimeLetsGoOfTheHandle)
+{
+    std::weak_ptr<int> token;
+    Task<> task;
+    {
+        engine::Runtime runtime;
+        const auto handle = engine::assets::InstantiationHandle::Start();
+        const auto held = std::make_shared<int>(0);
+        token = held;
+        handle.AddCompletionCallback([held] {});
+        task = [](const engine::assets::InstantiationHandle& h) -> Task<> { co_await h; }(handle);
+        ASSERT_FALSE(task.IsDone());
+    }
+    EXPECT_TRUE(task.IsCancelled());
+    EXPECT_TRUE(token.expired()) << "the handle should have gone with its callbacks";
 }
 
 TEST(CompletionAwaiterTests, AHandleWithItsOwnAwaiterIsWaitedForByTheTaskLayer)

@@ -90,6 +90,8 @@ IAPManager::~IAPManager()
     {
         _runtime->RemoveHook(_creditHook);
     }
+    // A catalog still loading would call back into a store service that has gone.
+    _catalogLoad.Release();
 }
 
 void IAPManager::Initialize()
@@ -105,8 +107,10 @@ engine::Task<> IAPManager::InitializeAsync()
         engine::sdk::services::InitializationOptions options;
         options.SetEnvironmentName(Environment);
         co_await _platform.OnlineServices->InitializeAsync(options);
-        const auto operation = engine::assets::AssetLoader::LoadTextResourceAsync(PRODUCT_CATALOG);
-        operation.AddCompletionCallback([this, operation]() { HandleIAPProduceCatalogLoaded(operation); });
+        // The callback reads the load through the member: a copy of its own would keep the load and
+        // the callback alive together for as long as the load is pending.
+        _catalogLoad = engine::assets::AssetLoader::LoadTextResourceAsync(PRODUCT_CATALOG);
+        _catalogLoad.AddCompletionCallback([this]() { HandleIAPProduceCatalogLoaded(_catalogLoad); });
     }
     catch (const std::exception& e)
     {
@@ -120,6 +124,10 @@ engine::Task<> IAPManager::InitializeAsync()
 
 void IAPManager::HandleIAPProduceCatalogLoaded(const engine::assets::TextResourceHandle& operation)
 {
+    if (operation.IsCancelled())
+    {
+        return; // let go of by this service as it ends
+    }
     if (!operation.Succeeded() || operation.Result() == nullptr)
     {
         Log::Error(std::string("IAPManager: the product catalog \"") + PRODUCT_CATALOG +

@@ -117,6 +117,8 @@ private:
     std::vector<Delivery> _deliveries;
     engine::Runtime* _runtime = nullptr;
     unsigned long _creditHook = 0;
+    // The load of the product catalog, released when the service ends before it completes.
+    engine::assets::TextResourceHandle _catalogLoad;
     std::unique_ptr<engine::sdk::store::SandboxStore> _store;
 };
 

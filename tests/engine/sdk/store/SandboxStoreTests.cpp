@@ -313,6 +313,21 @@ TEST_F(SandboxStoreTests, ABrokenPurchasesFileIsKeptAside)
     ASSERT_NE(Listener.Controller, nullptr) << "the store still starts";
 }
 
+TEST_F(SandboxStoreTests, ATransactionListedTwiceIsHandedInOnce)
+{
+    cafe::test::WriteFile(Data.File("sandboxStore.json"),
+                          R"({"UnconfirmedPurchases": [{"TransactionId": "7-1", "ProductId": "coins"},
+                                                       {"TransactionId": "7-2", "ProductId": "gems"},
+                                                       {"TransactionId": "7-1", "ProductId": "gems"}]})");
+    engine::LogCapture log;
+    auto store = Open();
+    ASSERT_EQ(Listener.Delivered.size(), 2u);
+    EXPECT_EQ(Listener.Delivered[0].TransactionId, "7-1");
+    EXPECT_EQ(Listener.Delivered[0].Definition.Id, "coins") << "the first entry of the transaction";
+    EXPECT_EQ(Listener.Delivered[1].TransactionId, "7-2");
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "sandboxStore.json lists transaction '7-1' more than once"));
+}
+
 // The purchases file is saved from the store's own thread: every call of that save fails in
 // turn, and the purchase already kept is never lost, no temporary file stays, the failure is
 // logged once on the main thread and the store goes on selling.

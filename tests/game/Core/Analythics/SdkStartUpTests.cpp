@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace
 {
@@ -102,6 +103,22 @@ TEST_F(SdkStartUpTests, TheCrashReporterReportsUncaughtExceptionsOnlyWhenItsDepe
         EXPECT_EQ(Log.Messages(LogLevel::Info), c.Infos);
         EXPECT_EQ(Log.Messages(LogLevel::Error), c.Errors);
     }
+}
+
+// The app ends before the dependency check has answered (no frame ran): nothing that waits for the
+// check keeps the reporter, or the check, alive after the service and the runtime have gone.
+TEST(FirebaseInitializerTests, AnAppThatEndsBeforeTheCheckAnswersLeavesNothingBehind)
+{
+    cafe::test::TempDataDir data;
+    std::weak_ptr<crash::CrashReporter> left;
+    {
+        engine::Runtime runtime;
+        auto reporter = std::make_shared<crash::CrashReporter>();
+        left = reporter;
+        FirebaseInitializer initializer(std::move(reporter));
+        initializer.Initialize();
+    }
+    EXPECT_TRUE(left.expired()) << "the reporter should go with its service";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/Core/Game/Purchases/IAPManager.h"
 
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "engine/sdk/services/OnlineServices.h"
@@ -115,6 +116,21 @@ TEST_F(IAPManagerTests, StartUpInitialisesTheStoreFromTheCatalogAndListsItsProdu
                                                    "diamonds_small $1.99USD\n"
                                                    "diamonds_large $9.99USD");
     EXPECT_EQ(IAPManager::Environment, "production");
+}
+
+TEST_F(IAPManagerTests, AServiceThatEndsWhileItsCatalogLoadsIsNotCalledBack)
+{
+    Open(store::PurchaseOutcome::Deliver, false);
+    const std::size_t before = engine::assets::AssetLoader::PendingCount();
+    Frame(); // the online services start, and the catalog's load waits for the next frame
+    ASSERT_EQ(engine::assets::AssetLoader::PendingCount(), before + 1) << "the catalog should be loading";
+    engine::LogCapture log;
+    Manager.reset();
+    Frame();
+    Frame();
+    EXPECT_FALSE(log.Contains(LogLevel::Info, "Loaded product catalog"))
+        << "a service that has gone reads nothing";
+    EXPECT_TRUE(log.Messages(LogLevel::Error).empty());
 }
 
 TEST_F(IAPManagerTests, APurchaseBeforeTheStoreIsReadyIsRefusedAndItsCallbacksStayHeld)
