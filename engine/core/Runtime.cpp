@@ -188,8 +188,12 @@ void Runtime::RunHooks(FramePhase phase)
     for (std::size_t i = first; i < end; ++i)
     {
         const HookId id = _runningHooks[i];
-        // Found again by id: a hook that ran before may have added or removed hooks of this phase.
-        auto it = std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.Id == id; });
+        // Found again by id, as a hook that ran before may have added or removed hooks of this
+        // phase; first where it stood when the phase began, where it nearly always still is.
+        const std::size_t stood = i - first;
+        auto it = stood < hooks.size() && hooks[stood].Id == id
+                      ? hooks.begin() + static_cast<std::ptrdiff_t>(stood)
+                      : std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.Id == id; });
         if (it != hooks.end())
         {
             // Held, as the hook may remove itself.
