@@ -47,7 +47,10 @@ Runtime::~Runtime()
     _routines.clear();
     _scenes.reset();
     // The run's state goes last: the objects above may still have used it as they went.
-    _hooks.clear();
+    for (auto& hooks : _hooks)
+    {
+        hooks.clear();
+    }
     DestroyLocals();
     g_current = nullptr;
 }
@@ -148,34 +151,52 @@ Runtime::HookId Runtime::AddRankedHook(FramePhase phase, int rank, std::function
 {
     const HookId id = ++_nextHookId;
     // Within a phase the hooks stay sorted by rank; among equal ranks, in the order added.
-    const auto place = std::find_if(_hooks.begin(), _hooks.end(),
-                                    [phase, rank](const Hook& h) { return h.Phase == phase && h.Rank > rank; });
-    _hooks.insert(place, {id, phase, rank, std::move(hook)});
+    auto& hooks = _hooks[static_cast<std::size_t>(phase)];
+    const auto place =
+        std::find_if(hooks.begin(), hooks.end(), [rank](const Hook& h) { return h.Rank > rank; });
+    hooks.insert(place, {id, phase, rank, std::make_shared<const std::function<void()>>(std::move(hook))});
     return id;
 }
 
 void Runtime::RemoveHook(HookId id)
 {
-    std::erase_if(_hooks, [id](const Hook& h) { return h.Id == id; });
+    for (auto& hooks : _hooks)
+    {
+        std::erase_if(hooks, [id](const Hook& h) { return h.Id == id; });
+    }
 }
 
 void Runtime::RunHooks(FramePhase phase)
 {
-    std::vector<HookId> ids;
-    for (const auto& hook : _hooks)
+    // The hooks present when the phase begins run, each only while it is still there: a hook
+    // may add or remove hooks, or run a phase of its own, whose ids go above these.
+    const auto& hooks = _hooks[static_cast<std::size_t>(phase)];
+    const std::size_t first = _runningHooks.size();
+    for (const auto& hook : hooks)
     {
-        if (hook.Phase == phase)
-        {
-            ids.push_back(hook.Id);
-        }
+        _runningHooks.push_back(hook.Id);
     }
-    for (HookId id : ids)
+    struct Unlist
     {
-        auto it = std::find_if(_hooks.begin(), _hooks.end(), [id](const Hook& h) { return h.Id == id; });
-        if (it != _hooks.end())
+        std::vector<HookId>& Ids;
+        std::size_t First;
+        ~Unlist() { Ids.resize(First); }
+    } unlist{_runningHooks, first};
+    const std::size_t end = _runningHooks.size();
+    for (std::size_t i = first; i < end; ++i)
+    {
+        const HookId id = _runningHooks[i];
+        // Found again by id, as a hook that ran before may have added or removed hooks of this
+        // phase; first where it stood when the phase began, where it nearly always still is.
+        const std::size_t stood = i - first;
+        auto it = stood < hooks.size() && hooks[stood].Id == id
+                      ? hooks.begin() + static_cast<std::ptrdiff_t>(stood)
+                      : std::find_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.Id == id; });
+        if (it != hooks.end())
         {
-            auto callback = it->Callback; // the hook may remove itself
-            callback();
+            // Held, as the hook may remove itself.
+            const std::shared_ptr<const std::function<void()>> callback = it->Callback;
+            (*callback)();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 
+#include <array>
 #include <coroutine>
 #include <functional>
 #include <memory>
@@ -94,7 +95,9 @@ private:
         HookId Id;
         FramePhase Phase;
         int Rank; // the order within the phase: the TasksStep, or after every step
-        std::function<void()> Callback;
+        // Shared, so that a raise holds the hook it runs (which may remove itself) without
+        // copying it.
+        std::shared_ptr<const std::function<void()>> Callback;
     };
     struct LocalSlot
     {
@@ -138,7 +141,12 @@ private:
 
     GameClock _clock;
     std::unique_ptr<SceneManager> _scenes;
-    std::vector<Hook> _hooks;
+    static constexpr std::size_t PHASES = static_cast<std::size_t>(FramePhase::Render) + 1;
+    // The hooks of each phase, by rank and then in the order added.
+    std::array<std::vector<Hook>, PHASES> _hooks;
+    // The ids of the hooks each running phase calls, the innermost phase's last; kept between
+    // frames, so that a frame lists its hooks without allocating.
+    std::vector<HookId> _runningHooks;
     HookId _nextHookId = 0;
     std::vector<LocalSlot> _locals; // in the order made
 

@@ -27,6 +27,12 @@ Context::Context(int totalComponents, int startCreationIndex, std::shared_ptr<co
                        std::to_string(_info->ComponentNames.size()) + " and gives " +
                        std::to_string(_info->ComponentTypes.size()) + " classes; describe every index once");
     }
+    if (totalComponents < 0 || totalComponents > Entity::MAX_COMPONENTS)
+    {
+        throw EcsError("world '" + _info->Name + "' has " + std::to_string(totalComponents) +
+                       " component kinds; a world has between 0 and " +
+                       std::to_string(Entity::MAX_COMPONENTS));
+    }
     if (!_entityFactory)
     {
         throw EcsError("world '" + _info->Name + "' needs an entity factory");
@@ -68,7 +74,8 @@ void Context::DestroyAllEntities()
         if (round == MAX_DESTROY_ROUNDS)
         {
             throw EcsError("World '" + Name() + "': destroying all entities did not empty it after " +
-                           std::to_string(MAX_DESTROY_ROUNDS) + " rounds; " + std::to_string(_entities.size()) +
+                           std::to_string(MAX_DESTROY_ROUNDS) + " rounds; " +
+                           std::to_string(_entities.size()) +
                            " entities were made by listeners meanwhile. A listener that creates an entity "
                            "for each one removed must stop while the world is being emptied.");
         }

@@ -4,6 +4,7 @@
 #include "engine/ecs/EcsError.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine::ecs
 {
@@ -14,10 +15,7 @@ void Entity::Initialize(Context& owner, int slot, int creationIndex)
     _slot = slot;
     _creationIndex = creationIndex;
     _isEnabled = true;
-    if (_components.empty())
-    {
-        _components.resize(static_cast<std::size_t>(owner.TotalComponents()));
-    }
+    _totalComponents = owner.TotalComponents();
 }
 
 void Entity::AddComponent(int index, std::unique_ptr<IComponent> component)
@@ -28,15 +26,16 @@ void Entity::AddComponent(int index, std::unique_ptr<IComponent> component)
     {
         throw EcsError("Cannot add an empty component '" + ComponentName(index) + "' to " + Describe());
     }
-    auto& slot = _components[static_cast<std::size_t>(index)];
-    if (slot != nullptr)
+    if (HasComponent(index))
     {
         throw EcsError("Cannot add component '" + ComponentName(index) + "' to " + Describe() +
                        ": it already has one. Test for the component first, or replace it.");
     }
     CheckClass("add", index, *component);
     IComponent& added = *component;
-    slot = std::move(component);
+    _components.insert(_components.begin() + static_cast<std::ptrdiff_t>(Position(index)),
+                       std::move(component));
+    _present |= std::uint64_t{1} << index;
     _context->OnComponentAddedOrRemoved(*this, index);
     OnComponentAdded.Raise(*this, index, added);
 }
@@ -56,9 +55,10 @@ void Entity::ReplaceComponent(int index, std::unique_ptr<IComponent> component)
                        " with an empty one; remove it instead");
     }
     CheckClass("replace", index, *component);
-    std::unique_ptr<IComponent> previous = std::move(_components[static_cast<std::size_t>(index)]);
+    auto& slot = _components[Position(index)];
+    std::unique_ptr<IComponent> previous = std::move(slot);
     IComponent& replacement = *component;
-    _components[static_cast<std::size_t>(index)] = std::move(component);
+    slot = std::move(component);
     OnComponentReplaced.Raise(*this, index, *previous, replacement);
     _context->_componentPools[static_cast<std::size_t>(index)].push_back(std::move(previous));
 }
@@ -67,13 +67,15 @@ void Entity::RemoveComponent(int index)
 {
     CheckEnabled("remove", index);
     CheckIndex(index);
-    auto& slot = _components[static_cast<std::size_t>(index)];
-    if (slot == nullptr)
+    if (!HasComponent(index))
     {
         throw EcsError("Cannot remove component '" + ComponentName(index) + "' from " + Describe() +
                        ": it has none. Test for the component first.");
     }
-    std::unique_ptr<IComponent> removed = std::move(slot);
+    const auto position = _components.begin() + static_cast<std::ptrdiff_t>(Position(index));
+    std::unique_ptr<IComponent> removed = std::move(*position);
+    _components.erase(position);
+    _present &= ~(std::uint64_t{1} << index);
     _context->OnComponentAddedOrRemoved(*this, index);
     OnComponentRemoved.Raise(*this, index, *removed);
     _context->_componentPools[static_cast<std::size_t>(index)].push_back(std::move(removed));
@@ -82,18 +84,17 @@ void Entity::RemoveComponent(int index)
 void Entity::RemoveAllComponents()
 {
     // A removed-event listener may add a component while the others go, so the row is swept
-    // until it is empty.
-    bool removedAny = true;
-    while (removedAny)
+    // upwards from the lowest index, each step taking the next component above the last one
+    // removed, until it is empty.
+    while (_present != 0)
     {
-        removedAny = false;
-        for (int index = 0; index < TotalComponents(); ++index)
+        std::uint64_t above = _present;
+        while (above != 0)
         {
-            if (HasComponent(index))
-            {
-                RemoveComponent(index);
-                removedAny = true;
-            }
+            const int index = std::countr_zero(above);
+            RemoveComponent(index);
+            // The shift of 2 by 63 wraps to 0, which leaves no index above the last one.
+            above = _present & ~((std::uint64_t{2} << index) - 1);
         }
     }
 }
@@ -176,8 +177,8 @@ std::string Entity::Describe() const
 
 void Entity::ThrowDestroyed(const char* action, int index) const
 {
-    throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " + Describe() +
-                   ": the entity was destroyed");
+    throw EcsError(std::string("Cannot ") + action + " component '" + ComponentName(index) + "' of " +
+                   Describe() + ": the entity was destroyed");
 }
 
 void Entity::CheckClass(const char* action, int index, const IComponent& component) const

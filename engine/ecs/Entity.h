@@ -4,6 +4,7 @@
 #include "engine/ecs/Forward.h"
 #include "engine/ecs/IComponent.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -12,7 +13,9 @@
 namespace engine::ecs
 {
 
-// An entity of one world: a fixed row of component slots, one per component index of the world.
+// An entity of one world: the components it has, in index order, and one bit per component index
+// of the world telling which it has. A world has at most MAX_COMPONENTS component kinds; an entity
+// keeps room only for the components it has, as most entities carry a few of the world's kinds.
 // Entity objects belong to their world and are reused: after Destroy the object goes back to the
 // world, which hands it out again, with a new creation index, for a later entity.
 //
@@ -21,6 +24,8 @@ namespace engine::ecs
 class Entity
 {
 public:
+    static constexpr int MAX_COMPONENTS = 64;
+
     Entity() = default;
     virtual ~Entity() = default;
     Entity(const Entity&) = delete;
@@ -38,7 +43,7 @@ public:
     [[nodiscard]] int CreationIndex() const { return _creationIndex; }
     // False once the entity was destroyed, until the object is reused for a new entity.
     [[nodiscard]] bool IsEnabled() const { return _isEnabled; }
-    [[nodiscard]] int TotalComponents() const { return static_cast<int>(_components.size()); }
+    [[nodiscard]] int TotalComponents() const { return _totalComponents; }
     [[nodiscard]] Context& Owner() const { return *_context; }
 
     // A component object for this index: the top of the world's pool for the index when it has
@@ -53,9 +58,10 @@ public:
 
     [[nodiscard]] bool HasComponent(int index) const
     {
-        // One unsigned comparison covers both ends of the range.
-        return static_cast<std::size_t>(index) < _components.size() &&
-               _components[static_cast<std::size_t>(index)] != nullptr;
+        // One unsigned comparison covers both ends of the range; no bit is set past the world's
+        // component kinds.
+        return static_cast<unsigned>(index) < static_cast<unsigned>(MAX_COMPONENTS) &&
+               ((_present >> index) & 1U) != 0;
     }
     // Inline, as systems read components of every entity of a group each frame; a missing
     // component or an index outside the world throws rather than reading past the row.
@@ -65,7 +71,7 @@ public:
         {
             ThrowNoComponent(index);
         }
-        return *_components[static_cast<std::size_t>(index)];
+        return *_components[Position(index)];
     }
     template <class T> [[nodiscard]] T& GetComponent(int index) const
     {
@@ -100,10 +106,25 @@ private:
     }
     void CheckIndex(int index) const
     {
-        if (static_cast<std::size_t>(index) >= _components.size()) [[unlikely]]
+        if (static_cast<unsigned>(index) >= static_cast<unsigned>(_totalComponents)) [[unlikely]]
         {
             ThrowBadIndex(index);
         }
+    }
+    // Where the component of an index is, or would go, in the row: the number of components the
+    // entity has below that index. The index is within MAX_COMPONENTS.
+    [[nodiscard]] std::size_t Position(int index) const
+    {
+        return CountBits(_present & ((std::uint64_t{1} << index) - 1));
+    }
+    // The bits of a word counted in place: the portable build has no bit-count instruction, and
+    // the library's count is a call on every read of a component.
+    [[nodiscard]] static std::size_t CountBits(std::uint64_t bits)
+    {
+        bits -= (bits >> 1) & 0x5555555555555555U;
+        bits = (bits & 0x3333333333333333U) + ((bits >> 2) & 0x3333333333333333U);
+        bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+        return static_cast<std::size_t>((bits * 0x0101010101010101U) >> 56);
     }
     void CheckClass(const char* action, int index, const IComponent& component) const;
     [[noreturn]] void ThrowDestroyed(const char* action, int index) const;
@@ -113,8 +134,12 @@ private:
     [[nodiscard]] std::unique_ptr<IComponent> TakeFromPool(int index, const std::type_info& type);
 
     Context* _context = nullptr;
+    // Bit i is set when the entity has the component of index i.
+    std::uint64_t _present = 0;
+    // The components the entity has, by ascending index.
     std::vector<std::unique_ptr<IComponent>> _components;
     std::vector<const void*> _holders;
+    int _totalComponents = 0;
     int _slot = -1;
     int _creationIndex = -1;
     bool _isEnabled = false;

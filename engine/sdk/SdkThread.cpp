@@ -35,6 +35,7 @@ void SdkThread::Run(std::function<void()> work)
     {
         std::lock_guard lock(_mutex);
         _work.push_back(std::move(work));
+        _unfinished.fetch_add(1, std::memory_order_relaxed);
     }
     _changed.notify_all();
 }
@@ -59,6 +60,12 @@ void SdkThread::RunThenCallBack(std::function<void()> work, std::function<void()
 
 void SdkThread::WaitUntilIdle()
 {
+    // Nothing unfinished: the acquire pairs with the release of the last work's end, so what that
+    // work wrote is seen here as it would be after taking the lock.
+    if (_unfinished.load(std::memory_order_acquire) == 0)
+    {
+        return;
+    }
     std::unique_lock lock(_mutex);
     _changed.wait(lock, [this] { return _work.empty() && !_busy; });
 }
@@ -90,6 +97,7 @@ void SdkThread::Loop()
         }
         lock.lock();
         _busy = false;
+        _unfinished.fetch_sub(1, std::memory_order_release);
         _changed.notify_all();
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Forward.h"
 #include "engine/tasks/MainThreadQueue.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -68,6 +69,9 @@ private:
     std::condition_variable _changed;
     std::deque<std::function<void()>> _work;
     bool _busy = false;
+    // The work handed in and not yet finished, read without the lock by the frame's barrier so
+    // that a frame with nothing handed to the thread takes no lock.
+    std::atomic<int> _unfinished{0};
     bool _stopping = false;
     std::thread _thread;
 };

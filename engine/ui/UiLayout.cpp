@@ -106,8 +106,12 @@ void UiLayout::LayoutAll()
     };
     for (Scene* scene : Runtime::Current().Scenes().LoadedScenes())
     {
-        for (GameObject* root : scene->RootObjects())
+        // By index over the scene's own list, copied nowhere: a still screen's frames look at
+        // each root and allocate nothing.
+        const auto& roots = scene->Roots();
+        for (std::size_t i = 0; i < roots.size(); ++i)
         {
+            GameObject* root = roots[i].get();
             if (root->LayoutStamp() == stampOf(*root))
             {
                 continue;

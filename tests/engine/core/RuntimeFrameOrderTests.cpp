@@ -85,6 +85,37 @@ TEST(RuntimeFrameOrderTests, HookMayRemoveItself)
     EXPECT_EQ(calls, 1);
 }
 
+// A hook may change its phase's hooks while the phase runs: one it removes does not run any
+// more, one it adds waits for the next frame; the tasks' hooks run in the order of their steps.
+TEST(RuntimeFrameOrderTests, HooksAddedOrRemovedDuringTheirPhaseWaitOrStop)
+{
+    engine::Runtime runtime;
+    std::vector<std::string> log;
+    engine::Runtime::HookId removed = 0;
+    bool added = false;
+    runtime.AddHook(engine::FramePhase::Tick,
+                    [&]
+                    {
+                        log.push_back("first");
+                        runtime.RemoveHook(removed);
+                        if (!added)
+                        {
+                            added = true;
+                            runtime.AddHook(engine::FramePhase::Tick, [&] { log.push_back("added"); });
+                        }
+                    });
+    removed = runtime.AddHook(engine::FramePhase::Tick, [&] { log.push_back("removed"); });
+    runtime.AddHook(engine::FramePhase::Tick, [&] { log.push_back("last"); });
+    runtime.AddHook(engine::TasksStep::FrameCallbacks, [&] { log.push_back("frame callbacks"); });
+    runtime.AddHook(engine::TasksStep::PostedActions, [&] { log.push_back("posted"); });
+
+    runtime.Step(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "last", "posted", "frame callbacks"}));
+    log.clear();
+    runtime.Step(0.016f);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "last", "added", "posted", "frame callbacks"}));
+}
+
 TEST(RuntimeFrameOrderTests, PauseAndQuitReachActiveComponents)
 {
     struct Listener : engine::Component

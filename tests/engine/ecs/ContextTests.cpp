@@ -200,4 +200,22 @@ TEST(ContextTests, ADescriptionThatDoesNotCoverEveryIndexIsRefused)
     }
 }
 
+TEST(ContextTests, AWorldOfMoreComponentKindsThanAnEntityCanTellApartIsRefused)
+{
+    const int kinds = engine::ecs::Entity::MAX_COMPONENTS + 1;
+    auto info = std::make_shared<const engine::ecs::ContextInfo>(engine::ecs::ContextInfo{
+        "Wide", std::vector<std::string>(static_cast<std::size_t>(kinds), "Position"),
+        std::vector<std::type_index>(static_cast<std::size_t>(kinds), typeid(ecstest::PositionComponent))});
+    try
+    {
+        engine::ecs::ContextOf<TestEntity> context(kinds, 0, info);
+        FAIL() << "a world wider than an entity's component bits must be refused";
+    }
+    catch (const EcsError& error)
+    {
+        EXPECT_NE(std::string(error.what()).find("'Wide' has 65 component kinds"), std::string::npos)
+            << error.what();
+    }
+}
+
 } // namespace

@@ -276,4 +276,56 @@ TEST(EntityTests, AListenerThatDestroysOrRefillsTheEntityDuringItsDestructionDoe
     EXPECT_EQ(context.ReusableEntitiesCount(), 1) << "the object is handed back once";
 }
 
+// An entity keeps only the components it has, in index order: whatever the order of the adds
+// and which one goes first, each index reads its own component and the others stay absent.
+TEST(EntityTests, EachIndexReadsItsOwnComponentWhateverTheOrderOfAddsAndRemoves)
+{
+    const std::vector<std::vector<int>> addOrders{{0, 1, 2}, {2, 1, 0}, {1, 2, 0}, {2, 0, 1}};
+    for (const auto& order : addOrders)
+    {
+        for (int removedIndex = 0; removedIndex < 3; ++removedIndex)
+        {
+            TestContext context;
+            TestEntity& entity = context.CreateEntity();
+            for (int index : order)
+            {
+                if (index == ecstest::POSITION)
+                {
+                    entity.AddPosition(7, 8);
+                }
+                else if (index == ecstest::LABEL)
+                {
+                    entity.AddLabel("label");
+                }
+                else
+                {
+                    entity.AddSpeed(9.0f);
+                }
+            }
+            entity.RemoveComponent(removedIndex);
+
+            const std::string which = "removed " + std::to_string(removedIndex) + " after adds in order " +
+                                      std::to_string(order[0]) + std::to_string(order[1]) +
+                                      std::to_string(order[2]);
+            EXPECT_EQ(entity.hasPosition(), removedIndex != ecstest::POSITION) << which;
+            EXPECT_EQ(entity.hasLabel(), removedIndex != ecstest::LABEL) << which;
+            EXPECT_EQ(entity.hasSpeed(), removedIndex != ecstest::SPEED) << which;
+            if (entity.hasPosition())
+            {
+                EXPECT_EQ(entity.position().Y, 8) << which;
+            }
+            if (entity.hasLabel())
+            {
+                EXPECT_EQ(entity.label().Text, "label") << which;
+            }
+            if (entity.hasSpeed())
+            {
+                EXPECT_EQ(entity.speed().Value, 9.0f) << which;
+            }
+            entity.ReplaceLabel("again");
+            EXPECT_EQ(entity.label().Text, "again") << which;
+        }
+    }
+}
+
 } // namespace
