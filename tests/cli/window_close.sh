@@ -35,8 +35,13 @@ early=$(close "frames 1") || fail "${early#FAIL: }"
 late=$(close "wait 2") || fail "${late#FAIL: }"
 kill "$server"
 wait "$server" 2> /dev/null
+# Under the sanitizers the leak check at the exit alone takes about a quarter of a second, so
+# there the bound only tells a wait for the sound server (a second or more) from none.
+limit=0.2
+[ -n "$sanitize" ] && limit=0.8
 for took in "$early" "$late"; do
-    awk -v t="$took" 'BEGIN { exit !(t < 0.2) }' || fail "the game ended $early s (at once) and $late s (after 2 s) after the close"
+    awk -v t="$took" -v limit="$limit" 'BEGIN { exit !(t < limit) }' ||
+        fail "the game ended $early s (at once) and $late s (after 2 s) after the close, not within $limit s"
 done
 [ -s "$work/data/playerProfile.json" ] && [ -s "$work/data/settings.json" ] || fail "the saves are missing: $(ls "$work/data")"
 echo "window close: ok (ended $early s after a close at once, $late s after one 2 s in)"

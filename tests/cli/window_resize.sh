@@ -31,6 +31,7 @@ resize() {
         step "screenshot $work/game.bmp"
         if probe check "$window" "$work/game.bmp" > "$work/checked" 2>&1 && grep -q "^${*: -1}: " "$work/checked"; then
             step "resume"
+            step "frames 5" # a slow build (the sanitizers) takes the last size change in late
             checks=$((checks + 1))
             return
         fi
