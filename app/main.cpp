@@ -32,8 +32,7 @@ int main(int argc, char** argv)
     hooks.StartScene = Core::Game::GameEntry::START_SCENE;
     // The window and its audio open before the first scene loads, so that sounds started while
     // the scene is built already reach the real device, and a missing display is reported early.
-    hooks.Install = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& options)
-    {
+    hooks.Install = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& options) {
         if (!options.Headless)
         {
             const auto [width, height] = options.Size.value_or(
@@ -59,7 +58,8 @@ int main(int argc, char** argv)
     };
     hooks.Screenshot = [](const std::string& path) { return engine::sdl::WriteScreenshot(path); };
     hooks.RunWindow = [&window, &hooks](engine::Runtime& runtime, const engine::driver::Options& /*options*/,
-                                        engine::driver::ScriptSession* script)
-    { return window.Run(runtime, script, hooks.Screenshot); };
+                                        engine::driver::ScriptSession* script) {
+        return window.Run(runtime, script, hooks.Screenshot);
+    };
     return engine::driver::Program::Main(argc, argv, hooks);
 }

@@ -50,21 +50,26 @@ DrawList CafeScreen(float coinAt, float timerLeft)
     list.Width = WIDTH;
     list.Height = HEIGHT;
     std::uintptr_t id = 1;
-    list.Commands.push_back(Picture(id++, {0, 0, 1280, 380}, Sprite::RoundedPanel(0.0f), {0.95f, 0.9f, 0.82f, 1}));
-    list.Commands.push_back(Picture(id++, {0, 380, 1280, 90}, Sprite::RoundedPanel(6.0f), {0.55f, 0.35f, 0.2f, 1}));
-    list.Commands.push_back(Picture(id++, {20, 480, 1240, 220}, Sprite::RoundedPanel(16.0f), {0.4f, 0.3f, 0.25f, 1}));
+    list.Commands.push_back(
+        Picture(id++, {0, 0, 1280, 380}, Sprite::RoundedPanel(0.0f), {0.95f, 0.9f, 0.82f, 1}));
+    list.Commands.push_back(
+        Picture(id++, {0, 380, 1280, 90}, Sprite::RoundedPanel(6.0f), {0.55f, 0.35f, 0.2f, 1}));
+    list.Commands.push_back(
+        Picture(id++, {20, 480, 1240, 220}, Sprite::RoundedPanel(16.0f), {0.4f, 0.3f, 0.25f, 1}));
     const char* glyphs[] = {"☕", "🥛", "🍯", "🥐", "🍰", "🧋", "🍪", "🧁"};
     for (int i = 0; i < 8; ++i)
     {
         const float x = 40.0f + static_cast<float>(i) * 150.0f;
-        list.Commands.push_back(Picture(id++, {x, 495, 130, 190}, Sprite::RoundedPanel(12.0f), {1, 1, 1, 0.25f}));
+        list.Commands.push_back(
+            Picture(id++, {x, 495, 130, 190}, Sprite::RoundedPanel(12.0f), {1, 1, 1, 0.25f}));
         list.Commands.push_back(Picture(id++, {x + 25, 510, 80, 80}, Sprite::FromEmoji(glyphs[i])));
-        list.Commands.push_back(Words(id++, {x, 640, 130, 30}, std::string("Producer ") + std::to_string(i + 1)));
+        list.Commands.push_back(
+            Words(id++, {x, 640, 130, 30}, std::string("Producer ") + std::to_string(i + 1)));
     }
     for (int i = 0; i < 3; ++i)
     {
-        list.Commands.push_back(
-            Picture(id++, {260.0f + static_cast<float>(i) * 280.0f, 390, 220, 70}, Sprite::RoundedPanel(14.0f)));
+        list.Commands.push_back(Picture(id++, {260.0f + static_cast<float>(i) * 280.0f, 390, 220, 70},
+                                        Sprite::RoundedPanel(14.0f)));
     }
     const char* guests[] = {"🧔", "👩", "👵", "👨", "🧑", "👧"};
     for (int i = 0; i < 6; ++i)
@@ -77,7 +82,8 @@ DrawList CafeScreen(float coinAt, float timerLeft)
     for (int i = 0; i < 3; ++i)
     {
         const float x = 20.0f + static_cast<float>(i) * 150.0f;
-        list.Commands.push_back(Picture(id++, {x, 15, 130, 50}, Sprite::RoundedPanel(25.0f), {0.3f, 0.2f, 0.15f, 0.9f}));
+        list.Commands.push_back(
+            Picture(id++, {x, 15, 130, 50}, Sprite::RoundedPanel(25.0f), {0.3f, 0.2f, 0.15f, 0.9f}));
         list.Commands.push_back(Words(id++, {x + 40, 15, 90, 50}, std::to_string(10 * i + 6)));
     }
     DrawCommand timer = Picture(id++, {1180, 15, 50, 50}, Sprite::RoundedPanel(25.0f), {0.4f, 0.8f, 0.4f, 1});
@@ -85,8 +91,10 @@ DrawList CafeScreen(float coinAt, float timerLeft)
     timer.Fill = FillMethod::Radial360;
     timer.FillAmount = timerLeft;
     list.Commands.push_back(timer);
-    list.Commands.push_back(Words(id++, {1100, 15, 70, 50}, std::to_string(static_cast<int>(timerLeft * 90))));
-    list.Commands.push_back(Picture(id++, {300 + coinAt * 500, 400 - coinAt * 360, 40, 40}, Sprite::FromEmoji("🪙")));
+    list.Commands.push_back(
+        Words(id++, {1100, 15, 70, 50}, std::to_string(static_cast<int>(timerLeft * 90))));
+    list.Commands.push_back(
+        Picture(id++, {300 + coinAt * 500, 400 - coinAt * 360, 40, 40}, Sprite::FromEmoji("🪙")));
     return list;
 }
 
@@ -95,7 +103,7 @@ struct Target
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> Surface{
         SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface};
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> Renderer{SDL_CreateSoftwareRenderer(Surface.get()),
-                                                                     SDL_DestroyRenderer};
+                                                                    SDL_DestroyRenderer};
     engine::sdl::UiRenderer Ui{Renderer.get()};
 };
 
@@ -129,8 +137,8 @@ void BM_DrawCafeScreenChanges1280x720(benchmark::State& state)
     int frame = 0;
     for (auto _ : state)
     {
-        const DrawList list =
-            CafeScreen(static_cast<float>(frame % 60) / 60.0f, 1.0f - static_cast<float>(frame % 600) / 600.0f);
+        const DrawList list = CafeScreen(static_cast<float>(frame % 60) / 60.0f,
+                                         1.0f - static_cast<float>(frame % 600) / 600.0f);
         const double start = bench::Now();
         (void)target.Ui.DrawChanges(list);
         SDL_RenderFlush(target.Renderer.get());

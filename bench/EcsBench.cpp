@@ -193,9 +193,8 @@ void BM_EcsGroupWalkReadOneWriteAnother(benchmark::State& state)
         entity.AddPlayECSHorizontalMovable(nullptr, 1.0f + static_cast<float>(i % 7));
         entity.AddPlayECSHorizontalMoving(1, 0.0f, nullptr);
     }
-    engine::ecs::Group& group =
-        game.GetGroup(GameMatcher::AllOf({GameComponentsLookup::PlayECSHorizontalMovable,
-                                          GameComponentsLookup::PlayECSHorizontalMoving}));
+    engine::ecs::Group& group = game.GetGroup(GameMatcher::AllOf(
+        {GameComponentsLookup::PlayECSHorizontalMovable, GameComponentsLookup::PlayECSHorizontalMoving}));
     std::vector<PlainRow> plain(WALKED);
     for (int i = 0; i < WALKED; ++i)
     {
@@ -258,7 +257,8 @@ void BM_EcsReplaceWithOneListener(benchmark::State& state)
         floors.push_back((end - middle) * 1e9 / BATCH);
     }
     benchmark::DoNotOptimize(heard);
-    bench::Figure(state, __func__ + 3, "ns per replace", bench::Median(replaces), 22.0, bench::Median(floors));
+    bench::Figure(state, __func__ + 3, "ns per replace", bench::Median(replaces), 22.0,
+                  bench::Median(floors));
 }
 BENCHMARK(BM_EcsReplaceWithOneListener)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
@@ -319,7 +319,8 @@ void BM_EcsBytesPerEntityWithTwoComponents(benchmark::State& state)
             game->DestroyAllEntities();
         }
     }
-    bench::Figure(state, __func__ + 3, "bytes per entity", bytes, 150.0, static_cast<double>(sizeof(PlainRow)));
+    bench::Figure(state, __func__ + 3, "bytes per entity", bytes, 150.0,
+                  static_cast<double>(sizeof(PlainRow)));
 }
 BENCHMARK(BM_EcsBytesPerEntityWithTwoComponents)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -32,7 +32,8 @@ std::map<std::string, Row>& Rows()
 }
 } // namespace
 
-void Figure(benchmark::State& state, const std::string& name, const std::string& unit, double value, double target, double floor)
+void Figure(benchmark::State& state, const std::string& name, const std::string& unit, double value,
+            double target, double floor)
 {
     state.counters["value"] = value;
     state.counters["target"] = target;
@@ -69,8 +70,8 @@ int PrintFigures()
         return 0;
     }
     int over = 0;
-    std::printf("\n%-46s %10s %21s %10s %8s %10s %7s  %s\n", "figure", "median", "spread (n)", "target", "/target",
-                "floor", "/floor", "unit");
+    std::printf("\n%-46s %10s %21s %10s %8s %10s %7s  %s\n", "figure", "median", "spread (n)", "target",
+                "/target", "floor", "/floor", "unit");
     for (auto& [name, row] : Rows())
     {
         std::vector<double> values = row.Values;
@@ -87,9 +88,9 @@ int PrintFigures()
         over += isOver ? 1 : 0;
         const std::string target = row.Target > 0.0 ? Number(row.Target) : "-";
         const std::string ofTarget = row.Target > 0.0 ? fmt::format("{:.2f}", toTarget) : "-";
-        std::printf("%-46s %10s %21s %10s %8s %10s %7s  %s%s\n", name.c_str(), Number(value).c_str(), spread.c_str(),
-                    target.c_str(), ofTarget.c_str(), floor.c_str(), toFloor.c_str(), row.Unit.c_str(),
-                    isOver ? "  OVER TARGET" : "");
+        std::printf("%-46s %10s %21s %10s %8s %10s %7s  %s%s\n", name.c_str(), Number(value).c_str(),
+                    spread.c_str(), target.c_str(), ofTarget.c_str(), floor.c_str(), toFloor.c_str(),
+                    row.Unit.c_str(), isOver ? "  OVER TARGET" : "");
     }
     std::printf("%d of %zu figures over their target\n", over, Rows().size());
     return over;

@@ -15,7 +15,8 @@ namespace bench
 // figure's verdict. The unit names what value, target and floor are in. A benchmark that runs
 // in repetitions gives one figure per repetition under the same name; the table shows their
 // median and their spread (lowest to highest), the floor's median beside it.
-void Figure(benchmark::State& state, const std::string& name, const std::string& unit, double value, double target, double floor = 0.0);
+void Figure(benchmark::State& state, const std::string& name, const std::string& unit, double value,
+            double target, double floor = 0.0);
 
 // The middle of the samples (they are sorted in place).
 [[nodiscard]] double Median(std::vector<double>& samples);

@@ -78,10 +78,7 @@ double CpuPerFrame(const std::string& output)
     return at == std::string::npos ? 0.0 : std::atof(output.c_str() + at + marker.size());
 }
 
-std::string BuildDir()
-{
-    return fs::read_symlink("/proc/self/exe").parent_path().string();
-}
+std::string BuildDir() { return fs::read_symlink("/proc/self/exe").parent_path().string(); }
 
 double Floor(const std::string& mode, const std::string& size)
 {

@@ -74,13 +74,10 @@ void BM_ExecutorTickMidLevel(benchmark::State& state)
             return;
         }
         // Cake starts no dish and no guest orders it alone: an offer that nobody takes.
-        GameEntity* cakes =
-            *std::find_if(producers.begin(), producers.end(),
-                          [](GameEntity* p)
-                          {
-                              return p->playECSIngredientProducerView().View->IngredientType() ==
-                                     Core::Game::Play::Configs::IngredientType::Cake;
-                          });
+        GameEntity* cakes = *std::find_if(producers.begin(), producers.end(), [](GameEntity* p) {
+            return p->playECSIngredientProducerView().View->IngredientType() ==
+                   Core::Game::Play::Configs::IngredientType::Cake;
+        });
         auto& executor = container.Resolve<Core::Game::Play::ECS::Systems::SystemsExecutor>();
         std::vector<double> ticks;
         for (auto _ : state)

@@ -24,12 +24,13 @@ void BareDurableWrite(const std::string& path, const std::string& bytes)
 {
     const std::string temporary = path + ".bare";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ::fsync(fd) != 0 ||
-        ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
+        ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
     {
         throw std::runtime_error("bare write of " + path + " failed");
     }
-    const int dirFd = ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd =
+        ::open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ::fsync(dirFd);
     ::close(dirFd);
 }
@@ -75,7 +76,8 @@ void BM_ProfileSaveBesideBareDurableWrite(benchmark::State& state)
     const double saveMedian = bench::Median(saves);
     const double bareMedian = bench::Median(bares);
     // The target is 1.2 times the floor: the figure is the save, the floor the bare write.
-    bench::Figure(state, __func__ + 3, "us per save (target: 1.2 x floor)", saveMedian, 1.2 * bareMedian, bareMedian);
+    bench::Figure(state, __func__ + 3, "us per save (target: 1.2 x floor)", saveMedian, 1.2 * bareMedian,
+                  bareMedian);
 
     engine::Application::SetPersistentDataPath(previous);
     std::filesystem::remove_all(pattern);

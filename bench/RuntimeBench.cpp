@@ -34,4 +34,3 @@ void BM_FrameWithThousandObjects(benchmark::State& state)
 BENCHMARK(BM_FrameWithThousandObjects)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-

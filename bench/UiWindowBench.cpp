@@ -188,12 +188,10 @@ void WindowFigure(benchmark::State& state, const char* name, const char* unit, d
     for (auto _ : state)
     {
         const double floor = IdleFloor();
-        const double cpu = bench::PacedCpuPerFrameMs(FRAMES,
-                                                     [&]
-                                                     {
-                                                         change();
-                                                         stage.Frame(window);
-                                                     });
+        const double cpu = bench::PacedCpuPerFrameMs(FRAMES, [&] {
+            change();
+            stage.Frame(window);
+        });
         bench::Figure(state, name, unit, cpu, targetIsFloorShare ? target * floor : target, floor);
     }
 }
@@ -201,8 +199,7 @@ void WindowFigure(benchmark::State& state, const char* name, const char* unit, d
 void BM_UiWindowStill10000Images(benchmark::State& state)
 {
     WindowFigure(state, __func__ + 3, "ms CPU per frame (target: 1.2 x the idle window)", 1.2, true,
-                 [](Stage& stage)
-                 {
+                 [](Stage& stage) {
                      stage.Grid(10000, false);
                      return [] {};
                  });
@@ -211,20 +208,17 @@ BENCHMARK(BM_UiWindowStill10000Images)->Iterations(1)->Repetitions(3)->Unit(benc
 
 void BM_UiWindowOneMovingAmong10000Images(benchmark::State& state)
 {
-    WindowFigure(state, __func__ + 3, "ms CPU per frame (target: 2 ms)", 2.0, false,
-                 [](Stage& stage)
-                 {
-                     stage.Grid(10000, false);
-                     auto& coin = stage.Make<Image>(*stage.Root, {0, 0}, {40, 40});
-                     coin.SetSprite(Sprite::FromEmoji("🪙"));
-                     return [&coin, frame = 0]() mutable
-                     {
-                         ++frame;
-                         coin.Transform().SetPosition(
-                             {100.0f + static_cast<float>(frame % 600) * 1.7f,
-                              200.0f + 150.0f * std::sin(static_cast<float>(frame) * 0.05f), 0.0f});
-                     };
-                 });
+    WindowFigure(state, __func__ + 3, "ms CPU per frame (target: 2 ms)", 2.0, false, [](Stage& stage) {
+        stage.Grid(10000, false);
+        auto& coin = stage.Make<Image>(*stage.Root, {0, 0}, {40, 40});
+        coin.SetSprite(Sprite::FromEmoji("🪙"));
+        return [&coin, frame = 0]() mutable {
+            ++frame;
+            coin.Transform().SetPosition({100.0f + static_cast<float>(frame % 600) * 1.7f,
+                                          200.0f + 150.0f * std::sin(static_cast<float>(frame) * 0.05f),
+                                          0.0f});
+        };
+    });
 }
 BENCHMARK(BM_UiWindowOneMovingAmong10000Images)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
@@ -242,14 +236,11 @@ double ScrollingCellsPerCell(int cells, double& floor)
     stage.Frame(window);
     floor = IdleFloor();
     int frame = 0;
-    const double cpu = bench::PacedCpuPerFrameMs(
-        FRAMES,
-        [&]
-        {
-            ++frame;
-            grid.Transform().SetLocalPosition({static_cast<float>(frame % 2), 0.0f, 0.0f});
-            stage.Frame(window);
-        });
+    const double cpu = bench::PacedCpuPerFrameMs(FRAMES, [&] {
+        ++frame;
+        grid.Transform().SetLocalPosition({static_cast<float>(frame % 2), 0.0f, 0.0f});
+        stage.Frame(window);
+    });
     return cpu * 1000.0 / cells; // us per cell
 }
 
@@ -303,44 +294,40 @@ BENCHMARK(BM_UiWindowLabelledCellCost10000Over1000)
 // frame, and a little bob now and then.
 void BM_UiWindow256SeatedGuests(benchmark::State& state)
 {
-    WindowFigure(
-        state, __func__ + 3, "ms CPU per frame (target: 4 ms)", 4.0, false,
-        [](Stage& stage)
+    WindowFigure(state, __func__ + 3, "ms CPU per frame (target: 4 ms)", 4.0, false, [](Stage& stage) {
+        const char* faces[] = {"🧔", "👩", "👵", "👨", "🧑", "👧"};
+        std::vector<Image*> bars;
+        std::vector<GameObject*> guests;
+        for (int i = 0; i < 256; ++i)
         {
-            const char* faces[] = {"🧔", "👩", "👵", "👨", "🧑", "👧"};
-            std::vector<Image*> bars;
-            std::vector<GameObject*> guests;
-            for (int i = 0; i < 256; ++i)
+            const float x = -WIDTH * 0.5f + 40.0f + static_cast<float>(i % 32) * 38.0f;
+            const float y = HEIGHT * 0.5f - 60.0f - static_cast<float>(i / 32) * 85.0f;
+            auto& guest = stage.Make<Image>(*stage.Root, {x, y}, {34, 34});
+            guest.SetSprite(Sprite::FromEmoji(faces[i % 6]));
+            guest.SetPreserveAspect(true);
+            auto& bubble = stage.Make<Image>(guest.GameObject(), {0, 30}, {34, 24});
+            bubble.SetSprite(Sprite::RoundedPanel(8));
+            stage.Make<Image>(bubble.GameObject(), {0, 0}, {18, 18}).SetSprite(Sprite::FromEmoji("☕"));
+            auto& back = stage.Make<Image>(guest.GameObject(), {0, -22}, {34, 6});
+            back.SetColor({0.2f, 0.2f, 0.2f, 1.0f});
+            auto& bar = stage.Make<Image>(back.GameObject(), {0, 0}, {34, 6});
+            bar.SetType(ImageType::Filled);
+            bar.SetColor({0.3f, 0.8f, 0.3f, 1.0f});
+            bars.push_back(&bar);
+            guests.push_back(&guest.GameObject());
+        }
+        return [bars, guests, frame = 0]() mutable {
+            ++frame;
+            for (std::size_t i = 0; i < bars.size(); ++i)
             {
-                const float x = -WIDTH * 0.5f + 40.0f + static_cast<float>(i % 32) * 38.0f;
-                const float y = HEIGHT * 0.5f - 60.0f - static_cast<float>(i / 32) * 85.0f;
-                auto& guest = stage.Make<Image>(*stage.Root, {x, y}, {34, 34});
-                guest.SetSprite(Sprite::FromEmoji(faces[i % 6]));
-                guest.SetPreserveAspect(true);
-                auto& bubble = stage.Make<Image>(guest.GameObject(), {0, 30}, {34, 24});
-                bubble.SetSprite(Sprite::RoundedPanel(8));
-                stage.Make<Image>(bubble.GameObject(), {0, 0}, {18, 18}).SetSprite(Sprite::FromEmoji("☕"));
-                auto& back = stage.Make<Image>(guest.GameObject(), {0, -22}, {34, 6});
-                back.SetColor({0.2f, 0.2f, 0.2f, 1.0f});
-                auto& bar = stage.Make<Image>(back.GameObject(), {0, 0}, {34, 6});
-                bar.SetType(ImageType::Filled);
-                bar.SetColor({0.3f, 0.8f, 0.3f, 1.0f});
-                bars.push_back(&bar);
-                guests.push_back(&guest.GameObject());
+                bars[i]->SetFillAmount(1.0f -
+                                       static_cast<float>((frame + static_cast<int>(i) * 7) % 600) / 600.0f);
             }
-            return [bars, guests, frame = 0]() mutable
-            {
-                ++frame;
-                for (std::size_t i = 0; i < bars.size(); ++i)
-                {
-                    bars[i]->SetFillAmount(
-                        1.0f - static_cast<float>((frame + static_cast<int>(i) * 7) % 600) / 600.0f);
-                }
-                GameObject& bobbing = *guests[static_cast<std::size_t>(frame) % guests.size()];
-                const engine::Vector3 at = bobbing.Transform().LocalPosition();
-                bobbing.Transform().SetLocalPosition({at.x, at.y + (frame % 2 == 0 ? 2.0f : -2.0f), at.z});
-            };
-        });
+            GameObject& bobbing = *guests[static_cast<std::size_t>(frame) % guests.size()];
+            const engine::Vector3 at = bobbing.Transform().LocalPosition();
+            bobbing.Transform().SetLocalPosition({at.x, at.y + (frame % 2 == 0 ? 2.0f : -2.0f), at.z});
+        };
+    });
 }
 BENCHMARK(BM_UiWindow256SeatedGuests)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
 

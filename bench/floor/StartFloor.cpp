@@ -30,7 +30,8 @@ int RunWindow(bool present, int frames, int width, int height)
     // The window's own pixels, drawn by the CPU, as the game's window draws where OpenGL would be
     // drawn by the CPU too; otherwise SDL would keep them in an OpenGL texture.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Window* window = SDL_CreateWindow("cafe floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
+    SDL_Window* window =
+        SDL_CreateWindow("cafe floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, 0);
     if (window == nullptr)
     {
         std::fprintf(stderr, "floor: no window: %s\n", SDL_GetError());
@@ -87,8 +88,8 @@ int main(int argc, char** argv)
     }
     // Touches the picture and sound libraries and the formatting library, so that the linker
     // keeps every library the game loads.
-    const std::string ready = fmt::format("start floor: ready (images {}, sound {})", IMG_Linked_Version()->minor,
-                                          Mix_Linked_Version()->minor);
+    const std::string ready = fmt::format("start floor: ready (images {}, sound {})",
+                                          IMG_Linked_Version()->minor, Mix_Linked_Version()->minor);
     std::fprintf(stderr, "%s\n", ready.c_str());
     std::fflush(stderr);
     TTF_CloseFont(font);

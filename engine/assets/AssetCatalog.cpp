@@ -1,8 +1,8 @@
 #include "engine/assets/AssetCatalog.h"
 
+#include "engine/assets/AssetError.h"
 #include "engine/core/RegularFile.h"
 #include "engine/core/RunLocal.h"
-#include "engine/assets/AssetError.h"
 #include "engine/json/Json.h"
 
 #include <algorithm>
@@ -40,7 +40,8 @@ std::string StartRoot()
     {
         return *roots.ProgramRoot;
     }
-    throw AssetError("no assets folder is known: the program did not find its own assets; give one with --assets DIR");
+    throw AssetError(
+        "no assets folder is known: the program did not find its own assets; give one with --assets DIR");
 }
 
 // The catalog of the current run, made from the start-up root on first use; with no runtime

@@ -107,7 +107,8 @@ GameObject& BuildTemplate(const std::string& address, Transform* parent, std::op
     return *root;
 }
 
-InstantiationHandle StartInstantiation(const std::string& address, Transform* parent, std::optional<Vector3> position)
+InstantiationHandle StartInstantiation(const std::string& address, Transform* parent,
+                                       std::optional<Vector3> position)
 {
     InstantiationHandle handle = InstantiationHandle::Start();
     Queue& queue = EnsureQueue();
@@ -159,8 +160,8 @@ InstantiationHandle AssetLoader::InstantiateAsync(const AssetReference& referenc
     return StartInstantiation(reference.Address, parent, std::nullopt);
 }
 
-InstantiationHandle AssetLoader::InstantiateAsync(const std::string& address, Vector3 position, Quaternion /*rotation*/,
-                                                  Transform* parent)
+InstantiationHandle AssetLoader::InstantiateAsync(const std::string& address, Vector3 position,
+                                                  Quaternion /*rotation*/, Transform* parent)
 {
     return StartInstantiation(address, parent, position);
 }
@@ -176,8 +177,8 @@ GameObject& AssetLoader::Instantiate(const AssetReference& reference, Transform*
     return BuildTemplate(reference.Address, parent, std::nullopt);
 }
 
-GameObject& AssetLoader::Instantiate(const AssetReference& reference, Vector3 position, Quaternion /*rotation*/,
-                                     Transform* parent)
+GameObject& AssetLoader::Instantiate(const AssetReference& reference, Vector3 position,
+                                     Quaternion /*rotation*/, Transform* parent)
 {
     return BuildTemplate(reference.Address, parent, position);
 }
@@ -224,7 +225,10 @@ ConfigAsset AssetLoader::LoadConfig(const std::string& address)
     return {catalog.LoadJson(address), catalog.Resolve(address)};
 }
 
-std::string AssetLoader::LoadTextResource(const std::string& name) { return AssetCatalog::Current().LoadText(name); }
+std::string AssetLoader::LoadTextResource(const std::string& name)
+{
+    return AssetCatalog::Current().LoadText(name);
+}
 
 TextResourceHandle AssetLoader::LoadTextResourceAsync(const std::string& name)
 {
@@ -262,7 +266,8 @@ std::size_t AssetLoader::PendingCount()
 
 void InstallAssets(Runtime& runtime)
 {
-    runtime.Scenes().SetLoader([](const std::string& address, Scene& into) { return AssetLoader::BuildScene(address, into); });
+    runtime.Scenes().SetLoader(
+        [](const std::string& address, Scene& into) { return AssetLoader::BuildScene(address, into); });
     EnsureQueue();
 }
 

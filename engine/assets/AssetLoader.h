@@ -44,8 +44,8 @@ public:
     static InstantiationHandle InstantiateAsync(const AssetReference& reference, Transform* parent = nullptr);
     // Under parent, with the root placed at a world position. Rotations are not supported by
     // this 2D runtime; only the identity is meaningful.
-    static InstantiationHandle InstantiateAsync(const std::string& address, Vector3 position, Quaternion rotation,
-                                                Transform* parent);
+    static InstantiationHandle InstantiateAsync(const std::string& address, Vector3 position,
+                                                Quaternion rotation, Transform* parent);
     static InstantiationHandle InstantiateAsync(const AssetReference& reference, Vector3 position,
                                                 Quaternion rotation, Transform* parent);
 

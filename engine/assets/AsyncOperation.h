@@ -72,7 +72,8 @@ public:
         {
             return nullptr;
         }
-        return std::make_exception_ptr(AssetError(Error().empty() ? "the asset operation did not succeed" : Error()));
+        return std::make_exception_ptr(
+            AssetError(Error().empty() ? "the asset operation did not succeed" : Error()));
     }
 
     void AddCompletionCallback(std::function<void()> callback) const

@@ -17,7 +17,7 @@ struct ComponentType
 {
     std::string Name;
     std::function<Component&(GameObject&)> Add; // empty for abstract types
-    std::function<void*(Component&)> Cast;       // nullptr when the component is not of this type
+    std::function<void*(Component&)> Cast;      // nullptr when the component is not of this type
     std::vector<FieldEntry> Fields;
     std::vector<MethodEntry> Methods;
 

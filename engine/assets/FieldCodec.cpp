@@ -85,7 +85,8 @@ void ReadFields(const std::vector<FieldEntry>& fields, void* object, const nlohm
             continue;
         }
         auto guard = context.Enter(key);
-        auto field = std::find_if(fields.begin(), fields.end(), [&](const FieldEntry& f) { return f.Name == key; });
+        auto field =
+            std::find_if(fields.begin(), fields.end(), [&](const FieldEntry& f) { return f.Name == key; });
         if (field == fields.end())
         {
             std::string known;

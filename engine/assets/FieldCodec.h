@@ -35,7 +35,8 @@ template <class F> struct FieldCodec;
 
 // Names for the values of an enum, so that authored files write "Radial" rather than 2:
 //   template <> struct engine::assets::EnumNames<FillMethod> {
-//       static constexpr std::pair<std::string_view, FillMethod> Values[] = {{"Horizontal", FillMethod::Horizontal}, ...};
+//       static constexpr std::pair<std::string_view, FillMethod> Values[] = {{"Horizontal",
+//       FillMethod::Horizontal}, ...};
 //   };
 // An enum without names is read from its number.
 template <class E> struct EnumNames;
@@ -67,8 +68,7 @@ template <> struct FieldCodec<bool>
 };
 
 template <class F>
-    requires(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>)
-struct FieldCodec<F>
+requires(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) struct FieldCodec<F>
 {
     static void Read(const nlohmann::json& value, F& out, ReadContext& context)
     {
@@ -129,7 +129,7 @@ template <> struct FieldCodec<AssetReference>
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldCodec<E>
 {
     static void Read(const nlohmann::json& value, E& out, ReadContext& context)
@@ -269,21 +269,22 @@ template <class C> C* ReferencedComponent(const nlohmann::json& value, ReadConte
         C* component = object->GetComponent<C>();
         if (component == nullptr)
         {
-            context.Fail("the object '" + value.get<std::string>() + "' has no " +
-                         engine::TypeName<C>() + " component");
+            context.Fail("the object '" + value.get<std::string>() + "' has no " + engine::TypeName<C>() +
+                         " component");
         }
         return component;
     }
 }
 
 template <class C>
-concept Referable = std::is_same_v<C, GameObject> || std::is_same_v<C, Transform> || std::derived_from<C, Component>;
+concept Referable =
+    std::is_same_v<C, GameObject> || std::is_same_v<C, Transform> || std::derived_from<C, Component>;
 } // namespace detail
 
 // References to an object, its transform or one of its components, by the object's path in
 // the same file ("Hud/Panel/PlayButton"); the component is the first of the field's type.
 template <class C>
-    requires detail::Referable<C>
+requires detail::Referable<C>
 struct FieldCodec<C*>
 {
     static void Read(const nlohmann::json& value, C*& out, ReadContext& context)
@@ -293,7 +294,7 @@ struct FieldCodec<C*>
 };
 
 template <class C>
-    requires detail::Referable<C>
+requires detail::Referable<C>
 struct FieldCodec<Handle<C>>
 {
     static void Read(const nlohmann::json& value, Handle<C>& out, ReadContext& context)

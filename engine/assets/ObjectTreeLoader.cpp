@@ -28,7 +28,9 @@ class Builder
 public:
     static constexpr int MAX_OBJECT_DEPTH = MAX_JSON_NESTING / 2;
 
-    Builder(const std::string& file) : _context(file, [this](const std::string& path) { return Find(path); }) {}
+    Builder(const std::string& file) : _context(file, [this](const std::string& path) { return Find(path); })
+    {
+    }
 
     std::vector<GameObject*> Run(const nlohmann::json& document, Transform* parent, bool singleRoot)
     {
@@ -48,7 +50,8 @@ public:
         auto objectsGuard = _context.Enter("objects");
         if (singleRoot && objects.size() != 1)
         {
-            _context.Fail("a template has exactly one root object, this one has " + std::to_string(objects.size()));
+            _context.Fail("a template has exactly one root object, this one has " +
+                          std::to_string(objects.size()));
         }
         try
         {
@@ -108,7 +111,8 @@ private:
             _context.Fail("objects nest deeper than the limit of " + std::to_string(MAX_OBJECT_DEPTH) +
                           " levels");
         }
-        static const std::set<std::string> KNOWN = {"name", "active", "position", "scale", "components", "children"};
+        static const std::set<std::string> KNOWN = {"name",  "active",     "position",
+                                                    "scale", "components", "children"};
         if (!json.is_object())
         {
             _context.Fail("an object must be a JSON object");
@@ -118,7 +122,8 @@ private:
             if (!KNOWN.contains(key))
             {
                 auto guard = _context.Enter(key);
-                _context.Fail("unknown member of an object (known: name, active, position, scale, components, children)");
+                _context.Fail("unknown member of an object (known: name, active, position, scale, "
+                              "components, children)");
             }
         }
         std::string name;
@@ -208,12 +213,14 @@ private:
         if (type == nullptr)
         {
             auto guard = _context.Enter("type");
-            _context.Fail("unknown component type '" + typeName + "'; is it registered with ComponentRegistry::Register?");
+            _context.Fail("unknown component type '" + typeName +
+                          "'; is it registered with ComponentRegistry::Register?");
         }
         if (!type->Add)
         {
             auto guard = _context.Enter("type");
-            _context.Fail("the component type '" + typeName + "' is abstract and cannot be placed on an object");
+            _context.Fail("the component type '" + typeName +
+                          "' is abstract and cannot be placed on an object");
         }
         Component& made = type->Add(object);
         _pending.push_back({&made, type, &json, _context.Segments()});

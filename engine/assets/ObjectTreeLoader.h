@@ -34,8 +34,8 @@ public:
     // Builds the file's objects under parent (nullptr: roots of the active scene) and answers
     // the roots. Call it inside Runtime::BeginConstruction()/EndConstruction() so that the
     // components wake after the whole tree and its references are set.
-    static std::vector<GameObject*> Build(const nlohmann::json& document, const std::string& file, Transform* parent,
-                                          bool singleRoot);
+    static std::vector<GameObject*> Build(const nlohmann::json& document, const std::string& file,
+                                          Transform* parent, bool singleRoot);
 
     // Raised for each root right after its tree is built, before it is placed at a world
     // position (the UI lays the new rectangles out here). The event is the current run's: its

@@ -2,12 +2,11 @@
 
 #include "engine/assets/AssetError.h"
 
-
-
 namespace engine::assets
 {
 
-ReadContext::ReadContext(std::string file, ObjectLookup objects) : _file(std::move(file)), _objects(std::move(objects))
+ReadContext::ReadContext(std::string file, ObjectLookup objects)
+    : _file(std::move(file)), _objects(std::move(objects))
 {
 }
 

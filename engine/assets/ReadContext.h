@@ -36,7 +36,10 @@ public:
     class Guard
     {
     public:
-        Guard(ReadContext& context, std::string segment) : _context(context) { _context._path.push_back(std::move(segment)); }
+        Guard(ReadContext& context, std::string segment) : _context(context)
+        {
+            _context._path.push_back(std::move(segment));
+        }
         Guard(const Guard&) = delete;
         Guard& operator=(const Guard&) = delete;
         ~Guard() { _context._path.pop_back(); }

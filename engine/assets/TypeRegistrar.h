@@ -44,9 +44,10 @@ template <class T> class TypeRegistrar
 public:
     template <class F> TypeRegistrar& Field(std::string name, F T::*member)
     {
-        _fields.push_back({std::move(name), [member](void* object, const nlohmann::json& value, ReadContext& context) {
-                               ReadValue(value, static_cast<T*>(object)->*member, context);
-                           }});
+        _fields.push_back(
+            {std::move(name), [member](void* object, const nlohmann::json& value, ReadContext& context) {
+                 ReadValue(value, static_cast<T*>(object)->*member, context);
+             }});
         return *this;
     }
 
@@ -56,8 +57,7 @@ public:
     TypeRegistrar& Field(std::string name, F T::*member, void (*check)(const F& value, ReadContext& context))
     {
         _fields.push_back({std::move(name),
-                           [member, check](void* object, const nlohmann::json& value, ReadContext& context)
-                           {
+                           [member, check](void* object, const nlohmann::json& value, ReadContext& context) {
                                F& field = static_cast<T*>(object)->*member;
                                ReadValue(value, field, context);
                                check(field, context);
@@ -68,17 +68,19 @@ public:
     template <class F> TypeRegistrar& Property(std::string name, void (T::*setter)(F))
     {
         using Value = std::remove_cvref_t<F>;
-        _fields.push_back({std::move(name), [setter](void* object, const nlohmann::json& value, ReadContext& context) {
-                               Value read{};
-                               ReadValue(value, read, context);
-                               (static_cast<T*>(object)->*setter)(std::move(read));
-                           }});
+        _fields.push_back(
+            {std::move(name), [setter](void* object, const nlohmann::json& value, ReadContext& context) {
+                 Value read{};
+                 ReadValue(value, read, context);
+                 (static_cast<T*>(object)->*setter)(std::move(read));
+             }});
         return *this;
     }
 
     TypeRegistrar& Method(std::string name, void (T::*method)())
     {
-        _methods.push_back({std::move(name), [method](void* object) { (static_cast<T*>(object)->*method)(); }});
+        _methods.push_back(
+            {std::move(name), [method](void* object) { (static_cast<T*>(object)->*method)(); }});
         return *this;
     }
 
@@ -91,14 +93,15 @@ public:
         for (auto& field : base.Fields())
         {
             _fields.push_back({field.Name, [read = field.Read](void* object, const nlohmann::json& value,
-                                                              ReadContext& context) {
+                                                               ReadContext& context) {
                                    read(static_cast<B*>(static_cast<T*>(object)), value, context);
                                }});
         }
         for (auto& method : base.Methods())
         {
-            _methods.push_back(
-                {method.Name, [call = method.Call](void* object) { call(static_cast<B*>(static_cast<T*>(object))); }});
+            _methods.push_back({method.Name, [call = method.Call](void* object) {
+                                    call(static_cast<B*>(static_cast<T*>(object)));
+                                }});
         }
         return *this;
     }
@@ -112,7 +115,10 @@ private:
 };
 
 template <class T>
-concept RegisteredType = requires(TypeRegistrar<T>& registrar) { T::RegisterType(registrar); };
+concept RegisteredType = requires(TypeRegistrar<T>& registrar)
+{
+    T::RegisterType(registrar);
+};
 
 // Reads the members of a JSON object into the fields; a member that names no field fails,
 // listing the known ones. Members in skip (such as "type") are left to the caller.
@@ -121,8 +127,7 @@ void ReadFields(const std::vector<FieldEntry>& fields, void* object, const nlohm
 
 // Plain records with a RegisterType (a grid cell, a list entry) are read from JSON objects.
 template <class R>
-    requires(RegisteredType<R> && !std::derived_from<R, Component>)
-struct FieldCodec<R>
+requires(RegisteredType<R> && !std::derived_from<R, Component>) struct FieldCodec<R>
 {
     static void Read(const nlohmann::json& value, R& out, ReadContext& context)
     {
@@ -141,8 +146,7 @@ struct FieldCodec<R>
 // location's producers) has one list of members for both readers. Authored rules hold: a
 // member the record does not state fails, naming the known ones.
 template <class R>
-    requires(IsJsonRecord<R> && !RegisteredType<R>)
-struct FieldCodec<R>
+requires(IsJsonRecord<R> && !RegisteredType<R>) struct FieldCodec<R>
 {
     static void Read(const nlohmann::json& value, R& out, ReadContext& context)
     {

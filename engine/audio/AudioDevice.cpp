@@ -31,7 +31,10 @@ void HeadlessAudioDevice::SetVolume(VoiceId voice, float volume)
     _records.push_back({AudioRecord::Kind::SetVolume, {}, volume, false, voice});
 }
 
-void HeadlessAudioDevice::Stop(VoiceId voice) { _records.push_back({AudioRecord::Kind::Stop, {}, 0.0f, false, voice}); }
+void HeadlessAudioDevice::Stop(VoiceId voice)
+{
+    _records.push_back({AudioRecord::Kind::Stop, {}, 0.0f, false, voice});
+}
 
 void HeadlessAudioDevice::PlayOneShot(const std::string& clipPath, float volume)
 {

@@ -31,10 +31,7 @@ struct RunState
     int ScreenHeight = 1080;
 };
 
-RunState& State()
-{
-    return RunLocal<RunState, OutsideRun::Refused>();
-}
+RunState& State() { return RunLocal<RunState, OutsideRun::Refused>(); }
 } // namespace
 
 const std::string& Application::PersistentDataPath() { return Program().DataPath; }

@@ -19,10 +19,7 @@ std::atomic<int> g_failingCall = 0;
 std::atomic<int> g_failingCallError = 0;
 std::atomic<int> g_calls = 0;
 
-std::string Reason(int error)
-{
-    return std::strerror(error);
-}
+std::string Reason(int error) { return std::strerror(error); }
 
 std::string Failure(const std::string& path, const char* step, int error)
 {
@@ -57,10 +54,7 @@ template <class Action> bool Passes(AtomicFile::Step step, Action action)
 }
 
 // A call that is not one of the named steps, counted for the call-stepping hook only.
-template <class Action> bool Passes(Action action)
-{
-    return !InjectedFailure() && action();
-}
+template <class Action> bool Passes(Action action) { return !InjectedFailure() && action(); }
 
 bool WriteAll(int fd, std::string_view contents)
 {
@@ -90,10 +84,7 @@ std::string DirectoryOf(const std::string& path)
 }
 } // namespace
 
-std::string AtomicFile::TemporaryPath(const std::string& path)
-{
-    return path + ".tmp";
-}
+std::string AtomicFile::TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
 std::string AtomicFile::Write(const std::string& path, std::string_view contents)
 {
@@ -113,8 +104,7 @@ std::string AtomicFile::Write(const std::string& path, std::string_view contents
     }
 
     // Whatever fails from here on, the temporary file goes and the old file stays.
-    auto abandon = [&](const char* step)
-    {
+    auto abandon = [&](const char* step) {
         const int error = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -129,7 +119,10 @@ std::string AtomicFile::Write(const std::string& path, std::string_view contents
         return abandon("syncing");
     }
     bool closed = false;
-    if (!Passes([&] { closed = true; return ::close(fd) == 0; }))
+    if (!Passes([&] {
+            closed = true;
+            return ::close(fd) == 0;
+        }))
     {
         const int error = errno;
         // A failed close has still closed the file; only an injected failure leaves it open.
@@ -183,10 +176,7 @@ std::string AtomicFile::MoveAside(const std::string& path, std::string& error)
     return target;
 }
 
-void AtomicFile::FailStepForTesting(Step step)
-{
-    g_failingStep = step;
-}
+void AtomicFile::FailStepForTesting(Step step) { g_failingStep = step; }
 
 void AtomicFile::FailCallForTesting(int callNumber, int error)
 {
@@ -195,9 +185,6 @@ void AtomicFile::FailCallForTesting(int callNumber, int error)
     g_calls = 0;
 }
 
-int AtomicFile::CallsForTesting()
-{
-    return g_calls;
-}
+int AtomicFile::CallsForTesting() { return g_calls; }
 
 } // namespace engine

@@ -29,7 +29,10 @@ public:
     [[nodiscard]] std::string FormatF0(float value) const;
 
 private:
-    Culture(std::string name, char decimalSeparator) : _name(std::move(name)), _decimalSeparator(decimalSeparator) {}
+    Culture(std::string name, char decimalSeparator)
+        : _name(std::move(name)), _decimalSeparator(decimalSeparator)
+    {
+    }
 
     std::string _name;
     char _decimalSeparator;

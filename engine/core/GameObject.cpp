@@ -55,10 +55,7 @@ Scene* GameObject::GetScene() const
     return root->_scene;
 }
 
-std::string GameObject::Path() const
-{
-    return _parent == nullptr ? _name : _parent->Path() + "/" + _name;
-}
+std::string GameObject::Path() const { return _parent == nullptr ? _name : _parent->Path() + "/" + _name; }
 
 void GameObject::KeepAcrossScenes()
 {

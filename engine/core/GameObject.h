@@ -134,7 +134,8 @@ public:
         return nullptr;
     }
 
-    template <class T> [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> result;
         CollectInChildren<T>(result, includeInactive);

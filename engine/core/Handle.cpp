@@ -15,7 +15,8 @@ void ThrowHandleMisuse(const std::type_info& type, bool destroyed)
     {
         throw std::logic_error(handle + " read after its object was destroyed; test the handle first");
     }
-    throw std::logic_error(handle + " read while empty (it was never given an object, or was reset); test the "
+    throw std::logic_error(handle +
+                           " read while empty (it was never given an object, or was reset); test the "
                            "handle first");
 }
 

@@ -111,10 +111,7 @@ void Put(const std::string& key, Json value)
 }
 } // namespace
 
-std::string KeyValueSettings::FilePath()
-{
-    return Application::PersistentDataPath() + "/" + FILE_NAME;
-}
+std::string KeyValueSettings::FilePath() { return Application::PersistentDataPath() + "/" + FILE_NAME; }
 
 int KeyValueSettings::GetInt(const std::string& key, int defaultValue)
 {
@@ -137,23 +134,11 @@ std::string KeyValueSettings::GetString(const std::string& key, const std::strin
     return found != values.end() && found->is_string() ? found->get<std::string>() : defaultValue;
 }
 
-void KeyValueSettings::SetInt(const std::string& key, int value)
-{
-    Put(key, Json(std::int64_t{value}));
-}
-void KeyValueSettings::SetFloat(const std::string& key, float value)
-{
-    Put(key, Json(value));
-}
-void KeyValueSettings::SetString(const std::string& key, const std::string& value)
-{
-    Put(key, Json(value));
-}
+void KeyValueSettings::SetInt(const std::string& key, int value) { Put(key, Json(std::int64_t{value})); }
+void KeyValueSettings::SetFloat(const std::string& key, float value) { Put(key, Json(value)); }
+void KeyValueSettings::SetString(const std::string& key, const std::string& value) { Put(key, Json(value)); }
 
-bool KeyValueSettings::HasKey(const std::string& key)
-{
-    return Current().Values.contains(key);
-}
+bool KeyValueSettings::HasKey(const std::string& key) { return Current().Values.contains(key); }
 
 void KeyValueSettings::DeleteKey(const std::string& key)
 {
@@ -174,13 +159,7 @@ void KeyValueSettings::DeleteAll()
     }
 }
 
-void KeyValueSettings::Save()
-{
-    Persist(Current());
-}
-void KeyValueSettings::Reload()
-{
-    State().LoadedFrom.reset();
-}
+void KeyValueSettings::Save() { Persist(Current()); }
+void KeyValueSettings::Reload() { State().LoadedFrom.reset(); }
 
 } // namespace engine

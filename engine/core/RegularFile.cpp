@@ -32,10 +32,7 @@ private:
     int _fd;
 };
 
-std::string Reason(int error)
-{
-    return std::strerror(error);
-}
+std::string Reason(int error) { return std::strerror(error); }
 
 // What sits at a path that is not a plain file, for the refusal.
 std::string KindOf(mode_t mode)
@@ -171,8 +168,9 @@ std::optional<std::string> RegularFile::Read(const std::string& path, std::strin
 
 std::string RegularFile::Append(const std::string& path, std::string_view text)
 {
-    const auto failure = [&path](const std::string& reason)
-    { return "cannot append to " + path + ": " + reason; };
+    const auto failure = [&path](const std::string& reason) {
+        return "cannot append to " + path + ": " + reason;
+    };
     // Open for reading too, to look at the last byte; without blocking, as a FIFO would.
     const Descriptor fd(::open(
         path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));

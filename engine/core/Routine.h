@@ -24,7 +24,10 @@ class Routine
 public:
     struct promise_type
     {
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -68,7 +71,6 @@ private:
 
     std::coroutine_handle<promise_type> _handle;
 };
-
 
 // Names a started routine so that it can be stopped.
 struct RoutineHandle

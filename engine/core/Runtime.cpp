@@ -253,7 +253,8 @@ void Runtime::ListNewlyAwoken()
     std::sort(_newlyAwoken.begin(), _newlyAwoken.end(), RunsEarlier);
     const auto awokenMiddle = static_cast<std::ptrdiff_t>(_awokenList.size());
     _awokenList.insert(_awokenList.end(), _newlyAwoken.begin(), _newlyAwoken.end());
-    std::inplace_merge(_awokenList.begin(), _awokenList.begin() + awokenMiddle, _awokenList.end(), RunsEarlier);
+    std::inplace_merge(_awokenList.begin(), _awokenList.begin() + awokenMiddle, _awokenList.end(),
+                       RunsEarlier);
     const auto walkMiddle = static_cast<std::ptrdiff_t>(_walkList.size());
     for (Component* c : _newlyAwoken)
     {
@@ -383,7 +384,8 @@ void Runtime::FlushDestroyed()
     std::erase_if(_walkList, isFinalized);
     std::erase_if(_newlyAwoken, isFinalized);
     std::erase_if(_waitingToWake, isFinalized);
-    std::erase_if(_routines, [](const std::unique_ptr<RoutineSlot>& slot) { return slot->Stopped && !slot->Running; });
+    std::erase_if(_routines,
+                  [](const std::unique_ptr<RoutineSlot>& slot) { return slot->Stopped && !slot->Running; });
 
     // Components destroyed on their own leave their (surviving) objects now.
     for (Component* c : finalizedComponents)
@@ -391,7 +393,8 @@ void Runtime::FlushDestroyed()
         GameObject& owner = c->GameObject();
         if (!owner.IsDestroyed())
         {
-            std::erase_if(owner._components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            std::erase_if(owner._components,
+                          [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             // What the UI steps kept of the tree may point at the component just gone.
             owner.MarkTreeChanged();
         }
@@ -637,7 +640,8 @@ void Runtime::RunRoutines()
             ResumeRoutine(slot);
         }
     }
-    std::erase_if(_routines, [](const std::unique_ptr<RoutineSlot>& slot) { return slot->Stopped && !slot->Running; });
+    std::erase_if(_routines,
+                  [](const std::unique_ptr<RoutineSlot>& slot) { return slot->Stopped && !slot->Running; });
 }
 
 } // namespace engine

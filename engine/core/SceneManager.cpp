@@ -8,7 +8,8 @@ namespace engine
 {
 
 SceneManager::SceneManager()
-    : _persistentStorage(std::make_unique<Scene>("(kept across scenes)")), _persistent(_persistentStorage.get())
+    : _persistentStorage(std::make_unique<Scene>("(kept across scenes)")),
+      _persistent(_persistentStorage.get())
 {
     _scenes.push_back(std::make_unique<Scene>(""));
     _active = _scenes.back().get();
@@ -32,7 +33,8 @@ Scene& SceneManager::LoadScene(const std::string& address)
 
     auto discard = [&]() {
         // Nothing of a failed scene has woken yet, so it goes without callbacks.
-        std::erase_if(runtime._waitingToWake, [&](Component* c) { return c->GameObject().GetScene() == &loaded; });
+        std::erase_if(runtime._waitingToWake,
+                      [&](Component* c) { return c->GameObject().GetScene() == &loaded; });
         _active = previous;
         std::erase_if(_scenes, [&](const std::unique_ptr<Scene>& s) { return s.get() == &loaded; });
     };
@@ -80,7 +82,8 @@ Scene& SceneManager::LoadScene(const std::string& address)
 
 void SceneManager::DropEmptyUnloadingScenes()
 {
-    std::erase_if(_scenes, [](const std::unique_ptr<Scene>& s) { return s->_unloading && s->_roots.empty(); });
+    std::erase_if(_scenes,
+                  [](const std::unique_ptr<Scene>& s) { return s->_unloading && s->_roots.empty(); });
 }
 
 } // namespace engine

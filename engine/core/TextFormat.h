@@ -12,7 +12,8 @@ namespace engine
 class TextFormat
 {
 public:
-    [[nodiscard]] static std::string Format(std::string_view pattern, std::initializer_list<std::string_view> args);
+    [[nodiscard]] static std::string Format(std::string_view pattern,
+                                            std::initializer_list<std::string_view> args);
 };
 
 } // namespace engine

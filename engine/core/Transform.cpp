@@ -68,7 +68,8 @@ Transform* Transform::Parent() const
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays)
 {
-    if (parent == Parent() && (parent != nullptr || _owner->_scene == &Runtime::Current().Scenes().ActiveScene()))
+    if (parent == Parent() &&
+        (parent != nullptr || _owner->_scene == &Runtime::Current().Scenes().ActiveScene()))
     {
         return;
     }
@@ -109,8 +110,8 @@ Transform& Transform::GetChild(std::size_t index) const
 {
     if (index >= _owner->_children.size())
     {
-        throw std::out_of_range("child index " + std::to_string(index) + " out of range for '" + _owner->Name() +
-                                "'");
+        throw std::out_of_range("child index " + std::to_string(index) + " out of range for '" +
+                                _owner->Name() + "'");
     }
     return _owner->_children[index]->Transform();
 }

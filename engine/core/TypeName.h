@@ -10,9 +10,6 @@ namespace engine
 // log lines and error messages show it.
 [[nodiscard]] std::string TypeName(const std::type_info& type);
 
-template <class T> [[nodiscard]] std::string TypeName()
-{
-    return TypeName(typeid(T));
-}
+template <class T> [[nodiscard]] std::string TypeName() { return TypeName(typeid(T)); }
 
 } // namespace engine

@@ -30,15 +30,9 @@ void AssetInstallerRegistry::Register(const std::string& type, Reader reader)
     Readers::Set(type, std::move(reader));
 }
 
-bool AssetInstallerRegistry::Has(const std::string& type)
-{
-    return Readers::Find(type) != nullptr;
-}
+bool AssetInstallerRegistry::Has(const std::string& type) { return Readers::Find(type) != nullptr; }
 
-std::vector<std::string> AssetInstallerRegistry::Names()
-{
-    return Readers::Keys();
-}
+std::vector<std::string> AssetInstallerRegistry::Names() { return Readers::Keys(); }
 
 std::shared_ptr<AssetInstaller> AssetInstallerRegistry::Load(const std::string& type,
                                                              const std::string& address)

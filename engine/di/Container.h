@@ -357,10 +357,7 @@ std::shared_ptr<T> Container::ConstructWith(Container& container, Deps<Args...>*
                       std::move(arguments));
 }
 
-template <class T> T& Container::Resolve()
-{
-    return detail::Argument<T&>::Get(*this, typeid(void));
-}
+template <class T> T& Container::Resolve() { return detail::Argument<T&>::Get(*this, typeid(void)); }
 
 template <class T> std::shared_ptr<T> Container::ResolveShared()
 {

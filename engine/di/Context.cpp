@@ -18,9 +18,8 @@ Context::Context()
 {
     // A context placed in a scene starts while that scene is built, before its objects wake.
     // The listener holds a handle: a context destroyed before then is simply skipped.
-    _sceneBuiltListener = Runtime::Current().Scenes().SceneBuilt.Add(
-        [self = engine::Handle<Context>(this)](Scene& scene)
-        {
+    _sceneBuiltListener =
+        Runtime::Current().Scenes().SceneBuilt.Add([self = engine::Handle<Context>(this)](Scene& scene) {
             if (self)
             {
                 self->OnSceneBuilt(scene);
@@ -134,10 +133,7 @@ void Context::StartContainer(di::Container* parent, const std::function<void(di:
     _tickHook = Runtime::Current().AddHook(FramePhase::Tick, [this] { _container->Tick(); });
 }
 
-void Context::OnDestroy()
-{
-    End(true);
-}
+void Context::OnDestroy() { End(true); }
 
 void Context::End(bool disposeServices)
 {

@@ -30,10 +30,7 @@ ProjectContext::~ProjectContext()
     }
 }
 
-ProjectContext* ProjectContext::Current()
-{
-    return g_current;
-}
+ProjectContext* ProjectContext::Current() { return g_current; }
 
 void ProjectContext::Run()
 {

@@ -43,19 +43,17 @@ void SceneContext::Run()
         parent = &project->Container();
     }
     Scene* scene = GameObject().GetScene();
-    StartContainer(parent,
-                   [this, scene](di::Container& container)
-                   {
-                       // The first context of a scene injects its objects; another one only runs its
-                       // services, so that no object is injected twice.
-                       if (scene != nullptr && Find(*scene) == this)
-                       {
-                           for (engine::GameObject* root : scene->RootObjects())
-                           {
-                               container.InjectGameObject(*root);
-                           }
-                       }
-                   });
+    StartContainer(parent, [this, scene](di::Container& container) {
+        // The first context of a scene injects its objects; another one only runs its
+        // services, so that no object is injected twice.
+        if (scene != nullptr && Find(*scene) == this)
+        {
+            for (engine::GameObject* root : scene->RootObjects())
+            {
+                container.InjectGameObject(*root);
+            }
+        }
+    });
 }
 
 } // namespace engine::di

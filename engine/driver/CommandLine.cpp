@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <string_view>
-#include <tuple>
 #include <cmath>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <string_view>
+#include <tuple>
 
 namespace engine::driver
 {
@@ -33,8 +33,8 @@ bool ParseSize(const std::string& text, std::pair<int, int>& size)
     }
     const auto whole = [](std::string_view part, int& value) {
         const auto result = std::from_chars(part.data(), part.data() + part.size(), value);
-        return !part.empty() && result.ec == std::errc() && result.ptr == part.data() + part.size() && value >= 1 &&
-               value <= MAX_SIZE;
+        return !part.empty() && result.ec == std::errc() && result.ptr == part.data() + part.size() &&
+               value >= 1 && value <= MAX_SIZE;
     };
     const std::string_view all(text);
     return whole(all.substr(0, x), size.first) && whole(all.substr(x + 1), size.second);
@@ -79,7 +79,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
         }
         const auto text = std::find_if(textFlags.begin(), textFlags.end(),
                                        [&](const auto& entry) { return std::get<0>(entry) == flag; });
-        const bool takesNumber = flag == "--dt" || flag == "--seed" || flag == "--culture" || flag == "--size";
+        const bool takesNumber =
+            flag == "--dt" || flag == "--seed" || flag == "--culture" || flag == "--size";
         if (text == textFlags.end() && !takesNumber)
         {
             result.Error = fmt::format("unknown flag '{}' (see --help)", flag);
@@ -104,7 +105,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
         {
             if (!ParseFloat(value, o.Dt) || !std::isfinite(o.Dt) || o.Dt <= 0.0f || o.Dt > 1.0f)
             {
-                result.Error = fmt::format("--dt: '{}' is not a time step in seconds (above 0, at most 1)", value);
+                result.Error =
+                    fmt::format("--dt: '{}' is not a time step in seconds (above 0, at most 1)", value);
                 return result;
             }
         }
@@ -123,8 +125,9 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
             std::pair<int, int> size;
             if (!ParseSize(value, size))
             {
-                result.Error = fmt::format("--size: '{}' is not a size in pixels such as 1024x768 (each from 1 to {})",
-                                           value, MAX_SIZE);
+                result.Error =
+                    fmt::format("--size: '{}' is not a size in pixels such as 1024x768 (each from 1 to {})",
+                                value, MAX_SIZE);
                 return result;
             }
             o.Size = size;
@@ -134,7 +137,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& arguments)
             const auto known = engine::Culture::KnownNames();
             if (std::find(known.begin(), known.end(), value) == known.end())
             {
-                result.Error = fmt::format("--culture: unknown culture '{}' (known: {})", value, fmt::join(known, ", "));
+                result.Error =
+                    fmt::format("--culture: unknown culture '{}' (known: {})", value, fmt::join(known, ", "));
                 return result;
             }
             o.Culture = value;

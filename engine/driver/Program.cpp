@@ -70,8 +70,9 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
         }
         if (answers == nullptr || ::dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
         {
-            return Usage(hooks.Name, fmt::format("--script -: cannot set standard output aside for the answers: {}",
-                                                 std::strerror(errno)));
+            return Usage(hooks.Name,
+                         fmt::format("--script -: cannot set standard output aside for the answers: {}",
+                                     std::strerror(errno)));
         }
         script = ScriptSession::FromStream(std::cin, answers, hooks.Name);
     }
@@ -89,15 +90,17 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
     {
         return Usage(hooks.Name, "--data-dir: the folder name is empty; give the folder for the saved files");
     }
-    std::string dataDir = options.DataDir ? *options.DataDir : (hooks.DefaultDataDir ? hooks.DefaultDataDir() : "");
+    std::string dataDir =
+        options.DataDir ? *options.DataDir : (hooks.DefaultDataDir ? hooks.DefaultDataDir() : "");
     if (dataDir.empty())
     {
         std::error_code ignored;
         dataDir = std::filesystem::current_path(ignored).string();
-        std::fprintf(stderr,
-                     "%s: neither XDG_DATA_HOME nor HOME is set to a folder, so saved files go to the current "
-                     "folder %s (choose another with --data-dir)\n",
-                     hooks.Name.c_str(), dataDir.c_str());
+        std::fprintf(
+            stderr,
+            "%s: neither XDG_DATA_HOME nor HOME is set to a folder, so saved files go to the current "
+            "folder %s (choose another with --data-dir)\n",
+            hooks.Name.c_str(), dataDir.c_str());
     }
     if (const std::string error = PrepareDataDir(dataDir); !error.empty())
     {
@@ -171,7 +174,8 @@ int Program::Main(int argc, char** argv, const ProgramHooks& hooks)
     return status;
 }
 
-int Program::RunHeadless(Runtime& runtime, const Options& options, ScriptSession* script, const ProgramHooks& hooks)
+int Program::RunHeadless(Runtime& runtime, const Options& options, ScriptSession* script,
+                         const ProgramHooks& hooks)
 {
     ScriptRunner runner([&runtime, dt = options.Dt]() { runtime.Step(dt); }, hooks.Screenshot);
     if (script != nullptr)
@@ -202,11 +206,13 @@ std::string Program::PrepareDataDir(const std::string& dataDir)
                            error ? error.message() : "it is not a folder", CHOOSE);
     }
     // Every save would fail later, each only with a line on the console: try a file now.
-    const std::string probe = (std::filesystem::path(dataDir) / fmt::format(".write-check-{}", ::getpid())).string();
+    const std::string probe =
+        (std::filesystem::path(dataDir) / fmt::format(".write-check-{}", ::getpid())).string();
     const int file = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     if (file < 0)
     {
-        return fmt::format("cannot write to the data folder '{}': {}; {}", dataDir, std::strerror(errno), CHOOSE);
+        return fmt::format("cannot write to the data folder '{}': {}; {}", dataDir, std::strerror(errno),
+                           CHOOSE);
     }
     ::close(file);
     ::unlink(probe.c_str());

@@ -2,9 +2,9 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <cmath>
 #include <fmt/format.h>
 #include <fstream>
 #include <sstream>
@@ -56,7 +56,8 @@ ScriptLine Script::ParseLine(std::string line, int number, const std::string& fi
     step.File = fileName;
     step.LineNumber = number;
     step.Text = line.substr(line.find_first_not_of(" \t"));
-    while (!step.Text.empty() && (step.Text.back() == ' ' || step.Text.back() == '\t' || step.Text.back() == '\r'))
+    while (!step.Text.empty() &&
+           (step.Text.back() == ' ' || step.Text.back() == '\t' || step.Text.back() == '\r'))
     {
         step.Text.pop_back();
     }
@@ -77,7 +78,8 @@ ScriptLine Script::ParseLine(std::string line, int number, const std::string& fi
     }
     else if (verb == "wait")
     {
-        if (args != 1 || !ParseNumber(words[1], step.Seconds) || !std::isfinite(step.Seconds) || step.Seconds < 0)
+        if (args != 1 || !ParseNumber(words[1], step.Seconds) || !std::isfinite(step.Seconds) ||
+            step.Seconds < 0)
         {
             return fail("expected 'wait SECONDS' with a number of seconds of at least 0");
         }
@@ -107,7 +109,7 @@ ScriptLine Script::ParseLine(std::string line, int number, const std::string& fi
         {
             return fail(fmt::format("'{}' takes no argument", verb));
         }
-        step.What = verb == "pause" ? ScriptStep::Kind::Pause
+        step.What = verb == "pause"    ? ScriptStep::Kind::Pause
                     : verb == "resume" ? ScriptStep::Kind::Resume
                                        : ScriptStep::Kind::Quit;
     }
@@ -160,7 +162,8 @@ ScriptParseResult Script::Load(const std::string& path)
     std::ifstream in(path);
     if (!in)
     {
-        return {{}, fmt::format("--script: cannot read the script file '{}': {}", path, std::strerror(errno))};
+        return {{},
+                fmt::format("--script: cannot read the script file '{}': {}", path, std::strerror(errno))};
     }
     std::stringstream text;
     text << in.rdbuf();

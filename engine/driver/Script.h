@@ -25,7 +25,7 @@ struct ScriptStep
     Kind What = Kind::Frames;
     std::string File; // the script's name, for messages ("stdin" for steps read from standard input)
     int LineNumber = 0;
-    std::string Text; // the line as written, for messages
+    std::string Text;     // the line as written, for messages
     int Count = 0;        // frames
     float Seconds = 0.0f; // wait
     float X = 0.0f;       // click

@@ -77,7 +77,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
     case ScriptStep::Kind::Frames:
         Frames(step.Count);
         return {};
-    case ScriptStep::Kind::Wait: {
+    case ScriptStep::Kind::Wait:
+    {
         const double end = clock.TimeSinceStart() + step.Seconds - 1e-6;
         // A wait fails only when game time stands still for a long stretch of real time (time
         // scale 0, a paused application), not when it merely runs slowly.
@@ -98,7 +99,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
         }
         return {};
     }
-    case ScriptStep::Kind::Tap: {
+    case ScriptStep::Kind::Tap:
+    {
         GameObject* target = ObjectFinder::FindActive(step.Argument);
         if (target == nullptr)
         {
@@ -116,10 +118,10 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
     case ScriptStep::Kind::Click:
         if (step.X < 0.0f || step.X >= REFERENCE_WIDTH || step.Y < 0.0f || step.Y >= REFERENCE_HEIGHT)
         {
-            return fail(fmt::format("({}, {}) is outside the screen: clicks are given on the {} x {} reference "
-                                    "screen, from (0, 0) at the top left (the screen is {} x {} pixels)",
-                                    step.X, step.Y, REFERENCE_WIDTH, REFERENCE_HEIGHT, Screen::Width(),
-                                    Screen::Height()));
+            return fail(fmt::format(
+                "({}, {}) is outside the screen: clicks are given on the {} x {} reference "
+                "screen, from (0, 0) at the top left (the screen is {} x {} pixels)",
+                step.X, step.Y, REFERENCE_WIDTH, REFERENCE_HEIGHT, Screen::Width(), Screen::Height()));
         }
         PointerInput::QueueClick({step.X * static_cast<float>(Screen::Width()) / REFERENCE_WIDTH,
                                   step.Y * static_cast<float>(Screen::Height()) / REFERENCE_HEIGHT});
@@ -131,7 +133,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
     case ScriptStep::Kind::Resume:
         Runtime::Current().SetPaused(false);
         return {};
-    case ScriptStep::Kind::Screenshot: {
+    case ScriptStep::Kind::Screenshot:
+    {
         if (!_screenshot)
         {
             return {}; // nothing draws in this build; a screenshot shows nothing to check
@@ -139,7 +142,8 @@ ScriptRunner::Outcome ScriptRunner::Execute(const ScriptStep& step)
         const std::string error = _screenshot(step.Argument);
         return error.empty() ? Outcome{} : fail(error);
     }
-    case ScriptStep::Kind::Dump: {
+    case ScriptStep::Kind::Dump:
+    {
         if (step.Argument == "-")
         {
             const std::string line =

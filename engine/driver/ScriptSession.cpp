@@ -102,9 +102,11 @@ private:
     std::thread _thread;
 };
 
-std::unique_ptr<ScriptSession> ScriptSession::FromSteps(std::vector<ScriptStep> steps, std::string programName)
+std::unique_ptr<ScriptSession> ScriptSession::FromSteps(std::vector<ScriptStep> steps,
+                                                        std::string programName)
 {
-    return std::unique_ptr<ScriptSession>(new ScriptSession(std::move(programName), std::move(steps), nullptr, nullptr));
+    return std::unique_ptr<ScriptSession>(
+        new ScriptSession(std::move(programName), std::move(steps), nullptr, nullptr));
 }
 
 std::unique_ptr<ScriptSession> ScriptSession::FromStream(std::istream& input, std::FILE* answers,

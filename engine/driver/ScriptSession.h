@@ -52,7 +52,8 @@ public:
 private:
     class LineReader;
 
-    ScriptSession(std::string programName, std::vector<ScriptStep> steps, std::istream* input, std::FILE* answers);
+    ScriptSession(std::string programName, std::vector<ScriptStep> steps, std::istream* input,
+                  std::FILE* answers);
 
     [[nodiscard]] ScriptEnd RunFile(ScriptRunner& runner);
     [[nodiscard]] std::optional<ScriptEnd> RunLine(ScriptRunner& runner, const std::string& line);

@@ -8,15 +8,9 @@
 namespace engine::ecs
 {
 
-Collector::Collector(Group& group) : _group(&group)
-{
-    Activate();
-}
+Collector::Collector(Group& group) : _group(&group) { Activate(); }
 
-Collector::~Collector()
-{
-    Deactivate();
-}
+Collector::~Collector() { Deactivate(); }
 
 void Collector::Activate()
 {

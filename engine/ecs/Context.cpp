@@ -108,10 +108,7 @@ void Context::DestroyAllEntities()
                    "all entities.");
 }
 
-void Context::ResetCreationIndex()
-{
-    _creationIndex = _startCreationIndex;
-}
+void Context::ResetCreationIndex() { _creationIndex = _startCreationIndex; }
 
 void Context::Reset()
 {
@@ -146,10 +143,7 @@ Group& Context::GetGroup(const Matcher& matcher)
     return group;
 }
 
-bool Context::HasEntity(const Entity& entity) const
-{
-    return entity._context == this && entity.IsEnabled();
-}
+bool Context::HasEntity(const Entity& entity) const { return entity._context == this && entity.IsEnabled(); }
 
 std::vector<std::unique_ptr<IComponent>>& Context::ComponentPool(int index)
 {

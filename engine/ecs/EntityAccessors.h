@@ -39,14 +39,8 @@
 #define ECS_ACCESSORS_ASSIGNMENTS(t, fields) ECS_ACCESSORS_ASSIGNMENTS_(t, ECS_ACCESSORS_EXPAND fields)
 
 #define ECS_ENTITY_ACCESSORS(Index, Name, readName, Class, fields)                                           \
-    [[nodiscard]] Class& readName() const                                                                    \
-    {                                                                                                        \
-        return GetComponent<Class>(Index);                                                                   \
-    }                                                                                                        \
-    [[nodiscard]] bool has##Name() const                                                                     \
-    {                                                                                                        \
-        return HasComponent(Index);                                                                          \
-    }                                                                                                        \
+    [[nodiscard]] Class& readName() const { return GetComponent<Class>(Index); }                             \
+    [[nodiscard]] bool has##Name() const { return HasComponent(Index); }                                     \
     void Add##Name(ECS_ACCESSORS_PARAMETERS(Class, fields))                                                  \
     {                                                                                                        \
         auto component = CreateComponent<Class>(Index);                                                      \
@@ -59,7 +53,4 @@
         ECS_ACCESSORS_ASSIGNMENTS(component, fields)                                                         \
         ReplaceComponent(Index, std::move(component));                                                       \
     }                                                                                                        \
-    void Remove##Name()                                                                                      \
-    {                                                                                                        \
-        RemoveComponent(Index);                                                                              \
-    }
+    void Remove##Name() { RemoveComponent(Index); }

@@ -56,24 +56,27 @@ inline void StopListening(Entity& entity, ComponentListener& listener)
     {
         return;
     }
-    auto& event = listener.Kind == ComponentEvent::Added ? entity.OnComponentAdded : entity.OnComponentRemoved;
+    auto& event =
+        listener.Kind == ComponentEvent::Added ? entity.OnComponentAdded : entity.OnComponentRemoved;
     event.Remove(listener.Id);
     listener = {};
 }
 
 } // namespace engine::ecs
 
-#define ECS_ENTITY_EVENT_(EntityClass, Index, Class, Method, Kind)                                          \
+#define ECS_ENTITY_EVENT_(EntityClass, Index, Class, Method, Kind)                                           \
     engine::ecs::ComponentListener Method(std::function<void(EntityClass&, const Class&)> listener)          \
     {                                                                                                        \
         return engine::ecs::ListenToComponent(                                                               \
             *this, engine::ecs::ComponentEvent::Kind, Index,                                                 \
-            [listener = std::move(listener)](engine::ecs::Entity& entity, engine::ecs::IComponent& component) { \
+            [listener = std::move(listener)](engine::ecs::Entity& entity,                                    \
+                                             engine::ecs::IComponent& component) {                           \
                 listener(static_cast<EntityClass&>(entity), static_cast<const Class&>(component));           \
             });                                                                                              \
     }                                                                                                        \
     template <class TListener>                                                                               \
-    engine::ecs::ComponentListener Method(TListener* object, void (TListener::*method)(EntityClass&, const Class&)) \
+    engine::ecs::ComponentListener Method(TListener* object,                                                 \
+                                          void (TListener::*method)(EntityClass&, const Class&))             \
     {                                                                                                        \
         return Method([object, method](EntityClass& entity, const Class& component) {                        \
             (object->*method)(entity, component);                                                            \

@@ -116,7 +116,8 @@ std::string Matcher::ToString() const
             {
                 text.append(", ");
             }
-            const bool named = _componentNames != nullptr && index < static_cast<int>(_componentNames->size());
+            const bool named =
+                _componentNames != nullptr && index < static_cast<int>(_componentNames->size());
             text.append(named ? (*_componentNames)[static_cast<std::size_t>(index)] : std::to_string(index));
         }
         text.append(")");

@@ -41,10 +41,7 @@ void CheckJsonNesting(std::string_view text)
     }
 }
 
-std::string DumpJson(const Json& value)
-{
-    return value.dump(2);
-}
+std::string DumpJson(const Json& value) { return value.dump(2); }
 
 Json ParseJson(std::string_view text)
 {

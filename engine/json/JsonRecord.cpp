@@ -28,10 +28,7 @@ const char* KindOf(const Json& json)
         return "a value";
     }
 }
-std::string Compact(const Json& value)
-{
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string Compact(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 // Writes the start of value's compact text into out, stopping soon after out passes limit:
 // a value of any size or depth costs no more than the excerpt itself.
@@ -85,10 +82,7 @@ void Mismatch(const std::string& path, const char* expected, const Json& found)
     throw JsonError("at " + path + ": expected " + expected + ", found " + KindOf(found) + " " + excerpt);
 }
 
-std::string MemberPath(const std::string& path, const char* name)
-{
-    return path + "." + name;
-}
+std::string MemberPath(const std::string& path, const char* name) { return path + "." + name; }
 
 std::string ElementPath(const std::string& path, std::size_t index)
 {

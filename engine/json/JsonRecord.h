@@ -47,7 +47,8 @@ constexpr JsonMemberRef<Owner, T> JsonMember(const char* name, T Owner::*pointer
 template <class Owner, class T>
 constexpr JsonMemberRef<Owner, T> JsonMemberOmittedWhenEmpty(const char* name, T Owner::*pointer)
 {
-    static_assert(requires(const T& value) { value.empty(); }, "only a member that can be empty can be omitted");
+    static_assert(
+        requires(const T& value) { value.empty(); }, "only a member that can be empty can be omitted");
     return {name, pointer, true};
 }
 
@@ -128,8 +129,7 @@ template <class T> Json ToJson(const T& value)
         static_assert(IsJsonRecord<T>,
                       "a saved member must be a value, a list or a record with JsonMembers()");
         Json object = Json::object();
-        auto writeOne = [&](const auto& member)
-        {
+        auto writeOne = [&](const auto& member) {
             const auto& field = value.*(member.Pointer);
             if constexpr (requires { field.empty(); })
             {
@@ -244,10 +244,8 @@ template <class T> void FromJson(const Json& json, T& value, const std::string& 
             Mismatch(path, "an object", json);
         }
         std::apply(
-            [&](const auto&... member)
-            {
-                auto readOne = [&](const auto& m)
-                {
+            [&](const auto&... member) {
+                auto readOne = [&](const auto& m) {
                     if (auto found = json.find(m.Name); found != json.end())
                     {
                         FromJson(*found, value.*(m.Pointer), MemberPath(path, m.Name));

@@ -5,10 +5,7 @@
 namespace engine
 {
 
-ClickStream::~ClickStream()
-{
-    StopWatching();
-}
+ClickStream::~ClickStream() { StopWatching(); }
 
 void ClickStream::Click()
 {

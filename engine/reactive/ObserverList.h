@@ -22,14 +22,12 @@ public:
     {
         const auto id = _observers->Add(std::move(observer));
         std::weak_ptr<Event<Args...>> observers = _observers;
-        return Subscription(
-            [observers, id]
+        return Subscription([observers, id] {
+            if (auto list = observers.lock())
             {
-                if (auto list = observers.lock())
-                {
-                    list->Remove(id);
-                }
-            });
+                list->Remove(id);
+            }
+        });
     }
 
     void Notify(Args... args) const

@@ -60,7 +60,10 @@ public:
         _state->Value = std::move(value);
         Finish(nullptr);
     }
-    void Fail(const std::string& message) const { Finish(std::make_exception_ptr(std::runtime_error(message))); }
+    void Fail(const std::string& message) const
+    {
+        Finish(std::make_exception_ptr(std::runtime_error(message)));
+    }
 
 private:
     struct State

@@ -241,8 +241,7 @@ bool CommandPlacer::PlaceRoundedInParts(const ui::DrawCommand& command, SDL_Rect
     const SDL_Color tint = ToSdl(command.Tint);
     Part part = base;
     int index = 0;
-    const auto fill = [&](SDL_Rect r)
-    {
+    const auto fill = [&](SDL_Rect r) {
         if (r.w > 0 && r.h > 0)
         {
             part.Texture = nullptr;

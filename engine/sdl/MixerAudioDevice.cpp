@@ -162,7 +162,8 @@ Mix_Chunk* MixerAudioDevice::Chunk(const std::string& path, float gain)
         std::string error;
         const std::optional<std::string> bytes = RegularFile::Read(path, error);
         Mix_Chunk* loaded =
-            bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1) : nullptr;
+            bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1)
+                  : nullptr;
         if (loaded == nullptr)
         {
             const std::string reason = bytes ? std::string(Mix_GetError()) : error;
@@ -182,7 +183,8 @@ Mix_Chunk* MixerAudioDevice::Chunk(const std::string& path, float gain)
     VolumeBoost::Amplify(reinterpret_cast<std::int16_t*>(boosted.Samples.data()),
                          boosted.Samples.size() / sizeof(std::int16_t), gain);
     // The mixer's record points into Samples, which the map entry keeps alive and never resizes.
-    boosted.Chunk.reset(Mix_QuickLoad_RAW(boosted.Samples.data(), static_cast<Uint32>(boosted.Samples.size())));
+    boosted.Chunk.reset(
+        Mix_QuickLoad_RAW(boosted.Samples.data(), static_cast<Uint32>(boosted.Samples.size())));
     if (!boosted.Chunk)
     {
         Log::Warning(fmt::format("audio: cannot amplify clip '{}': {}", path, Mix_GetError()));

@@ -10,10 +10,7 @@
 namespace engine::sdl::pixels
 {
 
-Uint8 Channel(float value)
-{
-    return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
 SDL_Color ToSdl(ui::Color color)
 {
@@ -44,8 +41,7 @@ SurfacePtr RoundedSurface(int width, int height, float radius, SDL_Color tint)
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     const int pitch = surface->pitch / 4;
     const Uint32 full = (Uint32{tint.a} << 24) | rgb;
-    const auto cornerPixel = [&](int x, int y)
-    {
+    const auto cornerPixel = [&](int x, int y) {
         const float px = static_cast<float>(x) + 0.5f;
         const float py = static_cast<float>(y) + 0.5f;
         const float cx = std::clamp(px, radius, static_cast<float>(width) - radius);

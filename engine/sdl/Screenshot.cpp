@@ -25,7 +25,7 @@ std::string WriteScreenshot(const std::string& path)
         return fmt::format("cannot make a {}x{} picture: {}", width, height, SDL_GetError());
     }
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                     SDL_DestroyRenderer);
+                                                                    SDL_DestroyRenderer);
     if (!renderer)
     {
         return fmt::format("cannot draw into a picture: {}", SDL_GetError());
@@ -36,9 +36,11 @@ std::string WriteScreenshot(const std::string& path)
     }
     SDL_RenderPresent(renderer.get());
     const bool bitmap = path.size() >= 4 && path.compare(path.size() - 4, 4, ".bmp") == 0;
-    if (bitmap ? SDL_SaveBMP(surface.get(), path.c_str()) != 0 : IMG_SavePNG(surface.get(), path.c_str()) != 0)
+    if (bitmap ? SDL_SaveBMP(surface.get(), path.c_str()) != 0
+               : IMG_SavePNG(surface.get(), path.c_str()) != 0)
     {
-        return fmt::format("cannot write the screenshot '{}': {}", path, bitmap ? SDL_GetError() : IMG_GetError());
+        return fmt::format("cannot write the screenshot '{}': {}", path,
+                           bitmap ? SDL_GetError() : IMG_GetError());
     }
     return {};
 }

@@ -52,7 +52,8 @@ std::optional<std::string> FindBesideExecutable(const std::vector<std::string>& 
     }
     for (const auto& candidate : candidates)
     {
-        const std::filesystem::path folder = (std::filesystem::path(*directory) / candidate).lexically_normal();
+        const std::filesystem::path folder =
+            (std::filesystem::path(*directory) / candidate).lexically_normal();
         std::error_code error;
         if (std::filesystem::is_regular_file(folder / "catalog.json", error))
         {

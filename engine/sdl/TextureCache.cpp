@@ -19,7 +19,8 @@ std::size_t BytesOf(SDL_Texture* texture)
 }
 } // namespace
 
-TextureCache::TextureCache(std::size_t maxEntries, std::size_t maxBytes) : _maxEntries(maxEntries), _maxBytes(maxBytes)
+TextureCache::TextureCache(std::size_t maxEntries, std::size_t maxBytes)
+    : _maxEntries(maxEntries), _maxBytes(maxBytes)
 {
 }
 

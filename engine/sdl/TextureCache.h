@@ -37,7 +37,10 @@ public:
         }
     }
     // Grown to twice its limits: time for a whole frame, which lets the unused ones go.
-    [[nodiscard]] bool Overfull() const { return _entries.size() > 2 * _maxEntries || _bytes > 2 * _maxBytes; }
+    [[nodiscard]] bool Overfull() const
+    {
+        return _entries.size() > 2 * _maxEntries || _bytes > 2 * _maxBytes;
+    }
     // The texture kept under key (marked as just used), or nullptr with found false.
     [[nodiscard]] SDL_Texture* Find(const std::string& key, bool& found);
     // Keeps texture under key (it must not be kept yet), making room first; answers texture.

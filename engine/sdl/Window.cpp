@@ -21,12 +21,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fmt/format.h>
 #include <initializer_list>
 #include <string_view>
-#include <cstdio>
-#include <fmt/format.h>
 #include <thread>
 
 namespace engine::sdl
@@ -131,23 +131,27 @@ void Window::Open(const std::string& title, int width, int height)
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
-        throw NoDisplay(fmt::format("no display found ({}); to run without a window, add --headless", SDL_GetError()));
+        throw NoDisplay(
+            fmt::format("no display found ({}); to run without a window, add --headless", SDL_GetError()));
     }
     if (!ShowsWindows(SDL_GetCurrentVideoDriver()))
     {
         const std::string driver = SDL_GetCurrentVideoDriver();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw NoDisplay(fmt::format("no display found (no X11 or Wayland display; is DISPLAY set? SDL fell back "
-                                    "to its '{}' video driver); to run without a window, add --headless",
-                                    driver));
+        throw NoDisplay(
+            fmt::format("no display found (no X11 or Wayland display; is DISPLAY set? SDL fell back "
+                        "to its '{}' video driver); to run without a window, add --headless",
+                        driver));
     }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(width, MINIMUM_WIDTH), std::max(height, MINIMUM_HEIGHT), SDL_WINDOW_RESIZABLE);
+                               std::max(width, MINIMUM_WIDTH), std::max(height, MINIMUM_HEIGHT),
+                               SDL_WINDOW_RESIZABLE);
     if (_window == nullptr)
     {
         const std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw NoDisplay(fmt::format("cannot open a window ({}); to run without a window, add --headless", why));
+        throw NoDisplay(
+            fmt::format("cannot open a window ({}); to run without a window, add --headless", why));
     }
     SDL_SetWindowMinimumSize(_window, MINIMUM_WIDTH, MINIMUM_HEIGHT);
     ChooseRenderer();
@@ -203,7 +207,8 @@ void Window::ChooseRenderer()
         }
         else if (_renderer != nullptr)
         {
-            reason = gl.empty() ? "an accelerated renderer is available" : fmt::format("OpenGL runs on '{}'", gl);
+            reason =
+                gl.empty() ? "an accelerated renderer is available" : fmt::format("OpenGL runs on '{}'", gl);
         }
         else
         {
@@ -223,7 +228,8 @@ void Window::ChooseRenderer()
     _ui = std::make_unique<UiRenderer>(_renderer);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
-    Log::Info(fmt::format("window: drawing with the '{}' renderer{}: {}", info.name != nullptr ? info.name : "unknown",
+    Log::Info(fmt::format("window: drawing with the '{}' renderer{}: {}",
+                          info.name != nullptr ? info.name : "unknown",
                           _surface != nullptr ? " straight into the window, only what changed" : "", reason));
 }
 
@@ -371,8 +377,8 @@ void Window::Draw()
     }
 }
 
-int Window::Run(Runtime& runtime, const driver::Options& options, const std::vector<driver::ScriptStep>& steps,
-                const driver::Screenshotter& screenshot)
+int Window::Run(Runtime& runtime, const driver::Options& options,
+                const std::vector<driver::ScriptStep>& steps, const driver::Screenshotter& screenshot)
 {
     const auto script = options.Script ? driver::ScriptSession::FromSteps(steps, _title) : nullptr;
     return Run(runtime, script.get(), screenshot);
@@ -404,10 +410,11 @@ int Window::Run(Runtime& runtime, driver::ScriptSession* script, const driver::S
     {
         SDL_RendererInfo renderer{};
         SDL_GetRendererInfo(_renderer, &renderer);
-        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer ({} of them changed the picture), median frame time {:.3f} ms, median CPU "
+        Log::Info(fmt::format("window: {} frames drawn by the '{}' renderer ({} of them changed the "
+                              "picture), median frame time {:.3f} ms, median CPU "
                               "per frame {:.3f} ms, all threads (the budget at {} fps is {:.1f} ms)",
-                              _framesDrawn, renderer.name != nullptr ? renderer.name : "unknown", _framesChanged,
-                              FramePacer::Median(_frameWorkSeconds) * 1000.0,
+                              _framesDrawn, renderer.name != nullptr ? renderer.name : "unknown",
+                              _framesChanged, FramePacer::Median(_frameWorkSeconds) * 1000.0,
                               _frameCpuSeconds.empty() ? 0.0 : FramePacer::Median(_frameCpuSeconds) * 1000.0,
                               1.0 / FramePacer::FramePeriod(Application::TargetFrameRate()),
                               FramePacer::FramePeriod(Application::TargetFrameRate()) * 1000.0));

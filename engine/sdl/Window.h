@@ -63,7 +63,8 @@ public:
     // Runs frames until the application quits (the window closes, the game or the script's
     // `quit` asks). The script's steps are carried out first, as frames pass; after the last
     // step the game goes on. Answers the exit status: 0, or 1 when a step failed.
-    [[nodiscard]] int Run(Runtime& runtime, const driver::Options& options, const std::vector<driver::ScriptStep>& steps,
+    [[nodiscard]] int Run(Runtime& runtime, const driver::Options& options,
+                          const std::vector<driver::ScriptStep>& steps,
                           const driver::Screenshotter& screenshot);
     // The same with the steps of a session (nullptr: no script): a file's steps run first, steps
     // from standard input whenever a line has arrived, the window drawing frames in between.

@@ -43,7 +43,8 @@ void WindowEvents::Handle(const SDL_Event& event)
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
         {
-            PointerInput::QueueClick({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+            PointerInput::QueueClick(
+                {static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
         }
         break;
     case SDL_FINGERUP:

@@ -17,10 +17,7 @@ SignalBus::SignalBus(ChildOf child)
 {
 }
 
-SignalBus::~SignalBus()
-{
-    UnsubscribeAll();
-}
+SignalBus::~SignalBus() { UnsubscribeAll(); }
 
 void SignalBus::Declare(const void* key, const std::type_info& type, bool optionalSubscribers)
 {
@@ -80,8 +77,9 @@ void SignalBus::Add(const void* key, const std::type_info& type, void* object, c
 void SignalBus::Remove(const void* key, const std::type_info& type, void* object, const MethodKey& method)
 {
     Declaration& declaration = Require(key, type, "unsubscribing from");
-    const auto removed = std::erase_if(declaration.Subscriptions, [&](const Subscription& s)
-                                       { return s.Object == object && s.Method == method; });
+    const auto removed = std::erase_if(declaration.Subscriptions, [&](const Subscription& s) {
+        return s.Object == object && s.Method == method;
+    });
     if (removed > 0)
     {
         ++declaration.Removals;

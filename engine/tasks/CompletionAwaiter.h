@@ -85,8 +85,8 @@ public:
         {
             // A copy: the callback may run after this awaiter's frame has gone. The wait holds
             // it, not the callback, and lets go of it when it ends.
-            wait->WatchCancellation([handle = Stored(_handle)]
-                                    { return static_cast<bool>(handle.IsCancelled()); });
+            wait->WatchCancellation(
+                [handle = Stored(_handle)] { return static_cast<bool>(handle.IsCancelled()); });
         }
         _handle.AddCompletionCallback([wait] { wait->Complete(); });
         return wait->EndAttach();

@@ -25,14 +25,12 @@ public:
     void Listen()
     {
         std::weak_ptr<Wait> self = weak_from_this();
-        _registration = _token.Register(
-            [self]
+        _registration = _token.Register([self] {
+            if (auto wait = self.lock())
             {
-                if (auto wait = self.lock())
-                {
-                    wait->Cancel();
-                }
-            });
+                wait->Cancel();
+            }
+        });
     }
 
     void OnFrame(const GameClock& clock) override
@@ -63,10 +61,7 @@ DelayAwaiter::DelayAwaiter(float seconds, CancellationToken token)
     }
 }
 
-bool DelayAwaiter::await_ready() const
-{
-    return _seconds <= 0.0f && !_token.IsCancellationRequested();
-}
+bool DelayAwaiter::await_ready() const { return _seconds <= 0.0f && !_token.IsCancellationRequested(); }
 
 void DelayAwaiter::Suspend(TaskPromiseBase& task)
 {

@@ -28,9 +28,6 @@ private:
 
 } // namespace
 
-void FrameAwaiter::Suspend(TaskPromiseBase& task)
-{
-    TaskScheduler::Begin<FrameWait>(_slot, task);
-}
+void FrameAwaiter::Suspend(TaskPromiseBase& task) { TaskScheduler::Begin<FrameWait>(_slot, task); }
 
 } // namespace engine

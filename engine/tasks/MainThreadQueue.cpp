@@ -21,10 +21,7 @@ struct MainThreadQueue::Shared
 
 MainThreadQueue::MainThreadQueue() : _shared(std::make_shared<Shared>()) {}
 
-MainThreadQueue MainThreadQueue::Current()
-{
-    return TaskScheduler::Current()->Queue();
-}
+MainThreadQueue MainThreadQueue::Current() { return TaskScheduler::Current()->Queue(); }
 
 void MainThreadQueue::Post(std::function<void()> action) const
 {
@@ -35,10 +32,7 @@ void MainThreadQueue::Post(std::function<void()> action) const
     }
 }
 
-bool MainThreadQueue::IsMainThread() const
-{
-    return std::this_thread::get_id() == _shared->MainThread;
-}
+bool MainThreadQueue::IsMainThread() const { return std::this_thread::get_id() == _shared->MainThread; }
 
 void MainThreadQueue::Drain() const
 {

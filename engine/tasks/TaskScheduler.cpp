@@ -45,10 +45,7 @@ TaskScheduler::~TaskScheduler()
     }
 }
 
-void TaskScheduler::Register(std::shared_ptr<Wait> wait)
-{
-    _waits.push_back(std::move(wait));
-}
+void TaskScheduler::Register(std::shared_ptr<Wait> wait) { _waits.push_back(std::move(wait)); }
 
 std::size_t TaskScheduler::PendingWaits() const
 {
@@ -61,10 +58,7 @@ TaskScheduler::CallbackId TaskScheduler::AddFrameCallback(std::function<void()> 
     return _callbacks.Add(std::move(callback));
 }
 
-void TaskScheduler::RemoveFrameCallback(CallbackId id)
-{
-    _callbacks.Remove(id);
-}
+void TaskScheduler::RemoveFrameCallback(CallbackId id) { _callbacks.Remove(id); }
 
 void TaskScheduler::RunPostedActions() { _queue.Drain(); }
 

@@ -33,9 +33,6 @@ void Wait::Cancel()
     }
 }
 
-void Wait::Abandon()
-{
-    End();
-}
+void Wait::Abandon() { End(); }
 
 } // namespace engine

@@ -74,13 +74,15 @@ void Animator::Update()
             break;
         }
         [[fallthrough]];
-    case AnimationKind::Pulse: {
+    case AnimationKind::Pulse:
+    {
         const float phase = std::fmod(_time, duration) / duration;
         const float factor = 1.0f + state->Amount * std::sin(std::numbers::pi_v<float> * phase);
         Transform().SetLocalScale(_baseScale * factor);
         break;
     }
-    case AnimationKind::Bob: {
+    case AnimationKind::Bob:
+    {
         const float offset = state->Amount * std::sin(2.0f * std::numbers::pi_v<float> * _time / duration);
         Vector3 local = Transform().LocalPosition();
         local.y += offset - _appliedBob;

@@ -12,6 +12,9 @@ void Camera::RegisterType(assets::TypeRegistrar<Camera>& type)
     type.Field("BackgroundColor", &Camera::_backgroundColor);
 }
 
-void Camera::Describe(nlohmann::ordered_json& state) const { state["backgroundColor"] = ColorText(_backgroundColor); }
+void Camera::Describe(nlohmann::ordered_json& state) const
+{
+    state["backgroundColor"] = ColorText(_backgroundColor);
+}
 
 } // namespace engine::ui

@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Application.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/core/Application.h"
 
 #include "engine/ui/Graphic.h"
 
@@ -61,7 +61,8 @@ void Canvas::Describe(nlohmann::ordered_json& state) const
     state["sortingOrder"] = _sortingOrder;
     state["overrideSorting"] = _overrideSorting;
     state["planeDistance"] = DumpNumber(_planeDistance);
-    state["camera"] = _worldCamera ? nlohmann::ordered_json(_worldCamera->GameObject().Path()) : nlohmann::ordered_json();
+    state["camera"] =
+        _worldCamera ? nlohmann::ordered_json(_worldCamera->GameObject().Path()) : nlohmann::ordered_json();
 }
 
 } // namespace engine::ui

@@ -28,8 +28,8 @@ struct DrawCommand
     Kind What = Kind::Image;
     const Graphic* Source = nullptr;
     ScreenRect Rect;
-    Color Tint;          // the graphic's colour times its button's tint
-    bool FlipX = false;  // a negative x scale mirrors the picture
+    Color Tint;              // the graphic's colour times its button's tint
+    bool FlipX = false;      // a negative x scale mirrors the picture
     float PixelScale = 1.0f; // screen pixels per canvas unit (corner radii, font sizes)
 
     // Images.

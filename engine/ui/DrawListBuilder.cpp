@@ -156,8 +156,7 @@ DrawList DrawListBuilder::MadeAnew()
     {
         list.Background = camera->BackgroundColor();
     }
-    auto visit = [&list](Graphic& graphic, const RectTransform& rect, Vector3 scale, bool /*raycastable*/)
-    {
+    auto visit = [&list](Graphic& graphic, const RectTransform& rect, Vector3 scale, bool /*raycastable*/) {
         DrawCommand command;
         if (Describe(graphic, rect, scale, command))
         {
@@ -223,9 +222,8 @@ void DrawListBuilder::Rebuild()
     _list.Commands.clear();
     const std::uint32_t build = _build;
     std::vector<DrawCommand>& commands = _list.Commands;
-    auto visit =
-        [&commands, build](Graphic& graphic, const RectTransform& rect, Vector3 scale, bool /*raycastable*/)
-    {
+    auto visit = [&commands, build](Graphic& graphic, const RectTransform& rect, Vector3 scale,
+                                    bool /*raycastable*/) {
         DrawCommand command;
         if (Describe(graphic, rect, scale, command))
         {

@@ -48,7 +48,8 @@ bool Image::FillDrawCommand(DrawCommand& command) const
 
 void Image::Describe(nlohmann::ordered_json& state) const
 {
-    state["sprite"] = _sprite.Empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(_sprite.Name());
+    state["sprite"] =
+        _sprite.Empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(_sprite.Name());
     DescribeGraphic(state);
     if (_type == ImageType::Filled)
     {

@@ -48,12 +48,21 @@ void LayoutGroup::Arrange(Vector2 size, Vector2 pivot) const
     const float top = (1.0f - pivot.y) * size.y - _paddingTop;
     const int column = static_cast<int>(_childAlignment) % 3; // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(_childAlignment) / 3;    // 0 upper, 1 middle, 2 lower
-    const float across = horizontal ? (row == 0 ? 1.0f : row == 1 ? 0.5f : 0.0f)
-                                    : (column == 0 ? 0.0f : column == 1 ? 0.5f : 1.0f);
-    const float along = horizontal ? (column == 0 ? 0.0f : column == 1 ? 0.5f : 1.0f)
-                                   : (row == 0 ? 0.0f : row == 1 ? 0.5f : 1.0f);
+    const float across = horizontal ? (row == 0   ? 1.0f
+                                       : row == 1 ? 0.5f
+                                                  : 0.0f)
+                                    : (column == 0   ? 0.0f
+                                       : column == 1 ? 0.5f
+                                                     : 1.0f);
+    const float along = horizontal ? (column == 0   ? 0.0f
+                                      : column == 1 ? 0.5f
+                                                    : 1.0f)
+                                   : (row == 0   ? 0.0f
+                                      : row == 1 ? 0.5f
+                                                 : 1.0f);
     // Horizontal rows run left to right, vertical columns top to bottom.
-    float cursor = horizontal ? left + (right - left - length) * along : top - (top - bottom - length) * along;
+    float cursor =
+        horizontal ? left + (right - left - length) * along : top - (top - bottom - length) * along;
     for (RectTransform* rect : children)
     {
         const Vector2 childSize = rect->Size();

@@ -11,9 +11,6 @@ namespace engine::ui
 // code before the wait began, so one click first runs the button's own action and then the
 // rest of the task, inside the same click. The wait is cancelled, without resuming, once the
 // button is destroyed, and also once its code listeners are removed all at once.
-[[nodiscard]] inline EventAwaiter<> NextClick(Button& button)
-{
-    return NextRaise(button.OnClick, button);
-}
+[[nodiscard]] inline EventAwaiter<> NextClick(Button& button) { return NextRaise(button.OnClick, button); }
 
 } // namespace engine::ui

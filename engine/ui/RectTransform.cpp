@@ -49,7 +49,8 @@ void RectTransform::Layout(Vector2 parentSize, Vector2 parentPivot, const engine
 {
     const Vector2 reference{_anchorMin.x + (_anchorMax.x - _anchorMin.x) * _pivot.x,
                             _anchorMin.y + (_anchorMax.y - _anchorMin.y) * _pivot.y};
-    const Vector2 offset{(reference.x - parentPivot.x) * parentSize.x, (reference.y - parentPivot.y) * parentSize.y};
+    const Vector2 offset{(reference.x - parentPivot.x) * parentSize.x,
+                         (reference.y - parentPivot.y) * parentSize.y};
     Vector3 local = Transform().LocalPosition();
     if (!_laidOut)
     {
@@ -94,6 +95,9 @@ void RectTransform::Describe(nlohmann::ordered_json& state) const
 
 Vector2 WorldToScreen(Vector3 world) { return {world.x, static_cast<float>(Screen::Height()) - world.y}; }
 
-Vector3 ScreenToWorld(Vector2 screen) { return {screen.x, static_cast<float>(Screen::Height()) - screen.y, 0.0f}; }
+Vector3 ScreenToWorld(Vector2 screen)
+{
+    return {screen.x, static_cast<float>(Screen::Height()) - screen.y, 0.0f};
+}
 
 } // namespace engine::ui

@@ -15,7 +15,10 @@ struct ScreenRect
     float Width = 0.0f;
     float Height = 0.0f;
 
-    [[nodiscard]] bool Contains(Vector2 p) const { return p.x >= X && p.x <= X + Width && p.y >= Y && p.y <= Y + Height; }
+    [[nodiscard]] bool Contains(Vector2 p) const
+    {
+        return p.x >= X && p.x <= X + Width && p.y >= Y && p.y <= Y + Height;
+    }
     [[nodiscard]] Vector2 Centre() const { return {X + Width * 0.5f, Y + Height * 0.5f}; }
     bool operator==(const ScreenRect&) const = default;
 };

@@ -69,7 +69,8 @@ void Slider::HandleClick(const PointerEventData& click)
         return;
     }
     const ScreenRect area = rect->ScreenRectangle();
-    const float t = area.Width <= 0.0f ? 0.0f : std::clamp((click.Position.x - area.X) / area.Width, 0.0f, 1.0f);
+    const float t =
+        area.Width <= 0.0f ? 0.0f : std::clamp((click.Position.x - area.X) / area.Width, 0.0f, 1.0f);
     Set(_minValue + (_maxValue - _minValue) * t, true);
 }
 

@@ -84,10 +84,14 @@ template <> struct engine::assets::EnumNames<engine::ui::FontStyle>
 template <> struct engine::assets::EnumNames<engine::ui::TextAnchor>
 {
     static constexpr std::pair<std::string_view, engine::ui::TextAnchor> Values[] = {
-        {"UpperLeft", engine::ui::TextAnchor::UpperLeft},     {"UpperCenter", engine::ui::TextAnchor::UpperCenter},
-        {"UpperRight", engine::ui::TextAnchor::UpperRight},   {"MiddleLeft", engine::ui::TextAnchor::MiddleLeft},
-        {"MiddleCenter", engine::ui::TextAnchor::MiddleCenter}, {"MiddleRight", engine::ui::TextAnchor::MiddleRight},
-        {"LowerLeft", engine::ui::TextAnchor::LowerLeft},     {"LowerCenter", engine::ui::TextAnchor::LowerCenter},
+        {"UpperLeft", engine::ui::TextAnchor::UpperLeft},
+        {"UpperCenter", engine::ui::TextAnchor::UpperCenter},
+        {"UpperRight", engine::ui::TextAnchor::UpperRight},
+        {"MiddleLeft", engine::ui::TextAnchor::MiddleLeft},
+        {"MiddleCenter", engine::ui::TextAnchor::MiddleCenter},
+        {"MiddleRight", engine::ui::TextAnchor::MiddleRight},
+        {"LowerLeft", engine::ui::TextAnchor::LowerLeft},
+        {"LowerCenter", engine::ui::TextAnchor::LowerCenter},
         {"LowerRight", engine::ui::TextAnchor::LowerRight},
     };
 };

@@ -20,12 +20,21 @@ public:
     using ListenerId = typename Event<Args...>::ListenerId;
 
     ListenerId AddListener(std::function<void(Args...)> listener) { return this->Add(std::move(listener)); }
-    template <class T> ListenerId AddListener(T* object, void (T::*method)(Args...)) { return this->Add(object, method); }
+    template <class T> ListenerId AddListener(T* object, void (T::*method)(Args...))
+    {
+        return this->Add(object, method);
+    }
     void RemoveListener(ListenerId id) { this->Remove(id); }
-    template <class T> void RemoveListener(T* object, void (T::*method)(Args...)) { this->Remove(object, method); }
+    template <class T> void RemoveListener(T* object, void (T::*method)(Args...))
+    {
+        this->Remove(object, method);
+    }
     void RemoveAllListeners() { this->Clear(); }
 
-    void AddPersistentListener(std::function<void(Args...)> listener) { _persistent.push_back(std::move(listener)); }
+    void AddPersistentListener(std::function<void(Args...)> listener)
+    {
+        _persistent.push_back(std::move(listener));
+    }
     [[nodiscard]] std::size_t PersistentCount() const { return _persistent.size(); }
     // Listeners of both kinds.
     [[nodiscard]] std::size_t ListenerCount() const { return _persistent.size() + this->Count(); }

@@ -15,10 +15,7 @@ namespace
 {
 constexpr Vector2 CENTRE{0.5f, 0.5f};
 
-Vector2 ScreenSize()
-{
-    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-}
+Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
 void LayoutNode(GameObject& object, Vector2 parentSize, Vector2 parentPivot, const GameObject* parent);
 
@@ -99,8 +96,7 @@ void UiLayout::LayoutAll()
     // A tree is laid out again only when it changed or the screen did, so that the several
     // layouts of a frame (input, drawing, clicks) and the frames of a still screen cost a look
     // at each root.
-    const auto stampOf = [](const GameObject& root)
-    {
+    const auto stampOf = [](const GameObject& root) {
         return (root.TreeVersion() << 32) ^ (static_cast<std::uint64_t>(Screen::Width() & 0xFFFF) << 16) ^
                static_cast<std::uint64_t>(Screen::Height() & 0xFFFF);
     };

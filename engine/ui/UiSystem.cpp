@@ -12,16 +12,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ClickRouter.h"
 #include "engine/ui/DrawListBuilder.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiLayout.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +40,10 @@ Graphic* UiSystem::Raycast(Vector2 screenPoint) { return ClickRouter::Raycast(sc
 
 GameObject* UiSystem::DispatchClick(Vector2 screenPoint) { return ClickRouter::DispatchClick(screenPoint); }
 
-std::optional<Vector2> UiSystem::ScreenCentre(const GameObject& object) { return ClickRouter::ScreenCentre(object); }
+std::optional<Vector2> UiSystem::ScreenCentre(const GameObject& object)
+{
+    return ClickRouter::ScreenCentre(object);
+}
 
 void RegisterUiComponents()
 {

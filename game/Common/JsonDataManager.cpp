@@ -19,10 +19,7 @@ std::string JsonDataManager::FullPath(const std::string& relativePath)
     return engine::Application::PersistentDataPath() + relativePath;
 }
 
-JsonDataManager::JsonDataManager()
-{
-    RemoveStaleTemporaryFiles();
-}
+JsonDataManager::JsonDataManager() { RemoveStaleTemporaryFiles(); }
 
 void JsonDataManager::RemoveStaleTemporaryFiles()
 {

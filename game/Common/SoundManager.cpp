@@ -29,10 +29,7 @@ SoundManager::SoundManager(const Core::Sounds::SoundsConfig& soundsConfig,
 {
 }
 
-void SoundManager::Initialize()
-{
-    PlayBackgroundMusic();
-}
+void SoundManager::Initialize() { PlayBackgroundMusic(); }
 
 void SoundManager::PlayBackgroundMusic()
 {
@@ -54,21 +51,12 @@ void SoundManager::PlayOneShot(const engine::ui::AudioClip& clip, float scale)
         .PlayOneShot(clip, _profileManager.ProfileData()->SoundsVolume() * scale);
 }
 
-void SoundManager::PlayButtonPressSound()
-{
-    PlayOneShot(_soundsConfig.ButtonClickSound, 1.0f);
-}
+void SoundManager::PlayButtonPressSound() { PlayOneShot(_soundsConfig.ButtonClickSound, 1.0f); }
 void SoundManager::PlayOrderCompletedSound()
 {
     PlayOneShot(_soundsConfig.OrderCompletedSound, EVENT_SOUND_SCALE);
 }
-void SoundManager::PlayLevelWinSound()
-{
-    PlayOneShot(_soundsConfig.LevelWinSound, EVENT_SOUND_SCALE);
-}
-void SoundManager::PlayLevelLoseSound()
-{
-    PlayOneShot(_soundsConfig.LevelLoseSound, EVENT_SOUND_SCALE);
-}
+void SoundManager::PlayLevelWinSound() { PlayOneShot(_soundsConfig.LevelWinSound, EVENT_SOUND_SCALE); }
+void SoundManager::PlayLevelLoseSound() { PlayOneShot(_soundsConfig.LevelLoseSound, EVENT_SOUND_SCALE); }
 
 } // namespace Common

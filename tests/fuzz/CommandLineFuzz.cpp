@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t cou
         for (const std::string& argument : arguments)
         {
             // An empty argument is named as ''.
-            named = named || result.Error.find(argument.empty() ? "''" : argument.substr(0, 40)) != std::string::npos;
+            named = named ||
+                    result.Error.find(argument.empty() ? "''" : argument.substr(0, 40)) != std::string::npos;
         }
         if (!named)
         {

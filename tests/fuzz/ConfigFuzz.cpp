@@ -14,10 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t cou
     using Core::Game::GameEntry;
     fuzz::Quiet quiet;
     const std::string file = fuzz::UseInputAsAssets(
-        fuzz::Text(bytes, count), {"Config/SoundsConfig", "Config/LocationConfig", "Config/ProductsConfig",
-                                 "Config/AdsConfig", "Config/IngredientUnlockingIconsConfig", "Config/LevelConfig"});
-    const auto attempt = [&file](auto load)
-    {
+        fuzz::Text(bytes, count),
+        {"Config/SoundsConfig", "Config/LocationConfig", "Config/ProductsConfig", "Config/AdsConfig",
+         "Config/IngredientUnlockingIconsConfig", "Config/LevelConfig"});
+    const auto attempt = [&file](auto load) {
         try
         {
             (void)load();
@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t cou
     attempt([] { return GameEntry::LoadProductsConfig(); });
     attempt([] { return GameEntry::LoadAdsConfig(); });
     attempt([] { return GameEntry::LoadIngredientUnlockingIconsConfig(); });
-    attempt([] { return Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig("Config/LevelConfig"); });
+    attempt([] {
+        return Core::Game::Play::Installers::PlaySettingsInstaller::LoadLevelConfig("Config/LevelConfig");
+    });
     engine::assets::AssetCatalog::Reset();
     return 0;
 }

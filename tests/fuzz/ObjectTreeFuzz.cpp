@@ -15,8 +15,7 @@ namespace
 {
 engine::Runtime& TheRuntime()
 {
-    static engine::Runtime* runtime = []
-    {
+    static engine::Runtime* runtime = [] {
         auto* made = new engine::Runtime();
         engine::ui::InstallUi(*made);
         Core::Game::GameEntry::RegisterTypes();
@@ -38,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t cou
     std::vector<engine::GameObject*> built;
     try
     {
-        built.push_back(&engine::assets::AssetLoader::Instantiate(engine::assets::AssetReference{"Fuzz/Tree"}));
+        built.push_back(
+            &engine::assets::AssetLoader::Instantiate(engine::assets::AssetReference{"Fuzz/Tree"}));
     }
     catch (const engine::assets::AssetError& error)
     {

@@ -184,8 +184,9 @@ private:
 {
     std::vector<Purchase> kept;
     std::unordered_set<std::string> seen;
-    std::ranges::copy_if(purchases, std::back_inserter(kept),
-                         [&](const Purchase& purchase) { return seen.insert(purchase.TransactionId).second; });
+    std::ranges::copy_if(purchases, std::back_inserter(kept), [&](const Purchase& purchase) {
+        return seen.insert(purchase.TransactionId).second;
+    });
     return kept;
 }
 

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t cou
     const std::string name = KeyValueSettings::GetString("name", "none");
     KeyValueSettings::SetInt("fuzz.touched", 1);
     KeyValueSettings::Reload();
-    if (KeyValueSettings::GetInt("volume", -1) != volume || KeyValueSettings::GetString("name", "none") != name ||
+    if (KeyValueSettings::GetInt("volume", -1) != volume ||
+        KeyValueSettings::GetString("name", "none") != name ||
         !(KeyValueSettings::GetFloat("music", -1.0f) == music || music != music) ||
         KeyValueSettings::GetInt("fuzz.touched") != 1)
     {

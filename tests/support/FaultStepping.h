@@ -56,8 +56,8 @@ template <class Save, class Check> int StepFaultsThroughSave(int error, Save sav
 // Prints a figure for the record of a fault-stepping run.
 inline void ReportFaultFigure(const std::string& what, int error, int faults)
 {
-    std::printf("[fault steps] %s, %s: %d faults injected, one per call of a save, nothing lost\n", what.c_str(),
-                ErrorName(error), faults);
+    std::printf("[fault steps] %s, %s: %d faults injected, one per call of a save, nothing lost\n",
+                what.c_str(), ErrorName(error), faults);
 }
 
 [[nodiscard]] inline bool TemporaryFileLeft(const std::string& path)

@@ -9,9 +9,9 @@
 #include "game/Core/Ads/IAdsProvider.h"
 #include "game/Core/Ads/Providers/AdMob/AdsProviderAdMob.h"
 #include "game/Core/Game/GameEntry.h"
-#include "game/Core/Game/Purchases/IAPManager.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
+#include "game/Core/Game/Purchases/IAPManager.h"
 #include "support/TempDataDir.h"
 
 #include <memory>
@@ -31,8 +31,9 @@ inline std::shared_ptr<Core::Game::Installers::GameSettingsInstaller>
 GameSettings(std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> locationConfig)
 {
     return std::make_shared<Core::Game::Installers::GameSettingsInstaller>(
-        Core::Game::GameEntry::LoadSoundsConfig(), std::move(locationConfig), Core::Game::GameEntry::LoadProductsConfig(),
-        Core::Game::GameEntry::LoadAdsConfig(), Core::Game::GameEntry::LoadIngredientUnlockingIconsConfig());
+        Core::Game::GameEntry::LoadSoundsConfig(), std::move(locationConfig),
+        Core::Game::GameEntry::LoadProductsConfig(), Core::Game::GameEntry::LoadAdsConfig(),
+        Core::Game::GameEntry::LoadIngredientUnlockingIconsConfig());
 }
 
 // The project-wide composition as the app makes it, in a fresh data directory: a runtime, a

@@ -54,10 +54,7 @@ using OpenFn = int (*)(const char*, int, ...);
 // Set once the recorder is made and watching: its own opens while it is made go straight through.
 std::atomic<bool> g_watching = false;
 
-template <class Fn> Fn Next(const char* name)
-{
-    return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name));
-}
+template <class Fn> Fn Next(const char* name) { return reinterpret_cast<Fn>(dlsym(RTLD_NEXT, name)); }
 
 struct Recorder
 {
@@ -124,7 +121,8 @@ struct Recorder
         const std::string text = path;
         const auto slash = text.rfind('/');
         const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
-        const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : text.substr(0, slash));
+        const std::string folder =
+            slash == std::string::npos ? "." : (slash == 0 ? "/" : text.substr(0, slash));
         for (const auto& file : Files)
         {
             if (file == name)
@@ -198,7 +196,8 @@ struct Recorder
 
     void Record(char kind, const std::string& name, const std::string* content)
     {
-        std::string record = std::string(1, kind) + " " + name + " " + (content ? std::to_string(content->size()) : std::string("-1")) + "\n";
+        std::string record = std::string(1, kind) + " " + name + " " +
+                             (content ? std::to_string(content->size()) : std::string("-1")) + "\n";
         if (content)
         {
             record += *content;
@@ -290,104 +289,98 @@ mode_t ModeOf(int flags, va_list arguments)
 extern "C"
 {
 
-int open(const char* path, int flags, ...)
-{
-    static const OpenFn real = Next<OpenFn>("open");
-    va_list arguments;
-    va_start(arguments, flags);
-    const mode_t mode = ModeOf(flags, arguments);
-    va_end(arguments);
-    return OpenFile(real, path, flags, mode);
-}
-
-// The same call on a system whose offsets are 64 bits wide, as this one's are.
-int open64(const char* path, int flags, ...) __attribute__((alias("open")));
-
-int rename(const char* from, const char* to)
-{
-    Recorder& recorder = State();
-    const std::string target = recorder.Watched(to);
-    const std::string source = recorder.Watched(from);
-    if (target.empty() && source.empty())
+    int open(const char* path, int flags, ...)
     {
-        return recorder.RealRename(from, to);
+        static const OpenFn real = Next<OpenFn>("open");
+        va_list arguments;
+        va_start(arguments, flags);
+        const mode_t mode = ModeOf(flags, arguments);
+        va_end(arguments);
+        return OpenFile(real, path, flags, mode);
     }
-    std::lock_guard guard(recorder.Lock);
-    if (!source.empty())
-    {
-        recorder.Record('B', source, nullptr);
-    }
-    if (!target.empty())
-    {
-        recorder.Record('B', target, recorder.ReadPath(from));
-    }
-    recorder.Moment();
-    const int result = recorder.RealRename(from, to);
-    const int saved = errno;
-    recorder.Moment();
-    if (!source.empty())
-    {
-        recorder.Record('A', source, recorder.Read(source));
-    }
-    if (!target.empty())
-    {
-        recorder.Record('A', target, recorder.Read(target));
-    }
-    errno = saved;
-    return result;
-}
 
-FILE* fopen(const char* path, const char* mode)
-{
-    return Open(State().RealFopen, path, mode);
-}
+    // The same call on a system whose offsets are 64 bits wide, as this one's are.
+    int open64(const char* path, int flags, ...) __attribute__((alias("open")));
 
-FILE* fopen64(const char* path, const char* mode)
-{
-    return Open(State().RealFopen64, path, mode);
-}
-
-ssize_t write(int fd, const void* data, size_t size)
-{
-    Recorder& recorder = State();
-    const std::string name = recorder.WatchedFd(fd);
-    if (name.empty())
+    int rename(const char* from, const char* to)
     {
-        return recorder.RealWrite(fd, data, size);
+        Recorder& recorder = State();
+        const std::string target = recorder.Watched(to);
+        const std::string source = recorder.Watched(from);
+        if (target.empty() && source.empty())
+        {
+            return recorder.RealRename(from, to);
+        }
+        std::lock_guard guard(recorder.Lock);
+        if (!source.empty())
+        {
+            recorder.Record('B', source, nullptr);
+        }
+        if (!target.empty())
+        {
+            recorder.Record('B', target, recorder.ReadPath(from));
+        }
+        recorder.Moment();
+        const int result = recorder.RealRename(from, to);
+        const int saved = errno;
+        recorder.Moment();
+        if (!source.empty())
+        {
+            recorder.Record('A', source, recorder.Read(source));
+        }
+        if (!target.empty())
+        {
+            recorder.Record('A', target, recorder.Read(target));
+        }
+        errno = saved;
+        return result;
     }
-    // The watched files that are written in place are only ever appended to.
-    std::optional<std::string> coming = recorder.Read(name);
-    coming = coming.value_or("") + std::string(static_cast<const char*>(data), size);
-    return Around(name, &*coming, [&] { return recorder.RealWrite(fd, data, size); });
-}
 
-ssize_t writev(int fd, const struct iovec* parts, int count)
-{
-    Recorder& recorder = State();
-    const std::string name = recorder.WatchedFd(fd);
-    if (name.empty())
+    FILE* fopen(const char* path, const char* mode) { return Open(State().RealFopen, path, mode); }
+
+    FILE* fopen64(const char* path, const char* mode) { return Open(State().RealFopen64, path, mode); }
+
+    ssize_t write(int fd, const void* data, size_t size)
     {
-        return recorder.RealWritev(fd, parts, count);
+        Recorder& recorder = State();
+        const std::string name = recorder.WatchedFd(fd);
+        if (name.empty())
+        {
+            return recorder.RealWrite(fd, data, size);
+        }
+        // The watched files that are written in place are only ever appended to.
+        std::optional<std::string> coming = recorder.Read(name);
+        coming = coming.value_or("") + std::string(static_cast<const char*>(data), size);
+        return Around(name, &*coming, [&] { return recorder.RealWrite(fd, data, size); });
     }
-    std::string coming = recorder.Read(name).value_or("");
-    coming.reserve(coming.size() + Total(parts, count));
-    for (int i = 0; i < count; ++i)
+
+    ssize_t writev(int fd, const struct iovec* parts, int count)
     {
-        coming.append(static_cast<const char*>(parts[i].iov_base), parts[i].iov_len);
+        Recorder& recorder = State();
+        const std::string name = recorder.WatchedFd(fd);
+        if (name.empty())
+        {
+            return recorder.RealWritev(fd, parts, count);
+        }
+        std::string coming = recorder.Read(name).value_or("");
+        coming.reserve(coming.size() + Total(parts, count));
+        for (int i = 0; i < count; ++i)
+        {
+            coming.append(static_cast<const char*>(parts[i].iov_base), parts[i].iov_len);
+        }
+        return Around(name, &coming, [&] { return recorder.RealWritev(fd, parts, count); });
     }
-    return Around(name, &coming, [&] { return recorder.RealWritev(fd, parts, count); });
-}
 
-int unlink(const char* path)
-{
-    Recorder& recorder = State();
-    return Around(recorder.Watched(path), nullptr, [&] { return recorder.RealUnlink(path); });
-}
+    int unlink(const char* path)
+    {
+        Recorder& recorder = State();
+        return Around(recorder.Watched(path), nullptr, [&] { return recorder.RealUnlink(path); });
+    }
 
-int remove(const char* path)
-{
-    Recorder& recorder = State();
-    return Around(recorder.Watched(path), nullptr, [&] { return recorder.RealRemove(path); });
-}
+    int remove(const char* path)
+    {
+        Recorder& recorder = State();
+        return Around(recorder.Watched(path), nullptr, [&] { return recorder.RealRemove(path); });
+    }
 
 } // extern "C"

@@ -6,12 +6,13 @@ namespace engine::sdk::ads
 void AdNetwork::Initialize(std::function<void(InitializationStatus)> onComplete)
 {
     const InitializationStatus status{_behaviour.InitializationResult};
-    _thread.RunThenCallBack([]() {}, [onComplete = std::move(onComplete), status]() {
-        if (onComplete)
-        {
-            onComplete(status);
-        }
-    });
+    _thread.RunThenCallBack([]() {},
+                            [onComplete = std::move(onComplete), status]() {
+                                if (onComplete)
+                                {
+                                    onComplete(status);
+                                }
+                            });
 }
 
 void AdNetwork::LoadInterstitialAd(const std::string& adUnitId, const AdRequest& request,

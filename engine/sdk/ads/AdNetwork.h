@@ -28,7 +28,8 @@ namespace engine::sdk::ads
 class AdNetwork final
 {
 public:
-    template <class Ad> using LoadCallback = std::function<void(std::shared_ptr<Ad>, std::optional<LoadAdError>)>;
+    template <class Ad>
+    using LoadCallback = std::function<void(std::shared_ptr<Ad>, std::optional<LoadAdError>)>;
 
     explicit AdNetwork(AdNetworkBehaviour behaviour = {}) : _behaviour(std::move(behaviour)) {}
     AdNetwork(const AdNetwork&) = delete;
@@ -41,14 +42,16 @@ public:
     // The callback gets the ad, or no ad and the error.
     void LoadInterstitialAd(const std::string& adUnitId, const AdRequest& request,
                             LoadCallback<InterstitialAd> onLoaded);
-    void LoadRewardedAd(const std::string& adUnitId, const AdRequest& request, LoadCallback<RewardedAd> onLoaded);
+    void LoadRewardedAd(const std::string& adUnitId, const AdRequest& request,
+                        LoadCallback<RewardedAd> onLoaded);
 
     // Blocks until the network's thread has done what it was given (tests).
     void WaitUntilIdle() { _thread.WaitUntilIdle(); }
 
 private:
     friend class FullScreenAd;
-    template <class Ad> void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback<Ad> onLoaded);
+    template <class Ad>
+    void Load(const std::string& adUnitId, const AdRequest& request, LoadCallback<Ad> onLoaded);
     void PlayShow(std::shared_ptr<FullScreenAd> ad, std::function<void(Reward)> onReward);
 
     AdNetworkBehaviour _behaviour;

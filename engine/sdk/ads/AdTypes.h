@@ -83,7 +83,8 @@ struct AdNetworkBehaviour
     // A show of a loaded ad produces these events, in order. FullScreenContentFailed ends the show
     // with an error; RewardEarned only reaches rewarded ads.
     std::vector<AdEvent> ShowEvents = {AdEvent::FullScreenContentOpened, AdEvent::ImpressionRecorded,
-                                       AdEvent::Paid, AdEvent::RewardEarned, AdEvent::FullScreenContentClosed};
+                                       AdEvent::Paid, AdEvent::RewardEarned,
+                                       AdEvent::FullScreenContentClosed};
 };
 
 } // namespace engine::sdk::ads

@@ -59,14 +59,19 @@ private:
 class InterstitialAd final : public FullScreenAd
 {
 public:
-    InterstitialAd(AdNetwork& network, ResponseInfo responseInfo) : FullScreenAd(network, std::move(responseInfo)) {}
+    InterstitialAd(AdNetwork& network, ResponseInfo responseInfo)
+        : FullScreenAd(network, std::move(responseInfo))
+    {
+    }
     void Show() { StartShow({}); }
 };
 
 class RewardedAd final : public FullScreenAd
 {
 public:
-    RewardedAd(AdNetwork& network, ResponseInfo responseInfo) : FullScreenAd(network, std::move(responseInfo)) {}
+    RewardedAd(AdNetwork& network, ResponseInfo responseInfo) : FullScreenAd(network, std::move(responseInfo))
+    {
+    }
     void Show(std::function<void(Reward)> onUserEarnedReward) { StartShow(std::move(onUserEarnedReward)); }
 };
 

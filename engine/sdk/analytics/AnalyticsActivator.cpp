@@ -12,7 +12,8 @@ AnalyticsReporter* AnalyticsActivator::Reporter()
     {
         // The events file is a plain name inside the data directory, never a path elsewhere.
         const bool plainName = !EventsFile.empty() && EventsFile.find('/') == std::string::npos &&
-                               EventsFile.find('\\') == std::string::npos && EventsFile != "." && EventsFile != "..";
+                               EventsFile.find('\\') == std::string::npos && EventsFile != "." &&
+                               EventsFile != "..";
         if (ApiKey.empty() || !plainName)
         {
             _refused = true;
@@ -21,7 +22,8 @@ AnalyticsReporter* AnalyticsActivator::Reporter()
                        "'); events are not recorded");
             return nullptr;
         }
-        _reporter = std::make_unique<AnalyticsReporter>(ApiKey, Application::PersistentDataPath() + "/" + EventsFile);
+        _reporter =
+            std::make_unique<AnalyticsReporter>(ApiKey, Application::PersistentDataPath() + "/" + EventsFile);
     }
     return _reporter.get();
 }

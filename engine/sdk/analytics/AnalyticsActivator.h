@@ -20,7 +20,8 @@ class AnalyticsActivator final : public Component
 public:
     static void RegisterType(assets::TypeRegistrar<AnalyticsActivator>& type)
     {
-        type.Field("ApiKey", &AnalyticsActivator::ApiKey).Field("EventsFile", &AnalyticsActivator::EventsFile);
+        type.Field("ApiKey", &AnalyticsActivator::ApiKey)
+            .Field("EventsFile", &AnalyticsActivator::EventsFile);
     }
 
     std::string ApiKey;

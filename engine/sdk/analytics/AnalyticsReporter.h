@@ -34,7 +34,10 @@ public:
         _entries.emplace_back(std::move(key), std::move(value));
         return *this;
     }
-    [[nodiscard]] const std::vector<std::pair<std::string, AnalyticsValue>>& Entries() const { return _entries; }
+    [[nodiscard]] const std::vector<std::pair<std::string, AnalyticsValue>>& Entries() const
+    {
+        return _entries;
+    }
 
 private:
     std::vector<std::pair<std::string, AnalyticsValue>> _entries;

@@ -59,7 +59,8 @@ FatalReporting& Fatal()
     const auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::system_clock::now().time_since_epoch())
                            .count();
-    std::ofstream report(folder + "/crash-" + std::to_string(stamp) + ".txt", std::ios::binary | std::ios::trunc);
+    std::ofstream report(folder + "/crash-" + std::to_string(stamp) + ".txt",
+                         std::ios::binary | std::ios::trunc);
     report << "fatal: uncaught exception\n" << message << "\n";
     report.close();
     if (previous != nullptr)
@@ -94,24 +95,22 @@ const char* DependencyStatusName(DependencyStatus status)
     return "UnavailableOther";
 }
 
-CrashReporter::~CrashReporter()
-{
-    SetReportUncaughtExceptionsAsFatal(false);
-}
+CrashReporter::~CrashReporter() { SetReportUncaughtExceptionsAsFatal(false); }
 
 SdkOperation<DependencyStatus> CrashReporter::CheckAndFixDependenciesAsync()
 {
     auto operation = SdkOperation<DependencyStatus>::Start();
-    _thread.RunThenCallBack([]() {}, [operation, status = _behaviour.Status, failure = _behaviour.CheckFailure]() {
-        if (failure.empty())
-        {
-            operation.Succeed(status);
-        }
-        else
-        {
-            operation.Fail(failure);
-        }
-    });
+    _thread.RunThenCallBack([]() {},
+                            [operation, status = _behaviour.Status, failure = _behaviour.CheckFailure]() {
+                                if (failure.empty())
+                                {
+                                    operation.Succeed(status);
+                                }
+                                else
+                                {
+                                    operation.Fail(failure);
+                                }
+                            });
     return operation;
 }
 

@@ -9,7 +9,8 @@ namespace engine::sdk::social
 {
 
 SocialNetwork::SocialNetwork(SocialNetworkBehaviour behaviour)
-    : _behaviour(std::move(behaviour)), _eventsFile(Application::PersistentDataPath() + "/" + _behaviour.EventsFile),
+    : _behaviour(std::move(behaviour)),
+      _eventsFile(Application::PersistentDataPath() + "/" + _behaviour.EventsFile),
       _initialized(_behaviour.AlreadyInitialized)
 {
 }
@@ -17,13 +18,14 @@ SocialNetwork::SocialNetwork(SocialNetworkBehaviour behaviour)
 void SocialNetwork::Init(std::function<void()> onInitComplete)
 {
     const bool succeeds = _behaviour.InitializationSucceeds;
-    _thread.RunThenCallBack([]() {}, [this, succeeds, onInitComplete = std::move(onInitComplete)]() {
-        _initialized = _initialized || succeeds;
-        if (onInitComplete)
-        {
-            onInitComplete();
-        }
-    });
+    _thread.RunThenCallBack([]() {},
+                            [this, succeeds, onInitComplete = std::move(onInitComplete)]() {
+                                _initialized = _initialized || succeeds;
+                                if (onInitComplete)
+                                {
+                                    onInitComplete();
+                                }
+                            });
 }
 
 void SocialNetwork::LogAppEvent(const std::string& name)

@@ -30,7 +30,8 @@ struct ProductCatalogItem
 
     static auto JsonMembers()
     {
-        return std::tuple{JsonMember("id", &ProductCatalogItem::id), JsonMember("type", &ProductCatalogItem::type),
+        return std::tuple{JsonMember("id", &ProductCatalogItem::id),
+                          JsonMember("type", &ProductCatalogItem::type),
                           JsonMember("priceText", &ProductCatalogItem::priceText),
                           JsonMember("currencyCode", &ProductCatalogItem::currencyCode),
                           JsonMember("available", &ProductCatalogItem::available)};

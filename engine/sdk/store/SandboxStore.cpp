@@ -124,22 +124,25 @@ void SandboxStore::InitiatePurchase(const Product& product)
 {
     if (!_initialized)
     {
-        _thread.ToMainThread(
-            [this, product]() { _listener->OnPurchaseFailed(product, PurchaseFailureReason::PurchasingUnavailable); });
+        _thread.ToMainThread([this, product]() {
+            _listener->OnPurchaseFailed(product, PurchaseFailureReason::PurchasingUnavailable);
+        });
         return;
     }
     const Product* listed = _products.WithId(product.Definition.Id);
     if (listed == nullptr || !listed->AvailableToPurchase)
     {
-        _thread.ToMainThread(
-            [this, product]() { _listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable); });
+        _thread.ToMainThread([this, product]() {
+            _listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable);
+        });
         return;
     }
     _thread.Run([this, product = *listed, outcome = _settings.Outcome]() {
         if (outcome == PurchaseOutcome::Fail)
         {
-            _thread.ToMainThread(
-                [this, product]() { _listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined); });
+            _thread.ToMainThread([this, product]() {
+                _listener->OnPurchaseFailed(product, PurchaseFailureReason::PaymentDeclined);
+            });
             return;
         }
         UnconfirmedPurchase purchase{_runId + "-" + std::to_string(_nextTransaction++), product.Definition.Id,
@@ -245,15 +248,17 @@ void SandboxStore::ConfirmQueued()
         _confirmDue = false;
     }
     const std::unordered_set<std::string> ids(confirmed.begin(), confirmed.end());
-    const auto removed = std::erase_if(
-        _unconfirmed, [&](const UnconfirmedPurchase& purchase) { return ids.contains(purchase.TransactionId); });
+    const auto removed = std::erase_if(_unconfirmed, [&](const UnconfirmedPurchase& purchase) {
+        return ids.contains(purchase.TransactionId);
+    });
     // Only a confirmation the file holds is reported: one it lost would hand the purchase in
     // again at the next start.
     if (removed > 0 && !SavePurchases())
     {
         return;
     }
-    _thread.ToMainThread([this, confirmed = std::move(confirmed)]() { _listener->OnPurchasesConfirmed(confirmed); });
+    _thread.ToMainThread(
+        [this, confirmed = std::move(confirmed)]() { _listener->OnPurchasesConfirmed(confirmed); });
 }
 
 void SandboxStore::LoadPurchases()
@@ -298,10 +303,12 @@ void SandboxStore::LoadPurchases()
         }
         if (!repeated.empty())
         {
-            _thread.ToMainThread([file = _purchasesFile, first = repeated.front(), count = repeated.size()]() {
-                Log::Warning("sandbox store: " + file + " lists transaction '" + first + "' more than once" +
-                             (count > 1 ? " (" + std::to_string(count) + " repeated entries in all)" : std::string()) +
-                             "; each transaction is handed in once, as its first entry");
+            _thread.ToMainThread([file = _purchasesFile, first = repeated.front(),
+                                  count = repeated.size()]() {
+                Log::Warning(
+                    "sandbox store: " + file + " lists transaction '" + first + "' more than once" +
+                    (count > 1 ? " (" + std::to_string(count) + " repeated entries in all)" : std::string()) +
+                    "; each transaction is handed in once, as its first entry");
             });
         }
     }
@@ -314,8 +321,8 @@ void SandboxStore::LoadPurchases()
         _thread.ToMainThread([file = _purchasesFile, what = std::string(e.what()), aside, moveError]() {
             Log::Error("sandbox store: " + file + " is not a purchases file (" + what + "); " +
                        (aside.empty() ? "it could not be moved aside (" + moveError +
-                                           "), so this run keeps its purchases in memory only"
-                                     : "kept as " + aside));
+                                            "), so this run keeps its purchases in memory only"
+                                      : "kept as " + aside));
         });
     }
 }

@@ -73,7 +73,10 @@ private:
 // The store module for one app store.
 struct StandardPurchasingModule
 {
-    [[nodiscard]] static StandardPurchasingModule Instance(AppStore store) { return StandardPurchasingModule{store}; }
+    [[nodiscard]] static StandardPurchasingModule Instance(AppStore store)
+    {
+        return StandardPurchasingModule{store};
+    }
     AppStore Store = AppStore::GooglePlay;
 };
 

@@ -14,7 +14,8 @@ class AdsConfig
 public:
     AdsConfig() = default;
     AdsConfig(int bankRewardedShows, int bankRewardedDiamondsAmount,
-              std::vector<bool> levelFinishInterstitialShowPattern, float levelFinishRewardedCoinsMultiplicator)
+              std::vector<bool> levelFinishInterstitialShowPattern,
+              float levelFinishRewardedCoinsMultiplicator)
         : _bankRewardedShows(bankRewardedShows), _bankRewardedDiamondsAmount(bankRewardedDiamondsAmount),
           _levelFinishInterstitialShowPattern(std::move(levelFinishInterstitialShowPattern)),
           _levelFinishRewardedCoinsMultiplicator(levelFinishRewardedCoinsMultiplicator)
@@ -31,14 +32,18 @@ public:
         return _levelFinishInterstitialShowPattern;
     }
     // The coin multiplier the level finish popup offers ("Get x{0} more!").
-    [[nodiscard]] float LevelFinishRewardedCoinsMultiplicator() const { return _levelFinishRewardedCoinsMultiplicator; }
+    [[nodiscard]] float LevelFinishRewardedCoinsMultiplicator() const
+    {
+        return _levelFinishRewardedCoinsMultiplicator;
+    }
 
     static void RegisterType(engine::assets::TypeRegistrar<AdsConfig>& type)
     {
         type.Field("BankRewardedShows", &AdsConfig::_bankRewardedShows)
             .Field("BankRewardedDiamondsAmount", &AdsConfig::_bankRewardedDiamondsAmount)
             .Field("LevelFinishInterstitialShowPattern", &AdsConfig::_levelFinishInterstitialShowPattern)
-            .Field("LevelFinishRewardedCoinsMultiplicator", &AdsConfig::_levelFinishRewardedCoinsMultiplicator);
+            .Field("LevelFinishRewardedCoinsMultiplicator",
+                   &AdsConfig::_levelFinishRewardedCoinsMultiplicator);
     }
 
 private:

@@ -10,7 +10,8 @@
 namespace Core::UI::Ads
 {
 
-AdsManager::AdsManager(IAdsProvider& adsProvider, Ads::AdsConfig& adsConfig, engine::signals::SignalBus& signalBus)
+AdsManager::AdsManager(IAdsProvider& adsProvider, Ads::AdsConfig& adsConfig,
+                       engine::signals::SignalBus& signalBus)
     : _adsProvider(adsProvider), _adsConfig(adsConfig), _signalBus(signalBus)
 {
 }
@@ -39,10 +40,7 @@ void AdsManager::SignalsUnsubscribe()
     _signalBus.Unsubscribe<Core::Signals::LevelFinishSignal>(this, &AdsManager::OnLevelFinished);
 }
 
-void AdsManager::OnLevelFinished()
-{
-    _levelFinished = true;
-}
+void AdsManager::OnLevelFinished() { _levelFinished = true; }
 
 void AdsManager::TryShowLevelFinishInterstitial(std::function<void()> /*onSuccess*/,
                                                 std::function<void()> /*onFailure*/)

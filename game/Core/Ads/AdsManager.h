@@ -38,7 +38,8 @@ public:
     [[nodiscard]] bool BankRewardedShowAvailable() const { return _bankRewardedShowsAvailable > 0; }
     // The Home scene's step after a level: when a level has finished since the last call, clears
     // that mark and advances the interstitial pattern index. Shows nothing; runs no callback.
-    void TryShowLevelFinishInterstitial(std::function<void()> onSuccess = {}, std::function<void()> onFailure = {});
+    void TryShowLevelFinishInterstitial(std::function<void()> onSuccess = {},
+                                        std::function<void()> onFailure = {});
     // Uses up one of the bank's rewarded shows, whatever the outcome, and asks the provider to show
     // the rewarded ad.
     void ShowRewarded(const std::string& placement, std::function<void()> onSuccess,
@@ -49,7 +50,10 @@ public:
     [[nodiscard]] engine::signals::SignalBus& SignalBus() const { return _signalBus; }
     // The bookkeeping, for tests.
     [[nodiscard]] int BankRewardedShowsAvailable() const { return _bankRewardedShowsAvailable; }
-    [[nodiscard]] int LevelFinishInterstitialPatternIndex() const { return _levelFinishInterstitialPatternIndex; }
+    [[nodiscard]] int LevelFinishInterstitialPatternIndex() const
+    {
+        return _levelFinishInterstitialPatternIndex;
+    }
     [[nodiscard]] bool LevelFinished() const { return _levelFinished; }
 
 private:

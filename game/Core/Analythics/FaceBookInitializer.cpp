@@ -6,7 +6,8 @@
 namespace Core::Analythics
 {
 
-FaceBookInitializer::FaceBookInitializer() : FaceBookInitializer(std::make_shared<engine::sdk::social::SocialNetwork>())
+FaceBookInitializer::FaceBookInitializer()
+    : FaceBookInitializer(std::make_shared<engine::sdk::social::SocialNetwork>())
 {
 }
 

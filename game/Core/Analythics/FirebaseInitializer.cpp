@@ -58,10 +58,7 @@ FirebaseInitializer::FirebaseInitializer(std::shared_ptr<crash::CrashReporter> c
 
 FirebaseInitializer::~FirebaseInitializer() = default;
 
-void FirebaseInitializer::Initialize()
-{
-    Init();
-}
+void FirebaseInitializer::Initialize() { Init(); }
 
 void FirebaseInitializer::Init()
 {

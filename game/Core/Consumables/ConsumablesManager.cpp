@@ -78,7 +78,8 @@ bool ConsumablesManager::TryApplyConsumableChange(ConsumableType consumableType,
     return true;
 }
 
-std::vector<PurchaseCreditResult> ConsumablesManager::CreditPurchases(const std::vector<PurchaseCredit>& purchases)
+std::vector<PurchaseCreditResult>
+ConsumablesManager::CreditPurchases(const std::vector<PurchaseCredit>& purchases)
 {
     using Outcome = PurchaseCreditResult::Outcome;
     Profile::PlayerData& profile = *PlayerData();
@@ -87,7 +88,8 @@ std::vector<PurchaseCreditResult> ConsumablesManager::CreditPurchases(const std:
     int stars = oldStars;
     int diamonds = oldDiamonds;
     // A set, so that a long list of purchases handed in at once is credited in linear time.
-    std::unordered_set<std::string> credited(profile.CreditedPurchases().begin(), profile.CreditedPurchases().end());
+    std::unordered_set<std::string> credited(profile.CreditedPurchases().begin(),
+                                             profile.CreditedPurchases().end());
     std::vector<PurchaseCreditResult> results(purchases.size());
     std::vector<std::string> added;
     for (std::size_t i = 0; i < purchases.size(); ++i)
@@ -146,8 +148,9 @@ std::vector<PurchaseCreditResult> ConsumablesManager::CreditPurchases(const std:
             data.SetDiamonds(oldDiamonds);
             data.RemoveCreditedPurchases([&undone](const std::string& id) { return !undone.contains(id); });
         });
-        const std::string reason =
-            "the profile " + Common::JsonDataManager::FullPath(profile.SavingsFilePath()) + " could not be written";
+        const std::string reason = "the profile " +
+                                   Common::JsonDataManager::FullPath(profile.SavingsFilePath()) +
+                                   " could not be written";
         for (auto& result : results)
         {
             if (result.Result == Outcome::Credited)

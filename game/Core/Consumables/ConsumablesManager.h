@@ -42,7 +42,10 @@ struct PurchaseCreditResult
     std::string Reason;
 
     // Whether the purchase's credit is in the saved profile, so that the store may confirm it.
-    [[nodiscard]] bool IsSaved() const { return Result == Outcome::Credited || Result == Outcome::AlreadyCredited; }
+    [[nodiscard]] bool IsSaved() const
+    {
+        return Result == Outcome::Credited || Result == Outcome::AlreadyCredited;
+    }
 };
 
 // The only code that reads or changes a currency balance (apart from the profile reset). It

@@ -24,8 +24,9 @@ using Adoption = std::function<engine::Task<>(Context::ContextManager&, engine::
 
 template <class TContext> Adoption AdoptionOf()
 {
-    return [](Context::ContextManager& contextManager, engine::Scene& scene)
-    { return contextManager.Adopt<TContext>(scene); };
+    return [](Context::ContextManager& contextManager, engine::Scene& scene) {
+        return contextManager.Adopt<TContext>(scene);
+    };
 }
 
 const std::map<std::string, Adoption>& Adoptions()
@@ -63,8 +64,7 @@ bool DirectSceneStart::Watch(const std::string& address)
     auto& scenes = engine::Runtime::Current().Scenes();
     auto listener = std::make_shared<engine::Event<engine::Scene&>::ListenerId>(0);
     *listener = scenes.SceneBuilt.Add(
-        [&contextManager, address, adopt = found->second, listener](engine::Scene& scene)
-        {
+        [&contextManager, address, adopt = found->second, listener](engine::Scene& scene) {
             if (*listener == 0 || scene.Address() != address)
             {
                 return;

@@ -6,8 +6,8 @@
 #include "engine/assets/TypeRegistrar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/di/ProjectContext.h"
 #include "engine/di/Context.h"
+#include "engine/di/ProjectContext.h"
 #include "engine/di/SceneContext.h"
 #include "engine/json/JsonRecord.h"
 #include "engine/sdk/analytics/AnalyticsActivator.h"
@@ -15,22 +15,22 @@
 #include "game/Core/Ads/AdsConfig.h"
 #include "game/Core/Analythics/AppMetrica/AppMetricaMonoController.h"
 #include "game/Core/Game/GameStarter.h"
-#include "game/Core/Game/Installers/GameInstaller.h"
 #include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
 #include "game/Core/Game/Home/HomeComponentTypes.h"
 #include "game/Core/Game/Home/UI/HUD/CanvasScalerAspectAdjuster.h"
+#include "game/Core/Game/Installers/GameInstaller.h"
 #include "game/Core/Game/Installers/GameSettingsInstaller.h"
 #include "game/Core/Game/Play/ECS/Behaviours/PlayViewComponentTypes.h"
 #include "game/Core/Game/Play/LevelComponentTypes.h"
+#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Play/PlaySceneComponentTypes.h"
+#include "game/Core/Game/Purchases/ProductsConfig.h"
 #include "game/Core/Game/SessionCounts.h"
 #include "game/Core/Game/UI/Common/ButtonTapAnimation.h"
 #include "game/Core/Game/UI/Common/StateViewActivity.h"
 #include "game/Core/Game/UI/Common/StateViewContainer.h"
 #include "game/Core/Game/UI/VFX/FlyingConsumable.h"
 #include "game/Core/Game/UI/VFX/FlyingConsumablePanelReceiver.h"
-#include "game/Core/Game/Play/Location/Data/LocationConfig.h"
-#include "game/Core/Game/Purchases/ProductsConfig.h"
 #include "game/Core/Sounds/SoundsConfig.h"
 #include "game/Core/UI/UIComponentTypes.h"
 
@@ -67,7 +67,8 @@ std::shared_ptr<Core::UI::Ads::AdsConfig> GameEntry::LoadAdsConfig()
 
 std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig> GameEntry::LoadIngredientUnlockingIconsConfig()
 {
-    return LoadAuthoredConfig<Home::Configs::IngredientUnlockingIconsConfig>(INGREDIENT_UNLOCKING_ICONS_CONFIG);
+    return LoadAuthoredConfig<Home::Configs::IngredientUnlockingIconsConfig>(
+        INGREDIENT_UNLOCKING_ICONS_CONFIG);
 }
 
 std::shared_ptr<Play::Location::Data::LocationConfig> GameEntry::LoadLocationConfig()
@@ -145,7 +146,8 @@ GameEntry::CreateProjectContext(std::shared_ptr<Installers::GameSettingsInstalle
     engine::assets::ReadContext activatorContext(activatorSettings.File);
     engine::assets::TypeRegistrar<engine::sdk::analytics::AnalyticsActivator> activatorFields;
     engine::sdk::analytics::AnalyticsActivator::RegisterType(activatorFields);
-    engine::assets::ReadFields(activatorFields.Fields(), &activator, activatorSettings.Json, activatorContext);
+    engine::assets::ReadFields(activatorFields.Fields(), &activator, activatorSettings.Json,
+                               activatorContext);
     analytics.AddComponent<Analythics::AppMetricaMonoController>();
     auto& installer = project.AddComponent<Installers::GameInstaller>(sources);
     project.AddComponent<SessionCounts>();

@@ -6,10 +6,7 @@
 namespace Core::Game
 {
 
-void GameStarter::Inject(Context::ContextManager& contextManager)
-{
-    _contextManager = &contextManager;
-}
+void GameStarter::Inject(Context::ContextManager& contextManager) { _contextManager = &contextManager; }
 
 void GameStarter::Start()
 {

@@ -19,7 +19,6 @@
 #include "game/Core/UI/Elements/Base/ViewPresenterBase.h"
 #include "game/Sources/Generated/Contexts.h"
 
-
 namespace Core::Game
 {
 

@@ -69,13 +69,14 @@ private:
     friend struct engine::JsonAccess;
     static auto JsonMembers()
     {
-        return std::tuple{engine::JsonMember("SoundsVolume", &PlayerData::_soundsVolume),
-                          engine::JsonMember("MusicVolume", &PlayerData::_musicVolume),
-                          engine::JsonMember("LevelIndex", &PlayerData::_levelIndex),
-                          engine::JsonMember("Stars", &PlayerData::_stars),
-                          engine::JsonMember("Diamonds", &PlayerData::_diamonds),
-                          engine::JsonMember("ShownTutorials", &PlayerData::_shownTutorials),
-                          engine::JsonMemberOmittedWhenEmpty("CreditedPurchases", &PlayerData::_creditedPurchases)};
+        return std::tuple{
+            engine::JsonMember("SoundsVolume", &PlayerData::_soundsVolume),
+            engine::JsonMember("MusicVolume", &PlayerData::_musicVolume),
+            engine::JsonMember("LevelIndex", &PlayerData::_levelIndex),
+            engine::JsonMember("Stars", &PlayerData::_stars),
+            engine::JsonMember("Diamonds", &PlayerData::_diamonds),
+            engine::JsonMember("ShownTutorials", &PlayerData::_shownTutorials),
+            engine::JsonMemberOmittedWhenEmpty("CreditedPurchases", &PlayerData::_creditedPurchases)};
     }
 
     static void BringBalanceToZero(const char* member, int& balance, std::vector<std::string>& changed);

@@ -18,10 +18,7 @@ ProfileLoader::ProfileLoader(std::shared_ptr<PlayerData> data, Common::JsonDataM
 {
 }
 
-void ProfileLoader::Initialize()
-{
-    LoadDataInternal();
-}
+void ProfileLoader::Initialize() { LoadDataInternal(); }
 
 void ProfileLoader::LoadDataInternal()
 {
@@ -75,8 +72,8 @@ template <class T> void ProfileLoader::Load()
             if (aside.empty())
             {
                 throw engine::StartupError("cannot start: the profile " + path + " cannot be read" +
-                                           Common::JsonDataManager::UnreportedReason(error) + " and " + moveError +
-                                           "; the file is left as it is");
+                                           Common::JsonDataManager::UnreportedReason(error) + " and " +
+                                           moveError + "; the file is left as it is");
             }
             engine::Log::Error("[ProfileLoader] The profile " + path + " cannot be read" +
                                Common::JsonDataManager::UnreportedReason(error) + "; it is kept as " + aside +

@@ -90,22 +90,10 @@ void ProfileManager::ResetData()
     _signalBus.TryFire(Signals::ResetPlayerDataSignal());
 }
 
-void ProfileManager::SetMaxLevel()
-{
-    _profileData->SetLevelIndex(MAX_LEVEL_INDEX);
-}
+void ProfileManager::SetMaxLevel() { _profileData->SetLevelIndex(MAX_LEVEL_INDEX); }
 
-void ProfileManager::SignalsSubscribe()
-{
-    _signalBus.Subscribe(this, &ProfileManager::OnLevelFinished);
-}
-void ProfileManager::SignalsUnsubscribe()
-{
-    _signalBus.Unsubscribe(this, &ProfileManager::OnLevelFinished);
-}
-void ProfileManager::Dispose()
-{
-    SignalsUnsubscribe();
-}
+void ProfileManager::SignalsSubscribe() { _signalBus.Subscribe(this, &ProfileManager::OnLevelFinished); }
+void ProfileManager::SignalsUnsubscribe() { _signalBus.Unsubscribe(this, &ProfileManager::OnLevelFinished); }
+void ProfileManager::Dispose() { SignalsUnsubscribe(); }
 
 } // namespace Core::Profile

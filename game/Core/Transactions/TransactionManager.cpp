@@ -24,14 +24,8 @@ TransactionManager::TransactionManager(engine::signals::SignalBus& signalBus,
 {
 }
 
-void TransactionManager::Initialize()
-{
-    SignalsSubscribe();
-}
-void TransactionManager::Dispose()
-{
-    SignalsUnsubscribe();
-}
+void TransactionManager::Initialize() { SignalsSubscribe(); }
+void TransactionManager::Dispose() { SignalsUnsubscribe(); }
 
 void TransactionManager::SignalsSubscribe()
 {

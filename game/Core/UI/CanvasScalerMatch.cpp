@@ -6,7 +6,8 @@
 namespace Core::UI
 {
 
-float CanvasScalerMatch::ForScreen(int screenWidth, int screenHeight, float referenceWidth, float referenceHeight)
+float CanvasScalerMatch::ForScreen(int screenWidth, int screenHeight, float referenceWidth,
+                                   float referenceHeight)
 {
     const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
     const float reference = referenceWidth / referenceHeight;
@@ -16,7 +17,8 @@ float CanvasScalerMatch::ForScreen(int screenWidth, int screenHeight, float refe
 void CanvasScalerMatch::Apply(engine::ui::CanvasScaler& scaler)
 {
     const engine::Vector2 reference = scaler.ReferenceResolution();
-    scaler.SetMatchWidthOrHeight(ForScreen(engine::Screen::Width(), engine::Screen::Height(), reference.x, reference.y));
+    scaler.SetMatchWidthOrHeight(
+        ForScreen(engine::Screen::Width(), engine::Screen::Height(), reference.x, reference.y));
 }
 
 } // namespace Core::UI

@@ -25,7 +25,8 @@ struct PresenterTypesTag;
 
 } // namespace
 
-UIManager::UIManager(engine::di::Container& container, engine::signals::SignalBus& signalBus, UI::UIRoot& uiRoot)
+UIManager::UIManager(engine::di::Container& container, engine::signals::SignalBus& signalBus,
+                     UI::UIRoot& uiRoot)
     : _container(container), _uiRoot(uiRoot), _signalBus(signalBus)
 {
 }
@@ -50,9 +51,10 @@ void UIManager::CreateUIViewPresenter(const Signals::ShowPopupSignal& signal)
     const Factory* found = FindFactory(signal.PresenterType());
     if (found == nullptr)
     {
-        throw std::logic_error(std::string("ShowPopupSignal names the unregistered presenter type ") +
-                               signal.PresenterType().name() +
-                               "; register it with UIManager::RegisterPresenterType<T>() in its scene installer");
+        throw std::logic_error(
+            std::string("ShowPopupSignal names the unregistered presenter type ") +
+            signal.PresenterType().name() +
+            "; register it with UIManager::RegisterPresenterType<T>() in its scene installer");
     }
     // A copy: building the presenter may register further presenter types.
     const Factory factory = *found;
@@ -64,8 +66,9 @@ engine::assets::InstantiationHandle UIManager::CreateUIView(std::shared_ptr<View
 {
     if (!viewPresenter)
     {
-        throw std::logic_error("CreateUIView was given no view presenter: the presenter type must derive from "
-                               "ViewPresenterBase");
+        throw std::logic_error(
+            "CreateUIView was given no view presenter: the presenter type must derive from "
+            "ViewPresenterBase");
     }
     engine::Transform& parent = _uiRoot.Transform();
     const engine::assets::InstantiationHandle instantiation = engine::assets::AssetLoader::InstantiateAsync(
@@ -147,7 +150,10 @@ void UIManager::Forget(const ViewPresenterBase* viewPresenter)
     std::erase_if(_presenters, [viewPresenter](const auto& kept) { return kept.get() == viewPresenter; });
 }
 
-void UIManager::RegisterFactory(std::type_index type, Factory factory) { Factories()[type] = std::move(factory); }
+void UIManager::RegisterFactory(std::type_index type, Factory factory)
+{
+    Factories()[type] = std::move(factory);
+}
 
 std::map<std::type_index, UIManager::Factory>& UIManager::Factories()
 {

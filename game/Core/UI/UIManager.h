@@ -57,7 +57,8 @@ public:
     // when the instantiation completes. The handle answered completes after those steps: with
     // the view's object, or failed (the template's root then destroyed) when the instantiation
     // failed or a step ended with an error.
-    engine::assets::InstantiationHandle CreateUIView(std::shared_ptr<Elements::Base::ViewPresenterBase> viewPresenter);
+    engine::assets::InstantiationHandle
+    CreateUIView(std::shared_ptr<Elements::Base::ViewPresenterBase> viewPresenter);
 
     [[nodiscard]] engine::di::Container& Container() const { return _container; }
     [[nodiscard]] UI::UIRoot& UIRoot() const { return _uiRoot; }

@@ -12,7 +12,8 @@ engine::Transform& UIRoot::TutorialRoot() const
     engine::GameObject* root = _tutorialRoot.Get();
     if (root == nullptr)
     {
-        throw std::logic_error("the UIRoot on '" + GameObject().Path() + "' has no TutorialRoot; set it in the scene file");
+        throw std::logic_error("the UIRoot on '" + GameObject().Path() +
+                               "' has no TutorialRoot; set it in the scene file");
     }
     return root->Transform();
 }

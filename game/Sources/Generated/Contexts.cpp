@@ -32,15 +32,9 @@ const std::shared_ptr<Contexts>& Contexts::sharedInstance()
     return instance;
 }
 
-void Contexts::SetSharedInstance(std::shared_ptr<Contexts> instance)
-{
-    Slot() = std::move(instance);
-}
+void Contexts::SetSharedInstance(std::shared_ptr<Contexts> instance) { Slot() = std::move(instance); }
 
-std::vector<std::shared_ptr<engine::ecs::Context>> Contexts::allContexts() const
-{
-    return {game, input};
-}
+std::vector<std::shared_ptr<engine::ecs::Context>> Contexts::allContexts() const { return {game, input}; }
 
 void Contexts::Reset()
 {
@@ -56,7 +50,8 @@ void Contexts::DestroyEntitiesLeftBehind()
     {
         if (world->Count() > 0)
         {
-            engine::Log::Warning("world '" + world->Name() + "' still held " + std::to_string(world->Count()) +
+            engine::Log::Warning("world '" + world->Name() + "' still held " +
+                                 std::to_string(world->Count()) +
                                  " entities of a Play scene that did not end; they are destroyed");
             world->DestroyAllEntities();
         }

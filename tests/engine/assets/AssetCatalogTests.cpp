@@ -64,8 +64,8 @@ TEST(AssetCatalogTests, ALinkLeadingOutOfTheAssetsFolderIsRefused)
     fs::create_symlink("../outside.json", top / "assets" / "escape.json");
     fs::create_symlink("config/real.json", top / "assets" / "alias.json");
     const auto catalogOf = [&](const std::string& file) {
-        std::ofstream(top / "assets" / "catalog.json") << R"({"Config/A": "config/real.json", "Config/B": ")" << file
-                                                       << R"("})";
+        std::ofstream(top / "assets" / "catalog.json")
+            << R"({"Config/A": "config/real.json", "Config/B": ")" << file << R"("})";
         return MessageOf([&] { AssetCatalog catalog((top / "assets").string()); });
     };
     EXPECT_EQ(catalogOf("alias.json"), "(no AssetError)") << "a link that stays inside the folder is fine";
@@ -86,8 +86,8 @@ TEST(AssetCatalogTests, AnAssetThatIsNotAPlainFileIsRefusedWithoutWaiting)
     std::ofstream(top / "catalog.json") << R"({"Config/Fifo": "fifo.json"})";
     ASSERT_EQ(::mkfifo((top / "fifo.json").c_str(), 0644), 0);
     const AssetCatalog catalog(top.string());
-    for (const auto& load : std::vector<std::function<void()>>{[&] { (void)catalog.LoadJson("Config/Fifo"); },
-                                                               [&] { (void)catalog.LoadText("Config/Fifo"); }})
+    for (const auto& load : std::vector<std::function<void()>>{
+             [&] { (void)catalog.LoadJson("Config/Fifo"); }, [&] { (void)catalog.LoadText("Config/Fifo"); }})
     {
         const std::string message = MessageOf(load);
         EXPECT_NE(message.find("fifo.json: cannot read the file: it is a FIFO, not a regular file"),
@@ -119,7 +119,8 @@ TEST_F(ConfigAssetTests, AConfigurationAssetComesWithItsJsonAndFile)
     const auto config = engine::assets::AssetLoader::LoadConfig("Config/Shop");
     EXPECT_EQ(config.Json["Items"][0]["ID"], "coins_small");
     EXPECT_NE(config.File.find("config/Shop.json"), std::string::npos);
-    EXPECT_NE(engine::assets::AssetLoader::LoadTextResource("ProductCatalog").find("\"products\""), std::string::npos);
+    EXPECT_NE(engine::assets::AssetLoader::LoadTextResource("ProductCatalog").find("\"products\""),
+              std::string::npos);
 }
 
 } // namespace

@@ -73,7 +73,8 @@ TEST_F(AssetLoaderTests, UnderAParentInLocalSpaceOrAtAWorldPosition)
     Frame();
     ASSERT_TRUE(local.Succeeded() && placed.Succeeded());
     EXPECT_EQ(local.Result()->Parent(), &parent);
-    EXPECT_EQ(local.Result()->GetComponent<engine::ui::RectTransform>()->AnchoredPosition(), engine::Vector2(0.0f, 40.0f))
+    EXPECT_EQ(local.Result()->GetComponent<engine::ui::RectTransform>()->AnchoredPosition(),
+              engine::Vector2(0.0f, 40.0f))
         << "the template's authored position applies in the parent's space";
     EXPECT_EQ(placed.Result()->Transform().Position(), engine::Vector3(100.0f, 200.0f, 0.0f));
     Frame();
@@ -104,7 +105,8 @@ TEST_F(AssetLoaderTests, ReleasingAPendingHandleCancelsItAndADoneOneDestroysTheO
     auto pending = AssetLoader::InstantiateAsync("Templates/Coin");
     pending.AddCompletionCallback([&] { heard.push_back(pending.Status()); });
     pending.Release();
-    EXPECT_EQ(heard, std::vector<OperationStatus>{OperationStatus::Canceled}) << "whoever waits hears of it at once";
+    EXPECT_EQ(heard, std::vector<OperationStatus>{OperationStatus::Canceled})
+        << "whoever waits hears of it at once";
     EXPECT_TRUE(pending.IsCancelled());
     auto done = AssetLoader::InstantiateAsync("Templates/Coin");
     Frame();

@@ -4,8 +4,8 @@
 #include "engine/json/Json.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "support/UiFixture.h"
 #include "support/CaseName.h"
+#include "support/UiFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -52,7 +52,9 @@ TEST(ObjectTreeLayoutTests, EachRunLaysOutTheTreesItBuildsBeforeItsFirstFrame)
         engine::ui::InstallUi(runtime);
         engine::assets::ComponentRegistry::Register<support::Probe>("Probe");
         engine::GameObject& card = AssetLoader::Instantiate(AssetReference{"Templates/Card"});
-        const auto* label = card.GetComponent<support::Probe>()->Label->GameObject().GetComponent<engine::ui::RectTransform>();
+        const auto* label = card.GetComponent<support::Probe>()
+                                ->Label->GameObject()
+                                .GetComponent<engine::ui::RectTransform>();
         ASSERT_NE(label, nullptr);
         EXPECT_FLOAT_EQ(label->Size().x, 300.0f) << "the label stretched across its card before any frame";
         engine::assets::AssetCatalog::Reset();
@@ -83,29 +85,38 @@ TEST_P(BrokenTemplateTests, IsRejectedWithItsFileAndJsonPathAndLeavesNothing)
     }
     EXPECT_NE(message.find(row.Fragment), std::string::npos) << "got: " << message;
     Runtime.FlushDestroyed();
-    EXPECT_TRUE(Runtime.Scenes().ActiveScene().RootObjects().empty()) << "a rejected template should leave nothing";
+    EXPECT_TRUE(Runtime.Scenes().ActiveScene().RootObjects().empty())
+        << "a rejected template should leave nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, BrokenTemplateTests,
-    ::testing::Values(
-        BrokenCase{"Templates/BrokenReference", "templates/BrokenReference.json: /objects/0/children/0/components/1/"
-                                                "TargetGraphic: no object at path 'Panel/Missing'"},
-        BrokenCase{"Templates/UnknownType", "UnknownType.json: /objects/0/components/1/type: unknown component type "
-                                            "'Sparkles'"},
-        BrokenCase{"Templates/UnknownField", "UnknownField.json: /objects/0/components/0/Colour: unknown field"},
-        BrokenCase{"Templates/WrongKind", "WrongKind.json: /objects/0/children/0/components/0/FontSize: must be a "
-                                          "number"},
-        BrokenCase{"Templates/OutOfRange", "OutOfRange.json: /objects/0/components/0/SortingOrder: must be a whole "
-                                           "number from -2147483648 to 2147483647"},
-        BrokenCase{"Templates/HugeFloat", "HugeFloat.json: /objects/0/children/0/components/0/FontSize: is too large "
-                                          "a number"},
-        BrokenCase{"Templates/UnnamedEnum", "UnnamedEnum.json: /objects/0/components/0/FillMethod: is not the number "
-                                            "of a"},
-        BrokenCase{"Templates/UnknownMethod", "UnknownMethod.json: /objects/0/components/1/OnClick/0/method: 'Dance' "
-                                              "is not a bindable method of Probe (bindable: Count)"},
-        BrokenCase{"Templates/TwoRoots", "TwoRoots.json: /objects: a template has exactly one root object"},
-        BrokenCase{"Templates/Nope", "no asset at address 'Templates/Nope'"}),
+    ::testing::Values(BrokenCase{"Templates/BrokenReference",
+                                 "templates/BrokenReference.json: /objects/0/children/0/components/1/"
+                                 "TargetGraphic: no object at path 'Panel/Missing'"},
+                      BrokenCase{"Templates/UnknownType",
+                                 "UnknownType.json: /objects/0/components/1/type: unknown component type "
+                                 "'Sparkles'"},
+                      BrokenCase{"Templates/UnknownField",
+                                 "UnknownField.json: /objects/0/components/0/Colour: unknown field"},
+                      BrokenCase{"Templates/WrongKind",
+                                 "WrongKind.json: /objects/0/children/0/components/0/FontSize: must be a "
+                                 "number"},
+                      BrokenCase{"Templates/OutOfRange",
+                                 "OutOfRange.json: /objects/0/components/0/SortingOrder: must be a whole "
+                                 "number from -2147483648 to 2147483647"},
+                      BrokenCase{"Templates/HugeFloat",
+                                 "HugeFloat.json: /objects/0/children/0/components/0/FontSize: is too large "
+                                 "a number"},
+                      BrokenCase{"Templates/UnnamedEnum",
+                                 "UnnamedEnum.json: /objects/0/components/0/FillMethod: is not the number "
+                                 "of a"},
+                      BrokenCase{"Templates/UnknownMethod",
+                                 "UnknownMethod.json: /objects/0/components/1/OnClick/0/method: 'Dance' "
+                                 "is not a bindable method of Probe (bindable: Count)"},
+                      BrokenCase{"Templates/TwoRoots",
+                                 "TwoRoots.json: /objects: a template has exactly one root object"},
+                      BrokenCase{"Templates/Nope", "no asset at address 'Templates/Nope'"}),
     support::ByMember<&BrokenCase::Address>());
 
 } // namespace
@@ -130,9 +141,10 @@ TEST_F(SceneFileTests, ABrokenSceneIsRejectedWithItsFileAndPathAndThePreviousSce
     {
         message = e.what();
     }
-    EXPECT_NE(message.find("scenes/Broken.json: /objects/1/children/0/components/1/FillRect: no object at path "
-                           "'Canvas/Slider/Fill'"),
-              std::string::npos)
+    EXPECT_NE(
+        message.find("scenes/Broken.json: /objects/1/children/0/components/1/FillRect: no object at path "
+                     "'Canvas/Slider/Fill'"),
+        std::string::npos)
         << message;
     Frame();
     EXPECT_EQ(&Runtime.Scenes().ActiveScene(), &demo) << "a rejected scene leaves the loaded one in place";

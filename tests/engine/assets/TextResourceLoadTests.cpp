@@ -22,11 +22,13 @@ TEST_F(TextResourceLoadTests, ATextLoadsOnTheNextFrameAndNotifiesItsCompletion)
 {
     auto handle = AssetLoader::LoadTextResourceAsync("ProductCatalog");
     std::string seen;
-    handle.AddCompletionCallback([&] { seen = handle.Result() != nullptr ? handle.Result()->Text() : "none"; });
+    handle.AddCompletionCallback(
+        [&] { seen = handle.Result() != nullptr ? handle.Result()->Text() : "none"; });
     EXPECT_FALSE(handle.IsDone()) << "nothing completes inside the call";
     Frame();
     ASSERT_TRUE(handle.Succeeded()) << handle.Error();
-    EXPECT_EQ(seen, AssetLoader::LoadTextResource("ProductCatalog")) << "the same text as the synchronous load";
+    EXPECT_EQ(seen, AssetLoader::LoadTextResource("ProductCatalog"))
+        << "the same text as the synchronous load";
     EXPECT_EQ(handle.Result()->Name(), "ProductCatalog");
 }
 

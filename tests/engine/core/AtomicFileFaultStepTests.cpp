@@ -32,8 +32,7 @@ TEST_P(AtomicFileFaultStepTests, EveryFailedCallOfAWriteKeepsTheOldOrNewFile)
     bool newSeen = false;
     const int faults = support::StepFaultsThroughSave(
         error, [&] { failure = AtomicFile::Write(path, "new contents"); },
-        [&](int n)
-        {
+        [&](int n) {
             SCOPED_TRACE("call " + std::to_string(n));
             EXPECT_NE(failure.find(path), std::string::npos) << failure;
             EXPECT_NE(failure.find(std::strerror(error)), std::string::npos)
@@ -64,14 +63,12 @@ TEST_P(AtomicFileFaultStepTests, SettingsStoreLogsEachFailedSaveOnceAndGoesOn)
     std::vector<std::string> errors;
     const int faults = support::StepFaultsThroughSave(
         error,
-        [&]
-        {
+        [&] {
             engine::LogCapture log;
             engine::KeyValueSettings::SetInt("volume", 2);
             errors = log.Messages(engine::LogLevel::Error);
         },
-        [&](int n)
-        {
+        [&](int n) {
             SCOPED_TRACE("call " + std::to_string(n));
             ASSERT_EQ(errors.size(), 1u) << "one failure, one line";
             EXPECT_NE(errors.front().find(path), std::string::npos) << errors.front();

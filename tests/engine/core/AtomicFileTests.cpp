@@ -1,7 +1,7 @@
 #include "engine/core/AtomicFile.h"
 
-#include "support/TempDataDir.h"
 #include "support/CaseName.h"
+#include "support/TempDataDir.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -63,7 +63,7 @@ TEST_P(AtomicFileFaultTests, FailedStepLeavesOldOrNewFileNeverEmpty)
 
 INSTANTIATE_TEST_SUITE_P(EverySteps, AtomicFileFaultTests,
                          ::testing::Values(Step::Write, Step::Sync, Step::Rename, Step::DirectorySync),
-    support::StepName());
+                         support::StepName());
 
 TEST_F(AtomicFileTests, MissingDirectoryIsReportedAndCreatesNothing)
 {

@@ -77,7 +77,8 @@ TEST_F(ComponentLifecycleTests, ParentDeactivationDisablesChildren)
     EXPECT_FALSE(child.ActiveInHierarchy());
     EXPECT_TRUE(child.ActiveSelf());
     Runtime.Step(0.016f);
-    EXPECT_EQ(g_calls, (Calls{"c.OnDisable"})) << "a child under an inactive parent neither starts nor updates";
+    EXPECT_EQ(g_calls, (Calls{"c.OnDisable"}))
+        << "a child under an inactive parent neither starts nor updates";
 }
 
 TEST_F(ComponentLifecycleTests, DisabledComponentIsAwokenButNotEnabled)
@@ -138,7 +139,8 @@ TEST_F(ComponentLifecycleTests, DestructionIsDeferredToTheEndOfTheFrame)
     Runtime.Step(0.016f);
     EXPECT_FALSE(parentHandle) << "a handle reads empty once its object is destroyed";
     EXPECT_FALSE(childHandle) << "children and their components go with their parent";
-    EXPECT_EQ(g_calls, (Calls{"c.Update", "p.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(g_calls,
+              (Calls{"c.Update", "p.Update", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
     EXPECT_TRUE(Runtime.Scenes().ActiveScene().RootObjects().empty());
 }
 
@@ -157,13 +159,15 @@ TEST_F(ComponentLifecycleTests, AHandleReadWithoutATestNamesItsTypeAndTheFix)
         }
         return std::string("no error");
     };
-    EXPECT_EQ(messageOf({}), "Handle<Recorder> read while empty (it was never given an object, or was reset); "
-                             "test the handle first");
+    EXPECT_EQ(messageOf({}),
+              "Handle<Recorder> read while empty (it was never given an object, or was reset); "
+              "test the handle first");
     auto& object = engine::GameObject::Create("O");
     const engine::Handle<Recorder> handle(object.AddComponent<Recorder>("r"));
     engine::Object::Destroy(&object);
     Runtime.Step(0.016f);
-    EXPECT_EQ(messageOf(handle), "Handle<Recorder> read after its object was destroyed; test the handle first");
+    EXPECT_EQ(messageOf(handle),
+              "Handle<Recorder> read after its object was destroyed; test the handle first");
 }
 
 TEST_F(ComponentLifecycleTests, DestroyingOneComponentKeepsItsObject)
@@ -213,9 +217,10 @@ TEST_F(ComponentLifecycleTests, WhatADestroyCallbackAddsToItsDyingObjectDiesWith
     dying.AddComponent<Spawner>();
     engine::Object::Destroy(&dying);
     Runtime.Step(0.016f);
-    EXPECT_EQ(g_calls, (Calls{"added.Awake", "added.OnEnable", "added.OnDisable", "late.Awake", "late.OnEnable",
-                              "added.OnDestroy", "late.OnDisable", "late.OnDestroy"}))
-        << "a component or child added to a dying object during its callbacks is disabled and destroyed with it";
+    EXPECT_EQ(g_calls, (Calls{"added.Awake", "added.OnEnable", "added.OnDisable", "late.Awake",
+                              "late.OnEnable", "added.OnDestroy", "late.OnDisable", "late.OnDestroy"}))
+        << "a component or child added to a dying object during its callbacks is disabled and destroyed with "
+           "it";
     g_calls.clear();
     Runtime.Step(0.016f);
     EXPECT_TRUE(g_calls.empty()) << "nothing of the destroyed object runs in later frames";
@@ -238,7 +243,8 @@ TEST_F(ComponentLifecycleTests, ReparentingKeepsWorldPosition)
     auto& c = engine::GameObject::Create("C");
     c.Transform().SetLocalPosition({10, 10, 0});
     c.Transform().SetParent(&a.Transform(), false);
-    EXPECT_EQ(c.Transform().Position(), (engine::Vector3{120, 70, 0})) << "without worldPositionStays the local position stays";
+    EXPECT_EQ(c.Transform().Position(), (engine::Vector3{120, 70, 0}))
+        << "without worldPositionStays the local position stays";
     EXPECT_THROW(a.Transform().SetParent(&b.Transform()), std::logic_error);
 }
 

@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Values, CultureFloatTests,
 TEST(CultureTests, F0RoundsHalvesAwayFromZeroAndNeverShowsMinusZero)
 {
     const auto& c = engine::Culture::Invariant();
-    const std::pair<float, const char*> rows[] = {{2.5f, "3"},  {-2.5f, "-3"}, {2.49f, "2"}, {-0.4f, "0"},
+    const std::pair<float, const char*> rows[] = {{2.5f, "3"},  {-2.5f, "-3"},  {2.49f, "2"}, {-0.4f, "0"},
                                                   {-0.0f, "0"}, {59.99f, "60"}, {0.5f, "1"}};
     for (const auto& [value, text] : rows)
     {
@@ -65,7 +65,8 @@ TEST(TextFormatTests, FillsPositionalPlaceholders)
 {
     EXPECT_EQ(engine::TextFormat::Format("PLAY 1-{0}", {"3"}), "PLAY 1-3");
     EXPECT_EQ(engine::TextFormat::Format("[{0}]: {1} {2}s", {"A", "5", "Coin"}), "[A]: 5 Coins");
-    EXPECT_EQ(engine::TextFormat::Format("{{0}} {1}", {"x"}), "{0} {1}") << "escaped braces and a missing argument";
+    EXPECT_EQ(engine::TextFormat::Format("{{0}} {1}", {"x"}), "{0} {1}")
+        << "escaped braces and a missing argument";
 }
 
 } // namespace

@@ -68,7 +68,8 @@ TEST_F(KeyValueSettingsTests, TextThatIsNotUtf8IsRefusedAndLaterChangesAreStillW
 {
     KeyValueSettings::SetInt("A", 1);
     engine::LogCapture log;
-    EXPECT_NO_THROW(KeyValueSettings::SetString("Name", "\xff\xfe")) << "a text that cannot be saved is refused";
+    EXPECT_NO_THROW(KeyValueSettings::SetString("Name", "\xff\xfe"))
+        << "a text that cannot be saved is refused";
     EXPECT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u) << "the refusal should be logged";
     EXPECT_FALSE(KeyValueSettings::HasKey("Name"));
     KeyValueSettings::SetInt("B", 2);
@@ -98,7 +99,8 @@ TEST_F(KeyValueSettingsTests, EachRunReadsTheFileAnew)
         std::ofstream(KeyValueSettings::FilePath(), std::ios::trunc) << R"({"PlayerSessionNumber": 9})";
     }
     engine::Runtime next;
-    EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber"), 9) << "a new run does not keep the last run's copy";
+    EXPECT_EQ(KeyValueSettings::GetInt("PlayerSessionNumber"), 9)
+        << "a new run does not keep the last run's copy";
 }
 
 } // namespace

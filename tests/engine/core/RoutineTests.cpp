@@ -32,7 +32,8 @@ struct SelfResuming
     void await_resume() const noexcept {}
 };
 template <class A>
-concept AwaitableInRoutine = requires(engine::Routine::promise_type& promise, A awaitable) {
+concept AwaitableInRoutine = requires(engine::Routine::promise_type& promise, A awaitable)
+{
     promise.await_transform(std::move(awaitable));
 };
 static_assert(AwaitableInRoutine<engine::NextFrame>, "a routine waits for the next frame");

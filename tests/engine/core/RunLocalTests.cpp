@@ -42,7 +42,8 @@ protected:
     void OnDestroy() override
     {
         const Counter* counter = engine::Runtime::Current().FindLocal<Counter>();
-        g_journal.push_back("object sees " + (counter ? std::to_string(counter->Value) : std::string("nothing")));
+        g_journal.push_back("object sees " +
+                            (counter ? std::to_string(counter->Value) : std::string("nothing")));
     }
 };
 
@@ -99,7 +100,9 @@ TEST(RunLocalTests, ClicksAndTheLocatorOfOneRunDoNotReachTheNext)
     {
         engine::Runtime runtime;
         engine::PointerInput::QueueClick({10.0f, 20.0f});
-        engine::PointerInput::SetLocator([](const engine::GameObject&) { return engine::Vector2{1.0f, 2.0f}; });
+        engine::PointerInput::SetLocator([](const engine::GameObject&) {
+            return engine::Vector2{1.0f, 2.0f};
+        });
         auto& object = engine::GameObject::Create("Object");
         EXPECT_TRUE(engine::PointerInput::ScreenCentreOf(object).has_value());
     }
@@ -150,8 +153,9 @@ TEST(RunLocalTests, StateRefusedOutsideARunSaysSo)
     }
     catch (const std::logic_error& error)
     {
-        EXPECT_NE(std::string(error.what()).find("is state of one run and no runtime runs: create the "
-                                                 "engine::Runtime first"),
+        EXPECT_NE(std::string(error.what())
+                      .find("is state of one run and no runtime runs: create the "
+                            "engine::Runtime first"),
                   std::string::npos)
             << error.what();
     }
@@ -163,8 +167,8 @@ TEST(RunLocalTests, TypesRegisteredInARunAreKnownToThatRunOnly)
         engine::Runtime runtime;
         engine::assets::ComponentRegistry::Register<Marker>("RunOnlyMarker");
         EXPECT_NE(engine::assets::ComponentRegistry::Find("RunOnlyMarker"), nullptr);
-        engine::di::AssetInstallerRegistry::Register("RunOnlyInstaller",
-                                                     [](const engine::assets::ConfigAsset&) { return nullptr; });
+        engine::di::AssetInstallerRegistry::Register(
+            "RunOnlyInstaller", [](const engine::assets::ConfigAsset&) { return nullptr; });
         EXPECT_TRUE(engine::di::AssetInstallerRegistry::Has("RunOnlyInstaller"));
     }
     engine::Runtime next;

@@ -38,7 +38,8 @@ TEST(RuntimeFrameOrderTests, OneFrameRunsItsStepsInTheFixedOrder)
     for (auto phase : {engine::FramePhase::Input, engine::FramePhase::Tick, engine::FramePhase::Tasks,
                        engine::FramePhase::Render})
     {
-        runtime.AddHook(phase, [phase] { g_order.push_back("hook" + std::to_string(static_cast<int>(phase))); });
+        runtime.AddHook(phase,
+                        [phase] { g_order.push_back("hook" + std::to_string(static_cast<int>(phase))); });
     }
     auto& updater = engine::GameObject::Create("U").AddComponent<Updater>();
     updater.StartRoutine(updater.Loop());
@@ -47,7 +48,8 @@ TEST(RuntimeFrameOrderTests, OneFrameRunsItsStepsInTheFixedOrder)
 
     engine::Object::Destroy(&updater.GameObject());
     runtime.Step(0.016f);
-    EXPECT_EQ(g_order, (std::vector<std::string>{"hook0", "update", "hook2", "hook3", "routine", "destroy", "hook6"}))
+    EXPECT_EQ(g_order,
+              (std::vector<std::string>{"hook0", "update", "hook2", "hook3", "routine", "destroy", "hook6"}))
         << "input, updates, DI tick, task continuations, routines, destruction, render";
 }
 
@@ -93,17 +95,15 @@ TEST(RuntimeFrameOrderTests, HooksAddedOrRemovedDuringTheirPhaseWaitOrStop)
     std::vector<std::string> log;
     engine::Runtime::HookId removed = 0;
     bool added = false;
-    runtime.AddHook(engine::FramePhase::Tick,
-                    [&]
-                    {
-                        log.push_back("first");
-                        runtime.RemoveHook(removed);
-                        if (!added)
-                        {
-                            added = true;
-                            runtime.AddHook(engine::FramePhase::Tick, [&] { log.push_back("added"); });
-                        }
-                    });
+    runtime.AddHook(engine::FramePhase::Tick, [&] {
+        log.push_back("first");
+        runtime.RemoveHook(removed);
+        if (!added)
+        {
+            added = true;
+            runtime.AddHook(engine::FramePhase::Tick, [&] { log.push_back("added"); });
+        }
+    });
     removed = runtime.AddHook(engine::FramePhase::Tick, [&] { log.push_back("removed"); });
     runtime.AddHook(engine::FramePhase::Tick, [&] { log.push_back("last"); });
     runtime.AddHook(engine::TasksStep::FrameCallbacks, [&] { log.push_back("frame callbacks"); });
@@ -134,7 +134,8 @@ TEST(RuntimeFrameOrderTests, PauseAndQuitReachActiveComponents)
     runtime.SetPaused(true);
     runtime.SetPaused(false);
     runtime.Shutdown();
-    EXPECT_EQ(log, (std::vector<std::string>{"pause", "pause", "resume", "resume", "quit", "quit", "destroy", "destroy"}))
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "pause", "resume", "resume", "quit", "quit", "destroy",
+                                             "destroy"}))
         << "a component that has not had its first frame yet is told too";
 }
 

@@ -121,7 +121,8 @@ TEST_F(RuntimeUpdateWalkTests, ComponentEnabledDuringTheStartsStartsInItsTurn)
         c.SetEnabled(true);
     };
     EXPECT_EQ(Frame(), (Calls{"b.Start", "a.OnEnable", "c.OnEnable", "c.Start", "b.Update", "c.Update"}))
-        << "every Start of the frame comes before its first Update; one enabled before its turn starts next frame";
+        << "every Start of the frame comes before its first Update; one enabled before its turn starts next "
+           "frame";
     EXPECT_EQ(Frame(), (Calls{"a.Start", "a.Update", "b.Update", "c.Update"}));
 }
 
@@ -151,7 +152,8 @@ TEST_F(RuntimeUpdateWalkTests, ComponentsDisabledOrDestroyedDuringTheUpdates)
     };
     EXPECT_EQ(Frame(), (Calls{"a.Update", "b.OnDisable", "d.OnDisable", "d.OnEnable", "c.Update", "d.Update",
                               "c.OnDisable", "c.OnDestroy"}))
-        << "a disabled one is skipped, a destroyed one runs until the frame's end, one enabled again runs once";
+        << "a disabled one is skipped, a destroyed one runs until the frame's end, one enabled again runs "
+           "once";
     a.OnUpdate = nullptr;
     EXPECT_EQ(Frame(), (Calls{"a.Update", "d.Update"}));
 
@@ -198,12 +200,14 @@ TEST_F(RuntimeUpdateWalkTests, OnlyComponentsWithAStepDueAreWalked)
     holder.AddComponent<DerivedActor>("derived", 0);
     Frame();
     EXPECT_EQ(g_calls.size(), 52u) << "50 starts, the derived actor's Start and Update";
-    EXPECT_EQ(Runtime.WalkLength(), 1u) << "a started component with no Update of its own is no longer walked";
+    EXPECT_EQ(Runtime.WalkLength(), 1u)
+        << "a started component with no Update of its own is no longer walked";
 
     quiet[7]->SetEnabled(false);
     quiet[7]->SetEnabled(true);
     parked.SetEnabled(true);
-    EXPECT_EQ(Runtime.WalkLength(), 2u) << "one enabled with its Start due joins the walk, one started does not";
+    EXPECT_EQ(Runtime.WalkLength(), 2u)
+        << "one enabled with its Start due joins the walk, one started does not";
     EXPECT_EQ(Frame(), (Calls{"parked.Start", "derived.Update"})) << "nothing starts twice";
     EXPECT_EQ(Runtime.WalkLength(), 1u);
 

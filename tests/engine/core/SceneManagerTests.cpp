@@ -77,9 +77,8 @@ TEST_F(SceneManagerTests, SceneBuiltRunsBeforeAnythingWakes)
     };
     bool woke = false;
     bool wokeBeforeBuilt = true;
-    Runtime.Scenes().RegisterScene("W", [&](engine::Scene&) {
-        engine::GameObject::Create("W").AddComponent<Waker>().Woke = &woke;
-    });
+    Runtime.Scenes().RegisterScene(
+        "W", [&](engine::Scene&) { engine::GameObject::Create("W").AddComponent<Waker>().Woke = &woke; });
     Runtime.Scenes().SceneBuilt.Add([&](engine::Scene&) { wokeBeforeBuilt = woke; });
     Runtime.Scenes().LoadScene("W");
     EXPECT_FALSE(wokeBeforeBuilt);

@@ -384,15 +384,13 @@ TEST_F(ContainerTests, ErrorsNameTheTypeAndWhoNeedsIt)
         {"missing", [](engine::di::Container& c) { (void)c.Resolve<Clock>(); },
          "no binding for Clock; is it bound in an installer?"},
         {"missing dependency",
-         [](engine::di::Container& c)
-         {
+         [](engine::di::Container& c) {
              c.Bind<SoundManager>();
              (void)c.Resolve<SoundManager>();
          },
          "no binding for Clock; is it bound in an installer? (needed by SoundManager)"},
         {"circular",
-         [](engine::di::Container& c)
-         {
+         [](engine::di::Container& c) {
              c.Bind<Egg>();
              c.Bind<Chicken>();
              (void)c.Resolve<Egg>();

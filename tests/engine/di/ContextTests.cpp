@@ -63,8 +63,9 @@ protected:
         engine::assets::ComponentRegistry::Register<LevelInstaller>("LevelInstaller");
         engine::assets::ComponentRegistry::Register<Board>("Board");
         engine::di::AssetInstallerRegistry::Register(
-            "LevelSettingsInstaller", [](const engine::assets::ConfigAsset& asset)
-            { return std::make_shared<LevelSettingsInstaller>(asset.Json.at("Levels").get<int>()); });
+            "LevelSettingsInstaller", [](const engine::assets::ConfigAsset& asset) {
+                return std::make_shared<LevelSettingsInstaller>(asset.Json.at("Levels").get<int>());
+            });
     }
     ~AuthoredContextTests() override { engine::assets::AssetCatalog::Reset(); }
 

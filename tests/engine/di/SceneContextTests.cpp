@@ -129,27 +129,22 @@ public:
 // "Start" holds the project context, "Level" a scene context with a scene service, "Empty" nothing.
 void RegisterScenes(engine::Runtime& runtime, const std::shared_ptr<LevelSettingsInstaller>& settings)
 {
-    runtime.Scenes().RegisterScene(
-        "Start",
-        [](engine::Scene&)
-        {
-            auto& project = engine::GameObject::Create("Project");
-            auto& context = project.AddComponent<engine::di::ProjectContext>();
-            context.AddInstaller(project.AddComponent<ProjectInstaller>());
-            engine::GameObject::Create("Session", &project.Transform()).AddComponent<SessionProbe>();
-        });
-    runtime.Scenes().RegisterScene("Level",
-                                   [settings](engine::Scene&)
-                                   {
-                                       auto& root = engine::GameObject::Create("Context");
-                                       auto& context = root.AddComponent<engine::di::SceneContext>();
-                                       context.AddInstaller(root.AddComponent<LevelInstaller>());
-                                       context.AddInstaller(settings);
-                                       engine::GameObject::Create("First").AddComponent<Probe>();
-                                       auto& hidden = engine::GameObject::Create("Hidden");
-                                       hidden.SetActive(false);
-                                       hidden.AddComponent<Probe>();
-                                   });
+    runtime.Scenes().RegisterScene("Start", [](engine::Scene&) {
+        auto& project = engine::GameObject::Create("Project");
+        auto& context = project.AddComponent<engine::di::ProjectContext>();
+        context.AddInstaller(project.AddComponent<ProjectInstaller>());
+        engine::GameObject::Create("Session", &project.Transform()).AddComponent<SessionProbe>();
+    });
+    runtime.Scenes().RegisterScene("Level", [settings](engine::Scene&) {
+        auto& root = engine::GameObject::Create("Context");
+        auto& context = root.AddComponent<engine::di::SceneContext>();
+        context.AddInstaller(root.AddComponent<LevelInstaller>());
+        context.AddInstaller(settings);
+        engine::GameObject::Create("First").AddComponent<Probe>();
+        auto& hidden = engine::GameObject::Create("Hidden");
+        hidden.SetActive(false);
+        hidden.AddComponent<Probe>();
+    });
     runtime.Scenes().RegisterScene("Empty", [](engine::Scene&) { engine::GameObject::Create("Nothing"); });
 }
 
@@ -268,14 +263,11 @@ public:
 
 TEST_F(SceneContextTests, ServicesTickAfterTheComponentUpdatesOfTheFrame)
 {
-    Runtime.Scenes().RegisterScene("Ticking",
-                                   [](engine::Scene&)
-                                   {
-                                       auto& root = engine::GameObject::Create("Context");
-                                       root.AddComponent<engine::di::SceneContext>().AddInstaller(
-                                           root.AddComponent<TickerInstaller>());
-                                       root.AddComponent<Updater>();
-                                   });
+    Runtime.Scenes().RegisterScene("Ticking", [](engine::Scene&) {
+        auto& root = engine::GameObject::Create("Context");
+        root.AddComponent<engine::di::SceneContext>().AddInstaller(root.AddComponent<TickerInstaller>());
+        root.AddComponent<Updater>();
+    });
     Runtime.Scenes().LoadScene("Ticking");
     Runtime.Step(0.016f);
     EXPECT_EQ(g_journal, (std::vector<std::string>{"update", "tick"}));
@@ -284,13 +276,10 @@ TEST_F(SceneContextTests, ServicesTickAfterTheComponentUpdatesOfTheFrame)
 TEST_F(SceneContextTests, FailingInstallFailsTheLoadAndLeavesNothingRunning)
 {
     Runtime.Scenes().LoadScene("Start");
-    Runtime.Scenes().RegisterScene("Broken",
-                                   [](engine::Scene&)
-                                   {
-                                       auto& root = engine::GameObject::Create("Context");
-                                       root.AddComponent<engine::di::SceneContext>().AddInstaller(
-                                           root.AddComponent<BrokenInstaller>());
-                                   });
+    Runtime.Scenes().RegisterScene("Broken", [](engine::Scene&) {
+        auto& root = engine::GameObject::Create("Context");
+        root.AddComponent<engine::di::SceneContext>().AddInstaller(root.AddComponent<BrokenInstaller>());
+    });
     try
     {
         Runtime.Scenes().LoadScene("Broken");
@@ -310,18 +299,15 @@ TEST_F(SceneContextTests, FailingInstallFailsTheLoadAndLeavesNothingRunning)
 TEST_F(SceneContextTests, OnlyTheFirstOfSeveralContextsInjectsTheSceneObjects)
 {
     Runtime.Scenes().LoadScene("Start");
-    Runtime.Scenes().RegisterScene("Two",
-                                   [this](engine::Scene&)
-                                   {
-                                       auto& first = engine::GameObject::Create("First");
-                                       auto& context = first.AddComponent<engine::di::SceneContext>();
-                                       context.AddInstaller(first.AddComponent<LevelInstaller>());
-                                       context.AddInstaller(Settings);
-                                       engine::GameObject::Create("Object").AddComponent<Probe>();
-                                       auto& second = engine::GameObject::Create("Second");
-                                       second.AddComponent<engine::di::SceneContext>().AddInstaller(
-                                           second.AddComponent<TickerInstaller>());
-                                   });
+    Runtime.Scenes().RegisterScene("Two", [this](engine::Scene&) {
+        auto& first = engine::GameObject::Create("First");
+        auto& context = first.AddComponent<engine::di::SceneContext>();
+        context.AddInstaller(first.AddComponent<LevelInstaller>());
+        context.AddInstaller(Settings);
+        engine::GameObject::Create("Object").AddComponent<Probe>();
+        auto& second = engine::GameObject::Create("Second");
+        second.AddComponent<engine::di::SceneContext>().AddInstaller(second.AddComponent<TickerInstaller>());
+    });
     g_journal.clear();
     engine::Scene& scene = Runtime.Scenes().LoadScene("Two");
     EXPECT_EQ(std::count(g_journal.begin(), g_journal.end(), "inject Object"), 1)
@@ -394,23 +380,20 @@ INSTANTIATE_TEST_SUITE_P(
     Scenes, SceneContextDiscoveryTests,
     ::testing::Values(DiscoveryRow{"none", [] { engine::GameObject::Create("Plain"); }, nullptr},
                       DiscoveryRow{"inactive object",
-                                   []
-                                   {
+                                   [] {
                                        auto& root = engine::GameObject::Create("Root");
                                        WithContext("Child", &root.Transform()).SetActive(false);
                                    },
                                    nullptr},
                       DiscoveryRow{"inactive root",
-                                   []
-                                   {
+                                   [] {
                                        auto& root = engine::GameObject::Create("Root");
                                        root.SetActive(false);
                                        WithContext("Child", &root.Transform());
                                    },
                                    nullptr},
                       DiscoveryRow{"several",
-                                   []
-                                   {
+                                   [] {
                                        auto& first = engine::GameObject::Create("First");
                                        auto& branch =
                                            engine::GameObject::Create("Branch", &first.Transform());
@@ -420,14 +403,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    "Deep"},
                       DiscoveryRow{"inactive first, active later",
-                                   []
-                                   {
+                                   [] {
                                        WithContext("Off").SetActive(false);
                                        WithContext("On");
                                    },
                                    "On"}),
-    [](const ::testing::TestParamInfo<DiscoveryRow>& info)
-    {
+    [](const ::testing::TestParamInfo<DiscoveryRow>& info) {
         std::string name = info.param.Case;
         std::erase(name, ' ');
         std::erase(name, ',');

@@ -10,10 +10,11 @@ using engine::driver::ScriptStep;
 
 TEST(ScriptTests, ParsesEveryStepAndSkipsComments)
 {
-    const auto result = engine::driver::Script::Parse("# warm up\nframes 3\nwait 2.5\ntap HomeHUD/PlayButton\n"
-                                                      "click 960 540 # centre\npause\nresume\n\n"
-                                                      "screenshot out.png\ndump out.json\nquit\n",
-                                                      "s.txt");
+    const auto result =
+        engine::driver::Script::Parse("# warm up\nframes 3\nwait 2.5\ntap HomeHUD/PlayButton\n"
+                                      "click 960 540 # centre\npause\nresume\n\n"
+                                      "screenshot out.png\ndump out.json\nquit\n",
+                                      "s.txt");
     ASSERT_EQ(result.Error, "");
     ASSERT_EQ(result.Steps.size(), 9u);
     EXPECT_EQ(result.Steps[0].Count, 3);
@@ -46,9 +47,9 @@ TEST(ScriptTests, BadLinesAreNamedWithFileAndLine)
 
 TEST(CommandLineTests, ParsesFlagsAndNamesTheBadOnes)
 {
-    auto ok = engine::driver::CommandLine::Parse(
-        {"--headless", "--dt", "0.02", "--seed", "9", "--culture", "de-DE", "--scene", "Demo", "--data-dir", "d",
-         "--size", "1024x768"});
+    auto ok =
+        engine::driver::CommandLine::Parse({"--headless", "--dt", "0.02", "--seed", "9", "--culture", "de-DE",
+                                            "--scene", "Demo", "--data-dir", "d", "--size", "1024x768"});
     ASSERT_EQ(ok.Error, "");
     EXPECT_EQ(ok.Parsed.Size, (std::pair{1024, 768}));
     EXPECT_TRUE(ok.Parsed.Headless);

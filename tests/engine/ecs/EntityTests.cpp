@@ -25,22 +25,18 @@ TEST(EntityTests, AddedAndRemovedEventsComeAfterTheGroupsAndBeforeThePool)
     engine::ecs::Group& group = context.GetGroup(Matcher::AllOf({ecstest::POSITION}));
     TestEntity& entity = context.CreateEntity();
     std::vector<std::string> seen;
-    entity.OnComponentAdded.Add(
-        [&](Entity& e, int index, IComponent& component)
-        {
-            seen.push_back("added " + std::to_string(index) +
-                           (group.ContainsEntity(e) ? " in group" : " not in group"));
-            EXPECT_EQ(&component, &entity.position()) << "the added event carries the entity's new component";
-        });
-    entity.OnComponentRemoved.Add(
-        [&](Entity& e, int index, IComponent& component)
-        {
-            const auto& position = static_cast<ecstest::PositionComponent&>(component);
-            seen.push_back("removed " + std::to_string(index) +
-                           (group.ContainsEntity(e) ? " in group" : " not in group") + " x=" +
-                           std::to_string(position.X) + " has=" + std::to_string(e.HasComponent(index)) +
-                           " pooled=" + std::to_string(context.ComponentPool(index).size()));
-        });
+    entity.OnComponentAdded.Add([&](Entity& e, int index, IComponent& component) {
+        seen.push_back("added " + std::to_string(index) +
+                       (group.ContainsEntity(e) ? " in group" : " not in group"));
+        EXPECT_EQ(&component, &entity.position()) << "the added event carries the entity's new component";
+    });
+    entity.OnComponentRemoved.Add([&](Entity& e, int index, IComponent& component) {
+        const auto& position = static_cast<ecstest::PositionComponent&>(component);
+        seen.push_back("removed " + std::to_string(index) +
+                       (group.ContainsEntity(e) ? " in group" : " not in group") +
+                       " x=" + std::to_string(position.X) + " has=" + std::to_string(e.HasComponent(index)) +
+                       " pooled=" + std::to_string(context.ComponentPool(index).size()));
+    });
 
     entity.AddPosition(7, 8);
     IComponent* added = &entity.position();
@@ -63,14 +59,12 @@ TEST(EntityTests, ReplaceOfAPresentComponentRaisesOnlyTheReplacedEvent)
     std::vector<std::string> seen;
     entity.OnComponentAdded.Add([&](Entity&, int, IComponent&) { seen.push_back("added"); });
     entity.OnComponentRemoved.Add([&](Entity&, int, IComponent&) { seen.push_back("removed"); });
-    entity.OnComponentReplaced.Add(
-        [&](Entity&, int index, IComponent& previous, IComponent& replacement)
-        {
-            seen.push_back("replaced " + std::to_string(index) + " " +
-                           static_cast<ecstest::LabelComponent&>(previous).Text + "->" +
-                           static_cast<ecstest::LabelComponent&>(replacement).Text +
-                           " pooled=" + std::to_string(context.ComponentPool(index).size()));
-        });
+    entity.OnComponentReplaced.Add([&](Entity&, int index, IComponent& previous, IComponent& replacement) {
+        seen.push_back("replaced " + std::to_string(index) + " " +
+                       static_cast<ecstest::LabelComponent&>(previous).Text + "->" +
+                       static_cast<ecstest::LabelComponent&>(replacement).Text +
+                       " pooled=" + std::to_string(context.ComponentPool(index).size()));
+    });
 
     entity.ReplaceLabel("second");
 
@@ -179,15 +173,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "'Speed' from entity 1"},
         MisuseRow{"read absent", [](TestContext&, TestEntity& e) { (void)e.speed(); }, "'Speed' of entity 1"},
         MisuseRow{"add to destroyed",
-                  [](TestContext&, TestEntity& e)
-                  {
+                  [](TestContext&, TestEntity& e) {
                       e.Destroy();
                       e.AddLabel("x");
                   },
                   "destroyed"},
         MisuseRow{"destroy twice",
-                  [](TestContext&, TestEntity& e)
-                  {
+                  [](TestContext&, TestEntity& e) {
                       e.Destroy();
                       e.Destroy();
                   },
@@ -195,35 +187,32 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseRow{"index outside", [](TestContext&, TestEntity& e) { e.RemoveComponent(3); },
                   "3 component kinds"},
         MisuseRow{"wrong class for index",
-                  [](TestContext&, TestEntity& e)
-                  { e.AddComponent(ecstest::SPEED, std::make_unique<ecstest::LabelComponent>()); },
+                  [](TestContext&, TestEntity& e) {
+                      e.AddComponent(ecstest::SPEED, std::make_unique<ecstest::LabelComponent>());
+                  },
                   "another class"},
         MisuseRow{"wrong class for a present index",
-                  [](TestContext&, TestEntity& e)
-                  {
+                  [](TestContext&, TestEntity& e) {
                       e.AddSpeed(1.0f);
                       e.ReplaceComponent(ecstest::SPEED, std::make_unique<ecstest::LabelComponent>());
                   },
                   "another class"},
         MisuseRow{"second hold by one holder",
-                  [](TestContext&, TestEntity& e)
-                  {
+                  [](TestContext&, TestEntity& e) {
                       int holder = 0;
                       e.Retain(&holder);
                       e.Retain(&holder);
                   },
                   "already held by this holder"},
         MisuseRow{"release by a non-holder",
-                  [](TestContext&, TestEntity& e)
-                  {
+                  [](TestContext&, TestEntity& e) {
                       int holder = 0;
                       int other = 0;
                       e.Retain(&holder);
                       e.Release(&other);
                   },
                   "not held by this holder"}),
-    [](const ::testing::TestParamInfo<MisuseRow>& info)
-    {
+    [](const ::testing::TestParamInfo<MisuseRow>& info) {
         std::string name = info.param.Name;
         for (char& c : name)
         {

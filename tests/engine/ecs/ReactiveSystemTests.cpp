@@ -43,8 +43,7 @@ TEST(ReactiveSystemTests, TheBatchIsHeldWhileItRunsAndTheCollectorIsAlreadyEmpty
     a.AddLabel("a");
     b.AddLabel("b");
     std::vector<TestEntity*> batch;
-    system.OnExecute = [&](std::vector<TestEntity*>& entities)
-    {
+    system.OnExecute = [&](std::vector<TestEntity*>& entities) {
         batch = entities;
         EXPECT_TRUE(a.IsHeldBy(&system)) << "the system holds each batch entity";
         EXPECT_EQ(a.RetainCount(), 1) << "the collector has let go before the batch runs";
@@ -91,8 +90,7 @@ TEST(ReactiveSystemTests, OnlyTheEntitiesThatPassTheFilterMakeTheBatch)
     dropped.AddLabel("dropped");
     dropped.RemoveLabel();
     std::vector<TestEntity*> batch;
-    system.OnExecute = [&](std::vector<TestEntity*>& entities)
-    {
+    system.OnExecute = [&](std::vector<TestEntity*>& entities) {
         batch = entities;
         EXPECT_EQ(dropped.RetainCount(), 0) << "an entity the filter dropped is neither batched nor held";
     };

@@ -150,8 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, JsonRecordErrorTests,
                                            BadCase{R"({"Tags": [1]})", "$.Tags[0]"},
                                            BadCase{R"({"Child": []})", "$.Child"}, BadCase{R"([])", "$"}),
                          [](const ::testing::TestParamInfo<BadCase>& info) {
-                             return std::string_view(info.param.Path) == "$" ? std::string("AtTheTop")
-                                                                             : "At" + support::CaseName(info.param.Path);
+                             return std::string_view(info.param.Path) == "$"
+                                        ? std::string("AtTheTop")
+                                        : "At" + support::CaseName(info.param.Path);
                          });
 
 TEST(JsonRecordTests, TextThatIsNotJsonFailsWithJsonError)

@@ -47,16 +47,13 @@ TEST_P(ClickStreamTests, ClicksComeOutInGroupsAfterTheQuietTime)
     auto ms = [&] { return static_cast<int>(std::lround(runtime.Clock().TimeSinceStart() * 1000.0)); };
     (void)stream.Subscribe([&](int clicks) { groups.push_back({clicks, ms()}); });
     std::size_t nextTap = 0;
-    runtime.AddHook(engine::FramePhase::Input,
-                    [&]
-                    {
-                        while (nextTap < row.TapsAtMilliseconds.size() &&
-                               row.TapsAtMilliseconds[nextTap] <= ms())
-                        {
-                            stream.Click();
-                            ++nextTap;
-                        }
-                    });
+    runtime.AddHook(engine::FramePhase::Input, [&] {
+        while (nextTap < row.TapsAtMilliseconds.size() && row.TapsAtMilliseconds[nextTap] <= ms())
+        {
+            stream.Click();
+            ++nextTap;
+        }
+    });
     for (int frame = 0; frame < static_cast<int>(1.0 / row.FrameSeconds); ++frame)
     {
         runtime.Step(static_cast<float>(row.FrameSeconds));
@@ -73,8 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TapRow{"taps just inside the quiet time", 0.01, {100, 290}, {{2, 490}}},
                       TapRow{
                           "two taps 150 ms apart at 60 frames a second", 1.0 / 60.0, {100, 250}, {{2, 450}}}),
-    [](const ::testing::TestParamInfo<TapRow>& info)
-    {
+    [](const ::testing::TestParamInfo<TapRow>& info) {
         std::string name = info.param.Name;
         std::replace_if(
             name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },

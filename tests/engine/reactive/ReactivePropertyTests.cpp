@@ -58,14 +58,12 @@ TEST(ReactivePropertyTests, AnObserverMayChangeTheValue)
 {
     engine::ReactiveProperty<int> value(0);
     std::vector<int> seen;
-    (void)value.Subscribe(
-        [&](const int& v)
+    (void)value.Subscribe([&](const int& v) {
+        if (v == 1)
         {
-            if (v == 1)
-            {
-                value.SetValue(2);
-            }
-        });
+            value.SetValue(2);
+        }
+    });
     (void)value.Subscribe([&](const int& v) { seen.push_back(v); });
     value.SetValue(1);
     EXPECT_EQ(value.Value(), 2);

@@ -47,17 +47,17 @@ TEST(SdkDeliveryStressTests, AdsLoadedAndShownInBulkArriveOnTheMainThread)
     std::vector<std::shared_ptr<ads::RewardedAd>> shown;
     for (int i = 0; i < DELIVERIES; ++i)
     {
-        network.LoadRewardedAd("unit-" + std::to_string(i % 7), {},
-                               [&](std::shared_ptr<ads::RewardedAd> ad, std::optional<ads::LoadAdError> error)
-                               {
-                                   offThread += std::this_thread::get_id() != mainThread;
-                                   ++loaded;
-                                   if (ad && !error)
-                                   {
-                                       shown.push_back(ad);
-                                       ad->Show([&](ads::Reward) { ++rewards; });
-                                   }
-                               });
+        network.LoadRewardedAd(
+            "unit-" + std::to_string(i % 7), {},
+            [&](std::shared_ptr<ads::RewardedAd> ad, std::optional<ads::LoadAdError> error) {
+                offThread += std::this_thread::get_id() != mainThread;
+                ++loaded;
+                if (ad && !error)
+                {
+                    shown.push_back(ad);
+                    ad->Show([&](ads::Reward) { ++rewards; });
+                }
+            });
         runtime.Step(1.0f / 60.0f);
     }
     EXPECT_TRUE(RunFramesUntil(runtime, [&] { return loaded == DELIVERIES && rewards == DELIVERIES; }))
@@ -125,12 +125,9 @@ TEST(SdkDeliveryStressTests, CrashReporterChecksInBulkFinishOnTheMainThread)
         checks.push_back(reporter.CheckAndFixDependenciesAsync());
         runtime.Step(1.0f / 60.0f);
     }
-    EXPECT_TRUE(RunFramesUntil(runtime,
-                               [&]
-                               {
-                                   return std::all_of(checks.begin(), checks.end(),
-                                                      [](const auto& check) { return check.IsDone(); });
-                               }));
+    EXPECT_TRUE(RunFramesUntil(runtime, [&] {
+        return std::all_of(checks.begin(), checks.end(), [](const auto& check) { return check.IsDone(); });
+    }));
 }
 
 } // namespace

@@ -32,11 +32,12 @@ TEST_F(SdkThreadTests, WorkRunsOnItsOwnThreadAndItsCallbackOnTheMainThreadInTheN
     std::atomic<bool> workedElsewhere = false;
     bool calledBackOnMain = false;
     int callbacks = 0;
-    thread.RunThenCallBack([&] { workedElsewhere = std::this_thread::get_id() != mainThread && thread.IsCurrentThread(); },
-                           [&] {
-                               calledBackOnMain = std::this_thread::get_id() == mainThread;
-                               ++callbacks;
-                           });
+    thread.RunThenCallBack(
+        [&] { workedElsewhere = std::this_thread::get_id() != mainThread && thread.IsCurrentThread(); },
+        [&] {
+            calledBackOnMain = std::this_thread::get_id() == mainThread;
+            ++callbacks;
+        });
     thread.WaitUntilIdle();
     EXPECT_TRUE(workedElsewhere);
     EXPECT_EQ(callbacks, 0) << "nothing reaches the game outside the player loop";
@@ -50,7 +51,8 @@ TEST_F(SdkThreadTests, TheLoopWaitsForTheWorkSoTheCallbackComesOnAFixedFrame)
     SdkThread thread("test");
     int callbacks = 0;
     // Slow work still lands in the first frame: the loop waits for it before its tasks step.
-    thread.RunThenCallBack([] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); }, [&] { ++callbacks; });
+    thread.RunThenCallBack([] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); },
+                           [&] { ++callbacks; });
     Frame();
     EXPECT_EQ(callbacks, 1);
 }

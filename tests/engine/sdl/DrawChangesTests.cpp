@@ -152,14 +152,12 @@ TEST_F(DrawChangesTests, WhatIsDrawnAfterEachChangeIsTheWholeRedrawOfTheFrame)
         {"a text", [this] { _label->SetText("Cappuccino with foam"); }},
         {"a fill", [this] { _ring->SetFillAmount(0.35f); }},
         {"a move by game code",
-         [this]
-         {
+         [this] {
              const engine::Vector3 at = _coin->Transform().Position();
              _coin->Transform().SetPosition({at.x + 37.0f, at.y + 21.0f, at.z});
          }},
         {"a parent moved with its children",
-         [this]
-         {
+         [this] {
              engine::Transform& panel = _icon->GameObject().Transform().Parent()->GameObject().Transform();
              const engine::Vector3 at = panel.LocalPosition();
              panel.SetLocalPosition({at.x + 50.0f, at.y - 30.0f, at.z});
@@ -173,8 +171,7 @@ TEST_F(DrawChangesTests, WhatIsDrawnAfterEachChangeIsTheWholeRedrawOfTheFrame)
              _label->SetColor({0.2f, 0.2f, 0.2f, 1.0f});
          }},
         {"a popup opening",
-         [this]
-         {
+         [this] {
              GameObject& popup = MakeCanvas("Popup", 10);
              auto& window = Make<Image>(popup, "Window", {0, 0}, {700, 400});
              window.SetSprite(Sprite::RoundedPanel(30));
@@ -183,8 +180,7 @@ TEST_F(DrawChangesTests, WhatIsDrawnAfterEachChangeIsTheWholeRedrawOfTheFrame)
         {"the popup's text",
          [] { engine::Runtime::Current().Scenes().FindComponents<Text>().back()->SetText("Well done"); }},
         {"the popup closing",
-         []
-         {
+         [] {
              for (Canvas* canvas : engine::Runtime::Current().Scenes().FindComponents<Canvas>())
              {
                  if (canvas->GameObject().Name() == "Popup")
@@ -199,17 +195,13 @@ TEST_F(DrawChangesTests, WhatIsDrawnAfterEachChangeIsTheWholeRedrawOfTheFrame)
              _icon->SetColor({0.3f, 0.9f, 0.5f, 1});
          }},
         {"a scene switch",
-         [this]
-         {
-             engine::Runtime::Current().Scenes().RegisterScene(
-                 "Other",
-                 [this](engine::Scene&)
-                 {
-                     GameObject& canvas = MakeCanvas("Other", 0);
-                     auto& banner = Make<Image>(canvas, "Banner", {0, 0}, {900, 200});
-                     banner.SetSprite(Sprite::RoundedPanel(40));
-                     banner.SetColor({0.2f, 0.4f, 0.7f, 1});
-                 });
+         [this] {
+             engine::Runtime::Current().Scenes().RegisterScene("Other", [this](engine::Scene&) {
+                 GameObject& canvas = MakeCanvas("Other", 0);
+                 auto& banner = Make<Image>(canvas, "Banner", {0, 0}, {900, 200});
+                 banner.SetSprite(Sprite::RoundedPanel(40));
+                 banner.SetColor({0.2f, 0.4f, 0.7f, 1});
+             });
              (void)engine::Runtime::Current().Scenes().LoadScene("Other");
          }},
     };

@@ -25,8 +25,9 @@ TEST_P(FramePeriodTests, PeriodFollowsTheTargetRateAndFallsBackTo60)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, FramePeriodTests,
-                         ::testing::Values(PeriodRow{60, 1.0 / 60}, PeriodRow{30, 1.0 / 30}, PeriodRow{144, 1.0 / 144},
-                                           PeriodRow{0, 1.0 / 60}, PeriodRow{-1, 1.0 / 60}),
+                         ::testing::Values(PeriodRow{60, 1.0 / 60}, PeriodRow{30, 1.0 / 30},
+                                           PeriodRow{144, 1.0 / 144}, PeriodRow{0, 1.0 / 60},
+                                           PeriodRow{-1, 1.0 / 60}),
                          [](const ::testing::TestParamInfo<PeriodRow>& info) {
                              return support::CaseName("at %d a second", info.param.TargetFrameRate);
                          });
@@ -35,7 +36,8 @@ TEST(FramePacerTests, DeltaIsTheRealTimeBetweenFrameStartsCapped)
 {
     FramePacer pacer;
     EXPECT_FLOAT_EQ(pacer.BeginFrame(100.0, 60), 1.0f / 60) << "the first frame advances by one period";
-    EXPECT_FLOAT_EQ(pacer.BeginFrame(100.02, 60), 0.02f) << "later frames advance by the real time that passed";
+    EXPECT_FLOAT_EQ(pacer.BeginFrame(100.02, 60), 0.02f)
+        << "later frames advance by the real time that passed";
     EXPECT_FLOAT_EQ(pacer.BeginFrame(105.0, 60), static_cast<float>(FramePacer::MAX_FRAME_DELTA))
         << "a long stall moves the game by at most the cap";
     EXPECT_FLOAT_EQ(pacer.BeginFrame(104.0, 60), 0.0f) << "a clock that went back gives no negative delta";

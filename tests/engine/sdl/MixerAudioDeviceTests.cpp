@@ -116,7 +116,8 @@ TEST_F(MixerAudioDeviceTests, LoopAndOneShotsSoundTogether)
     {
         Device->PlayOneShot(Clip("tone.wav"), 0.1f);
     }
-    EXPECT_EQ(Device->PlayingChannels(), 43) << "when every channel is busy the mixer grows instead of cutting one";
+    EXPECT_EQ(Device->PlayingChannels(), 43)
+        << "when every channel is busy the mixer grows instead of cutting one";
 }
 
 TEST_F(MixerAudioDeviceTests, OneShotAboveFullVolumeIsLouderThanFullVolume)

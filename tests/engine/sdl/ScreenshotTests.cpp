@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <unistd.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace
 {
@@ -61,10 +61,11 @@ protected:
 
     engine::Runtime Runtime;
     // One file per test and process: tests run in parallel.
-    std::string Path = (std::filesystem::temp_directory_path() /
-                        ("cafe-screenshot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-                         "-" + std::to_string(::getpid()) + ".png"))
-                           .string();
+    std::string Path =
+        (std::filesystem::temp_directory_path() /
+         ("cafe-screenshot-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+          "-" + std::to_string(::getpid()) + ".png"))
+            .string();
 };
 
 TEST_F(ScreenshotTests, CanvasesAreDrawnByOrderIntoAPngWithoutADisplay)

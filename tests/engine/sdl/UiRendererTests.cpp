@@ -107,15 +107,23 @@ TEST(UiRendererTests, DrawingOnlyTheChangesGivesTheWholePicture)
 {
     const std::vector<Change> changes = {
         {"a panel moves", [](DrawList& l) { l.Commands[1].Rect.X += 37; }},
-        {"a tint changes", [](DrawList& l) { l.Commands[5].Tint = {0.8f, 0.1f, 0.1f, 0.9f}; }},
+        {"a tint changes",
+         [](DrawList& l) {
+             l.Commands[5].Tint = {0.8f, 0.1f, 0.1f, 0.9f};
+         }},
         {"a radial fill advances", [](DrawList& l) { l.Commands[2].FillAmount = 0.55f; }},
         {"a bar fills", [](DrawList& l) { l.Commands[3].FillAmount = 0.8f; }},
         {"a text changes", [](DrawList& l) { l.Commands[4].String = "121 coins"; }},
         {"a graphic goes", [](DrawList& l) { l.Commands.erase(l.Commands.begin() + 1); }},
         {"a graphic comes",
-         [](DrawList& l) { l.Commands.insert(l.Commands.begin() + 2, Panel(9, {60, 40, 90, 90}, {1, 0, 0, 0.5f})); }},
+         [](DrawList& l) {
+             l.Commands.insert(l.Commands.begin() + 2, Panel(9, {60, 40, 90, 90}, {1, 0, 0, 0.5f}));
+         }},
         {"two overlapping graphics swap order", [](DrawList& l) { std::swap(l.Commands[3], l.Commands[5]); }},
-        {"the background changes", [](DrawList& l) { l.Background = {0.1f, 0.1f, 0.1f, 1.0f}; }},
+        {"the background changes",
+         [](DrawList& l) {
+             l.Background = {0.1f, 0.1f, 0.1f, 1.0f};
+         }},
     };
     for (const Change& change : changes)
     {

@@ -146,7 +146,8 @@ TEST_F(WindowEventsTests, MinimiseAndFocusPauseOnceAndResumeWhenTheWindowIsBack)
 {
     Events.Handle(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
     Events.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
-    EXPECT_EQ(g_pauses, (std::vector<bool>{true})) << "minimising pauses; losing focus too is no second pause";
+    EXPECT_EQ(g_pauses, (std::vector<bool>{true}))
+        << "minimising pauses; losing focus too is no second pause";
     EXPECT_TRUE(Runtime.Paused());
     Events.Handle(WindowEvent(SDL_WINDOWEVENT_RESTORED));
     EXPECT_EQ(g_pauses, (std::vector<bool>{true, false}))

@@ -175,8 +175,7 @@ TEST(CompletionAwaiterTests, AHandleWithoutResultOrFailureCanBeAwaited)
     engine::Runtime runtime;
     BareHandle handle;
     bool resumed = false;
-    auto task = [](BareHandle& h, bool& flag) -> Task<>
-    {
+    auto task = [](BareHandle& h, bool& flag) -> Task<> {
         co_await h;
         flag = true;
     }(handle, resumed);
@@ -189,8 +188,7 @@ TEST(CompletionAwaiterTests, ACompletionOnAnotherThreadResumesOnTheMainThread)
     engine::Runtime runtime;
     FakeHandle handle;
     std::thread::id resumedOn;
-    auto task = [](FakeHandle& h, std::thread::id& thread) -> Task<>
-    {
+    auto task = [](FakeHandle& h, std::thread::id& thread) -> Task<> {
         co_await h;
         thread = std::this_thread::get_id();
     }(handle, resumedOn);
@@ -209,8 +207,7 @@ TEST(CompletionAwaiterTests, ACompletionAfterTheRuntimeEndedTouchesNothing)
     Task<> task;
     {
         engine::Runtime runtime;
-        task = [](FakeHandle& h, bool& flag) -> Task<>
-        {
+        task = [](FakeHandle& h, bool& flag) -> Task<> {
             co_await h;
             flag = true;
         }(handle, resumed);
@@ -250,10 +247,9 @@ TEST(CompletionAwaiterTests, AHandleWithItsOwnAwaiterIsWaitedForByTheTaskLayer)
     bool orphanResumed = false;
     {
         engine::Runtime runtime;
-        auto first = [](SelfAwaitingHandle& h, std::string& out) -> Task<>
-        { out = co_await h; }(survivor, result);
-        auto second = [](SelfAwaitingHandle& h, std::string& out) -> Task<>
-        {
+        auto first = [](SelfAwaitingHandle& h, std::string& out) -> Task<> { out = co_await h; }(survivor,
+                                                                                                 result);
+        auto second = [](SelfAwaitingHandle& h, std::string& out) -> Task<> {
             try
             {
                 co_await h;
@@ -263,8 +259,7 @@ TEST(CompletionAwaiterTests, AHandleWithItsOwnAwaiterIsWaitedForByTheTaskLayer)
                 out = e.what();
             }
         }(broken, failure);
-        [](SelfAwaitingHandle& h, bool& flag) -> Task<>
-        {
+        [](SelfAwaitingHandle& h, bool& flag) -> Task<> {
             co_await h;
             flag = true;
         }(orphan, orphanResumed)

@@ -117,14 +117,12 @@ TEST_F(DelayTests, TheFrameInWhichADelayStartsDoesNotCount)
 {
     Resumed resumed;
     Task<> task;
-    _runtime.AddHook(engine::FramePhase::Update,
-                     [&]
-                     {
-                         if (!task.Valid())
-                         {
-                             task = Wait(0.5f, resumed);
-                         }
-                     });
+    _runtime.AddHook(engine::FramePhase::Update, [&] {
+        if (!task.Valid())
+        {
+            task = Wait(0.5f, resumed);
+        }
+    });
     Frames(1, 0.5f);
     EXPECT_FALSE(resumed.Frame) << "the delta of the starting frame lies before the delay began";
     Frames(1, 0.5f);
@@ -252,9 +250,6 @@ TEST_F(DelayTests, ANamedDelayIsAwaitedInPlace)
     EXPECT_TRUE(done);
 }
 
-TEST_F(DelayTests, NaNIsAMistake)
-{
-    EXPECT_THROW((void)engine::Delay(std::nanf("")), std::invalid_argument);
-}
+TEST_F(DelayTests, NaNIsAMistake) { EXPECT_THROW((void)engine::Delay(std::nanf("")), std::invalid_argument); }
 
 } // namespace

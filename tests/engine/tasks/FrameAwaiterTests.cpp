@@ -46,14 +46,12 @@ TEST(FrameAwaiterTests, AYieldFromAnUpdateResumesInTheNextFrame)
     std::vector<std::int64_t> frames;
     std::vector<engine::FramePhase> phases;
     Task<> task;
-    runtime.AddHook(engine::FramePhase::Update,
-                    [&]
-                    {
-                        if (!task.Valid())
-                        {
-                            task = YieldThrice(frames, phases);
-                        }
-                    });
+    runtime.AddHook(engine::FramePhase::Update, [&] {
+        if (!task.Valid())
+        {
+            task = YieldThrice(frames, phases);
+        }
+    });
     runtime.Step(0.1f);
     EXPECT_TRUE(frames.empty()) << "the frame in which the yield began does not end it";
     runtime.Step(0.1f);

@@ -22,21 +22,17 @@ TEST(MainThreadQueueTests, ActionsPostedFromAnotherThreadRunOnTheMainThreadInOrd
     const auto queue = engine::MainThreadQueue::Current();
     EXPECT_TRUE(queue.IsMainThread());
 
-    std::thread worker(
-        [&]
+    std::thread worker([&] {
+        EXPECT_FALSE(queue.IsMainThread());
+        for (int i = 0; i < 3; ++i)
         {
-            EXPECT_FALSE(queue.IsMainThread());
-            for (int i = 0; i < 3; ++i)
-            {
-                queue.Post(
-                    [&, i]
-                    {
-                        order.push_back(i);
-                        threads.push_back(std::this_thread::get_id());
-                        phases.push_back(runtime.CurrentPhase());
-                    });
-            }
-        });
+            queue.Post([&, i] {
+                order.push_back(i);
+                threads.push_back(std::this_thread::get_id());
+                phases.push_back(runtime.CurrentPhase());
+            });
+        }
+    });
     worker.join();
     EXPECT_TRUE(order.empty()) << "posted actions wait for the player loop";
 

@@ -122,10 +122,7 @@ TEST_F(TaskTests, AFailureReachesTheAwaitingTask)
     EXPECT_TRUE(_log.Messages(engine::LogLevel::Error).empty()) << "an observed failure is not reported";
 }
 
-Task<> Propagate()
-{
-    co_await Fail(1, "no milk");
-}
+Task<> Propagate() { co_await Fail(1, "no milk"); }
 
 TEST_F(TaskTests, UnobservedFailuresReachTheLogOnce)
 {

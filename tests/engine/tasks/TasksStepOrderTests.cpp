@@ -81,7 +81,8 @@ TEST_P(TasksStepOrderTests, PostedActionsThenAssetCompletionsThenWaitsThenFrameC
     handle.AddCompletionCallback([&journal] { journal.push_back("asset completion"); });
     engine::Task<> awaitingAsset = AwaitTheTemplateThenAFrame(handle, journal);
     const auto queue = engine::MainThreadQueue::Current();
-    std::thread worker([&queue, &journal] { queue.Post([&journal] { journal.push_back("posted action"); }); });
+    std::thread worker(
+        [&queue, &journal] { queue.Post([&journal] { journal.push_back("posted action"); }); });
     worker.join();
 
     runtime.Step(1.0f / 60.0f);

@@ -29,11 +29,13 @@ protected:
 
 TEST_F(AnimatorTests, APopSwellsAndSettlesBackOnTheScaleItStartedFrom)
 {
-    Animator& animator = Make(R"({"States": [{"Name": "Pop", "Kind": "ScalePop", "Duration": 0.1, "Amount": 0.2}]})");
+    Animator& animator =
+        Make(R"({"States": [{"Name": "Pop", "Kind": "ScalePop", "Duration": 0.1, "Amount": 0.2}]})");
     animator.Transform().SetLocalScale({2.0f, 2.0f, 1.0f});
     animator.Play("Pop");
     Runtime.Step(0.05f);
-    EXPECT_NEAR(animator.Transform().LocalScale().x, 2.4f, 1e-4f) << "the middle of the pop is the full swell";
+    EXPECT_NEAR(animator.Transform().LocalScale().x, 2.4f, 1e-4f)
+        << "the middle of the pop is the full swell";
     Runtime.Step(0.06f);
     EXPECT_EQ(animator.Transform().LocalScale(), engine::Vector3(2.0f, 2.0f, 1.0f));
     EXPECT_EQ(animator.CurrentState(), "Pop");
@@ -45,12 +47,14 @@ TEST_F(AnimatorTests, ABobKeepsTheGamesMovesAlongXAndTakesItsOffsetBackWhenStopp
         "States": [{"Name": "Walk", "Kind": "Bob", "Duration": 1.0, "Amount": 10}, {"Name": "Still"}]})");
     Runtime.Step(0.25f);
     EXPECT_NEAR(animator.Transform().LocalPosition().y, 10.0f, 1e-4f) << "a quarter of the bob is its top";
-    animator.Transform().SetLocalPosition(animator.Transform().LocalPosition() + engine::Vector3(50.0f, 0.0f, 0.0f));
+    animator.Transform().SetLocalPosition(animator.Transform().LocalPosition() +
+                                          engine::Vector3(50.0f, 0.0f, 0.0f));
     Runtime.Step(0.5f);
     EXPECT_NEAR(animator.Transform().LocalPosition().x, 50.0f, 1e-4f);
     EXPECT_NEAR(animator.Transform().LocalPosition().y, -10.0f, 1e-4f);
     animator.Play("Still");
-    EXPECT_NEAR(animator.Transform().LocalPosition().y, 0.0f, 1e-4f) << "the next state starts from the resting place";
+    EXPECT_NEAR(animator.Transform().LocalPosition().y, 0.0f, 1e-4f)
+        << "the next state starts from the resting place";
 }
 
 TEST_F(AnimatorTests, AnUnknownStateIsAWarningAndChangesNothing)

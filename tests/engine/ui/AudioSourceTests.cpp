@@ -54,7 +54,8 @@ TEST_F(AudioSourceTests, AOneShotPlaysAtTheVolumeTimesItsScaleOverTheClip)
     Source->PlayOneShot(Clip, 1.5f);
     ASSERT_EQ(Device->Records().size(), 1u);
     EXPECT_EQ(Device->Records()[0].What, AudioRecord::Kind::OneShot);
-    EXPECT_FLOAT_EQ(Device->Records()[0].Volume, 0.75f) << "the scale may take a one-shot above the source's volume";
+    EXPECT_FLOAT_EQ(Device->Records()[0].Volume, 0.75f)
+        << "the scale may take a one-shot above the source's volume";
 }
 
 TEST_F(AudioSourceTests, DisablingStopsTheClip)

@@ -30,7 +30,8 @@ TEST_F(ButtonTests, TemplateBoundListenersRunFirstAndSurviveRemoveAll)
     CardButton.OnClick.AddListener([&] { order.push_back("code " + std::to_string(Probe.Clicks)); });
     CardButton.Press();
     EXPECT_EQ(Probe.Clicks, 1);
-    EXPECT_EQ(order, (std::vector<std::string>{"code 1"})) << "the template's binding runs before code listeners";
+    EXPECT_EQ(order, (std::vector<std::string>{"code 1"}))
+        << "the template's binding runs before code listeners";
 
     CardButton.OnClick.RemoveAllListeners();
     CardButton.Press();

@@ -61,7 +61,8 @@ TEST_F(RectTransformTests, TheTransformsWorldPositionIsTheOneSourceOfTruth)
     UiSystem::Layout();
     coin.Transform().SetPosition({300.0f, 700.0f, 0.0f});
     UiSystem::Layout();
-    EXPECT_EQ(coin.Transform().Position(), engine::Vector3(300.0f, 700.0f, 0.0f)) << "layout keeps what game code set";
+    EXPECT_EQ(coin.Transform().Position(), engine::Vector3(300.0f, 700.0f, 0.0f))
+        << "layout keeps what game code set";
     const ScreenRect rect = coin.GetComponent<RectTransform>()->ScreenRectangle();
     EXPECT_FLOAT_EQ(rect.Centre().x, 300.0f);
     EXPECT_FLOAT_EQ(rect.Centre().y, 1080.0f - 700.0f);
@@ -118,11 +119,28 @@ TEST_F(RectTransformTests, EachChangeThatMovesRectanglesIsLaidOutAgain)
     };
     engine::GameObject* other = nullptr;
     const std::vector<Change> changes = {
-        {"the parent's size", [&] { Bar->SetAnchorMax({0.5f, 1.0f}); }, 960.0f},
-        {"the row's own size", [&] { rowRect.SetSizeDelta({-60.0f, 0.0f}); }, 900.0f},
-        {"the row's anchors", [&] { rowRect.SetAnchorMax({0.5f, 1.0f}); }, 420.0f},
+        {"the parent's size",
+         [&] {
+             Bar->SetAnchorMax({0.5f, 1.0f});
+         },
+         960.0f},
+        {"the row's own size",
+         [&] {
+             rowRect.SetSizeDelta({-60.0f, 0.0f});
+         },
+         900.0f},
+        {"the row's anchors",
+         [&] {
+             rowRect.SetAnchorMax({0.5f, 1.0f});
+         },
+         420.0f},
         {"the screen", [&] { engine::Screen::SetSize(3840, 2160); }, 420.0f},
-        {"the row switched off and on", [&] { row.SetActive(false); row.SetActive(true); }, 420.0f},
+        {"the row switched off and on",
+         [&] {
+             row.SetActive(false);
+             row.SetActive(true);
+         },
+         420.0f},
         {"a new parent",
          [&] {
              other = &engine::GameObject::Create("Other", &CanvasObject.Transform());

@@ -39,7 +39,8 @@ TEST_F(SliderTests, ValueChangedIsRaisedOnlyOnARealChange)
     Subject->SetValue(2.0f);
     Subject->SetValue(7.0f);
     Subject->SetValueWithoutNotify(0.1f);
-    EXPECT_EQ(Changes, (std::vector<float>{0.5f, 1.0f})) << "equal values and clamped repeats are not changes";
+    EXPECT_EQ(Changes, (std::vector<float>{0.5f, 1.0f}))
+        << "equal values and clamped repeats are not changes";
     EXPECT_FLOAT_EQ(Subject->Value(), 0.1f);
 }
 

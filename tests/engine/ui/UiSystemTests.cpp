@@ -41,7 +41,8 @@ protected:
     }
 
     // A button with an image, counting its clicks.
-    Button& MakeButton(engine::GameObject& parent, const char* name, int& clicks, engine::Vector2 position = {})
+    Button& MakeButton(engine::GameObject& parent, const char* name, int& clicks,
+                       engine::Vector2 position = {})
     {
         engine::GameObject& object = MakeRect(parent, name, position);
         object.AddComponent<Image>();

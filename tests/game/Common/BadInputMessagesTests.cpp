@@ -18,7 +18,8 @@ namespace
 
 std::string Nested(int depth)
 {
-    return std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']');
+    return std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']');
 }
 
 // The message a loader gives for text as file, or "no error".
@@ -118,22 +119,51 @@ TEST_P(BadInputMessagesTests, NamesTheFileAndTheFaultOrLimit)
 INSTANTIATE_TEST_SUITE_P(
     Findings, BadInputMessagesTests,
     ::testing::Values(
-        Case{"profile number past the range", LoadProfile, "playerProfile.json", R"({"Stars": 1e400})",
+        Case{"profile number past the range",
+             LoadProfile,
+             "playerProfile.json",
+             R"({"Stars": 1e400})",
              {"number overflow"}},
-        Case{"profile nested past the limit", LoadProfile, "playerProfile.json", Nested(100000),
+        Case{"profile nested past the limit",
+             LoadProfile,
+             "playerProfile.json",
+             Nested(100000),
              {"limit of 512"}},
-        Case{"profile member of the wrong kind", LoadProfile, "playerProfile.json", R"({"Stars": "many"})",
+        Case{"profile member of the wrong kind",
+             LoadProfile,
+             "playerProfile.json",
+             R"({"Stars": "many"})",
              {"Stars"}},
-        Case{"settings number past the range", LoadSettings, "settings.json", R"({"volume": -1e999})",
+        Case{"settings number past the range",
+             LoadSettings,
+             "settings.json",
+             R"({"volume": -1e999})",
              {"number overflow"}},
-        Case{"settings nested past the limit", LoadSettings, "settings.json", "{\"a\":" + Nested(600) + "}",
+        Case{"settings nested past the limit",
+             LoadSettings,
+             "settings.json",
+             "{\"a\":" + Nested(600) + "}",
              {"limit of 512"}},
-        Case{"config number past the range", LoadSoundsConfig, "SoundsConfig.json", R"({"BackgroundMusic": 1e400})",
+        Case{"config number past the range",
+             LoadSoundsConfig,
+             "SoundsConfig.json",
+             R"({"BackgroundMusic": 1e400})",
              {"number overflow"}},
-        Case{"config field of the wrong kind", LoadSoundsConfig, "SoundsConfig.json", R"({"BackgroundMusic": 7})",
+        Case{"config field of the wrong kind",
+             LoadSoundsConfig,
+             "SoundsConfig.json",
+             R"({"BackgroundMusic": 7})",
              {"BackgroundMusic"}},
-        Case{"config nested past the limit", LoadSoundsConfig, "SoundsConfig.json", Nested(5000), {"limit of 512"}},
-        Case{"catalog number past the range", LoadCatalog, "catalog.json", R"({"A": 1e400})", {"number overflow"}},
+        Case{"config nested past the limit",
+             LoadSoundsConfig,
+             "SoundsConfig.json",
+             Nested(5000),
+             {"limit of 512"}},
+        Case{"catalog number past the range",
+             LoadCatalog,
+             "catalog.json",
+             R"({"A": 1e400})",
+             {"number overflow"}},
         Case{"catalog nested past the limit", LoadCatalog, "catalog.json", Nested(70000), {"limit of 512"}}),
     [](const auto& info) { return support::CaseName(info.param.Name); });
 

@@ -3,8 +3,8 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/Log.h"
 #include "game/Core/Profile/PlayerData.h"
-#include "support/TempDataDir.h"
 #include "support/CaseName.h"
+#include "support/TempDataDir.h"
 
 #include <chrono>
 #include <filesystem>
@@ -162,7 +162,7 @@ TEST_F(JsonDataManagerTests, TenMegabyteProfileLoadsWellUnderASecond)
 
 // Whatever step of a save fails, the file holds a whole profile, the old or the new one.
 class JsonDataManagerFaultTests : public JsonDataManagerTests,
-                                 public ::testing::WithParamInterface<engine::AtomicFile::Step>
+                                  public ::testing::WithParamInterface<engine::AtomicFile::Step>
 {
 };
 
@@ -191,6 +191,6 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, JsonDataManagerFaultTests,
                          ::testing::Values(engine::AtomicFile::Step::Write, engine::AtomicFile::Step::Sync,
                                            engine::AtomicFile::Step::Rename,
                                            engine::AtomicFile::Step::DirectorySync),
-    support::StepName());
+                         support::StepName());
 
 } // namespace

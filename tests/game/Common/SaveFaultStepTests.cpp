@@ -39,14 +39,12 @@ protected:
         std::vector<std::string> lines;
         const int faults = support::StepFaultsThroughSave(
             error,
-            [&]
-            {
+            [&] {
                 engine::ConsoleCapture console;
                 saved = _manager.SaveData(relative, changed);
                 lines = console.Lines();
             },
-            [&](int n)
-            {
+            [&](int n) {
                 SCOPED_TRACE(name + ", call " + std::to_string(n));
                 EXPECT_FALSE(saved) << "a failed save is answered as failed";
                 ASSERT_EQ(lines.size(), 1u) << "one failure, one line";

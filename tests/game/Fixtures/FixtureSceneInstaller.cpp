@@ -16,11 +16,14 @@ void FixtureSceneInstaller::InstallBindings(engine::di::Container& container)
     GameSceneInstaller::InstallBindings(container);
     container.Bind<Core::Game::Play::Tutorial::TutorialManager>().WithInterfaces();
     auto* data = GameObject().GetScene() != nullptr
-                     ? engine::Runtime::Current().Scenes().FindComponent<Core::Game::Play::Tutorial::TutorialSceneData>()
+                     ? engine::Runtime::Current()
+                           .Scenes()
+                           .FindComponent<Core::Game::Play::Tutorial::TutorialSceneData>()
                      : nullptr;
     if (data == nullptr)
     {
-        throw std::logic_error("the fixture scene of '" + GameObject().Path() + "' has no active TutorialSceneData");
+        throw std::logic_error("the fixture scene of '" + GameObject().Path() +
+                               "' has no active TutorialSceneData");
     }
     container.BindInstance(*data);
 }

@@ -16,7 +16,8 @@ void FixtureTutorialStarter::Start()
 {
     if (_tutorialManager == nullptr)
     {
-        engine::Log::Error("FixtureTutorialStarter on '" + GameObject().Path() + "' was not injected by a scene context");
+        engine::Log::Error("FixtureTutorialStarter on '" + GameObject().Path() +
+                           "' was not injected by a scene context");
         return;
     }
     const bool started = _tutorialManager->TryShowTutorial(_tutorialID);

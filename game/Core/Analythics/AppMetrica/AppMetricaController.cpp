@@ -54,7 +54,8 @@ void AppMetricaController::OnLevelFinish(const Core::Signals::LevelFinishSignal&
     Report(EVENT_LEVEL_FINISH, EventParameters().Add("level_number", signal.LevelNumber), true);
 }
 
-void AppMetricaController::SendVideoAdsAvailableEvent(const UI::Ads::Signals::SendVideoAdsAvailableSignal& signal)
+void AppMetricaController::SendVideoAdsAvailableEvent(
+    const UI::Ads::Signals::SendVideoAdsAvailableSignal& signal)
 {
     ReportVideoAdsEvent(EVENT_VIDEO_ADS_AVAILABLE, signal);
 }
@@ -69,7 +70,8 @@ void AppMetricaController::SendVideoAdsWatchedEvent(const UI::Ads::Signals::Send
     ReportVideoAdsEvent(EVENT_VIDEO_ADS_WATCHED, signal);
 }
 
-void AppMetricaController::ReportVideoAdsEvent(const char* name, const UI::Ads::Signals::VideoAdsSignalData& signal)
+void AppMetricaController::ReportVideoAdsEvent(const char* name,
+                                               const UI::Ads::Signals::VideoAdsSignalData& signal)
 {
     // The video-ad events wait in the buffer for the next event that is sent at once.
     Report(name,
@@ -87,17 +89,19 @@ void AppMetricaController::SendTutorialEvent(const UI::Ads::Signals::SendTutoria
     Report(EVENT_TUTORIAL, EventParameters().Add("step_name", signal.StepName), true);
 }
 
-void AppMetricaController::SendProducerUpgradedEvent(const UI::Ads::Signals::SendProducerUpgradedSignal& signal)
+void AppMetricaController::SendProducerUpgradedEvent(
+    const UI::Ads::Signals::SendProducerUpgradedSignal& signal)
 {
-    Report(EVENT_PROCUDER_UPGRADED, EventParameters().Add("id", signal.Id).Add("upgrade_level", signal.UpgradeLevel),
-           true);
+    Report(EVENT_PROCUDER_UPGRADED,
+           EventParameters().Add("id", signal.Id).Add("upgrade_level", signal.UpgradeLevel), true);
 }
 
 void AppMetricaController::SendSessionTime()
 {
     if (!_monoController)
     {
-        engine::Log::Error("AppMetricaController: no AppMetricaMonoController was loaded; \"playtime_min\" is not sent");
+        engine::Log::Error(
+            "AppMetricaController: no AppMetricaMonoController was loaded; \"playtime_min\" is not sent");
         return;
     }
     Report(EVENT_PLAYTIME_MIN,
@@ -113,8 +117,8 @@ void AppMetricaController::Report(const char* name, const EventParameters& param
     engine::sdk::analytics::AnalyticsReporter* reporter = _analytics ? _analytics->Reporter() : nullptr;
     if (reporter == nullptr)
     {
-        engine::Log::Warning(std::string("AppMetricaController: the analytics SDK is not started; \"") + name +
-                             "\" is not recorded");
+        engine::Log::Warning(std::string("AppMetricaController: the analytics SDK is not started; \"") +
+                             name + "\" is not recorded");
         return;
     }
     reporter->ReportEvent(name, parameters);

@@ -18,10 +18,7 @@ void AppMetricaMonoController::Inject(Analythics::AppMetricaController& appMetri
     AppMetricaController = &appMetricaController;
 }
 
-float AppMetricaMonoController::Now()
-{
-    return static_cast<float>(engine::Time::TimeSinceStart());
-}
+float AppMetricaMonoController::Now() { return static_cast<float>(engine::Time::TimeSinceStart()); }
 
 void AppMetricaMonoController::Start()
 {
@@ -48,8 +45,8 @@ void AppMetricaMonoController::OnApplicationPause(bool paused)
     if (paused)
     {
         isPaused = true;
-        KeyValueSettings::SetFloat(SessionPlaytimeKey,
-                                   KeyValueSettings::GetFloat(SessionPlaytimeKey, 0.0f) + (Now() - sessionStartTime));
+        KeyValueSettings::SetFloat(SessionPlaytimeKey, KeyValueSettings::GetFloat(SessionPlaytimeKey, 0.0f) +
+                                                           (Now() - sessionStartTime));
         UpdateTotalPlaytime();
     }
     else
@@ -69,8 +66,8 @@ void AppMetricaMonoController::OnApplicationQuit()
 
 void AppMetricaMonoController::UpdateTotalPlaytime()
 {
-    KeyValueSettings::SetFloat(TotalPlaytimeKey,
-                               KeyValueSettings::GetFloat(TotalPlaytimeKey, 0.0f) + (Now() - sessionStartTime));
+    KeyValueSettings::SetFloat(TotalPlaytimeKey, KeyValueSettings::GetFloat(TotalPlaytimeKey, 0.0f) +
+                                                     (Now() - sessionStartTime));
 }
 
 float AppMetricaMonoController::GetTotalPlaytime() const

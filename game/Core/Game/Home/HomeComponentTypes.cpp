@@ -19,7 +19,8 @@ void HomeComponentTypes::Register()
     ComponentRegistry::Register<Installers::HomeSceneInstaller>("HomeSceneInstaller");
     ComponentRegistry::Register<UI::HUD::HomeHUDView>("HomeHUDView");
     ComponentRegistry::Register<UI::LocationUpgradeScreen::LocationUpgradeItem>("LocationUpgradeItem");
-    ComponentRegistry::Register<UI::LocationUpgradeScreen::LocationUpgradeScreenView>("LocationUpgradeScreenView");
+    ComponentRegistry::Register<UI::LocationUpgradeScreen::LocationUpgradeScreenView>(
+        "LocationUpgradeScreenView");
     ComponentRegistry::Register<UI::BankScreen::BankItem>("BankItem");
     ComponentRegistry::Register<UI::BankScreen::BankItemRewardedAds>("BankItemRewardedAds");
     ComponentRegistry::Register<UI::BankScreen::BankScreenView>("BankScreenView");

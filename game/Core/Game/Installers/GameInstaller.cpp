@@ -4,8 +4,6 @@
 #include "engine/signals/SignalBus.h"
 #include "game/Common/JsonDataManager.h"
 #include "game/Common/SoundManager.h"
-#include "game/Core/Analythics/FaceBookInitializer.h"
-#include "game/Core/Analythics/FirebaseInitializer.h"
 #include "game/Core/Ads/AdsConfig.h"
 #include "game/Core/Ads/AdsManager.h"
 #include "game/Core/Ads/Providers/AdMob/AdsProviderAdMob.h"
@@ -15,6 +13,8 @@
 #include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsAvailableSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsStartedSignal.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendVideoAdsWatchedSignal.h"
+#include "game/Core/Analythics/FaceBookInitializer.h"
+#include "game/Core/Analythics/FirebaseInitializer.h"
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Context/ContextManager.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
@@ -97,7 +97,8 @@ void GameInstaller::InstallSounds(engine::di::Container& container)
 
 void GameInstaller::InstallAds(engine::di::Container& container)
 {
-    container.Bind<Core::UI::Ads::Providers::AdMob::AdsProviderAdMob>().InterfacesOnly<Core::UI::Ads::IAdsProvider>();
+    container.Bind<Core::UI::Ads::Providers::AdMob::AdsProviderAdMob>()
+        .InterfacesOnly<Core::UI::Ads::IAdsProvider>();
     container.Bind<Core::UI::Ads::AdsManager>().WithInterfaces<Signals::ISignalListener>();
 }
 

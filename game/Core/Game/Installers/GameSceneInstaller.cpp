@@ -16,7 +16,8 @@ namespace Core::Game::Installers
 namespace
 {
 
-template <class T> T& Authored(const engine::Handle<T>& field, const char* name, const engine::Component& installer)
+template <class T>
+T& Authored(const engine::Handle<T>& field, const char* name, const engine::Component& installer)
 {
     if (!field)
     {

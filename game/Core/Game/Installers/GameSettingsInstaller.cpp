@@ -3,8 +3,8 @@
 #include "engine/di/Container.h"
 #include "game/Core/Ads/AdsConfig.h"
 #include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
-#include "game/Core/Game/Purchases/ProductsConfig.h"
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
+#include "game/Core/Game/Purchases/ProductsConfig.h"
 #include "game/Core/Sounds/SoundsConfig.h"
 
 #include <stdexcept>
@@ -15,7 +15,8 @@ namespace Core::Game::Installers
 GameSettingsInstaller::GameSettingsInstaller(
     std::shared_ptr<Sounds::SoundsConfig> soundsConfig,
     std::shared_ptr<Play::Location::Data::LocationConfig> locationConfig,
-    std::shared_ptr<Purchases::ProductsConfig> productsConfig, std::shared_ptr<Core::UI::Ads::AdsConfig> adsConfig,
+    std::shared_ptr<Purchases::ProductsConfig> productsConfig,
+    std::shared_ptr<Core::UI::Ads::AdsConfig> adsConfig,
     std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig> ingredientUnlockingIconsConfig)
     : _soundsConfig(std::move(soundsConfig)), _locationConfig(std::move(locationConfig)),
       _productsConfig(std::move(productsConfig)), _adsConfig(std::move(adsConfig)),

@@ -17,11 +17,12 @@ namespace Core::Game::Installers
 class GameSettingsInstaller final : public engine::di::AssetInstaller
 {
 public:
-    GameSettingsInstaller(std::shared_ptr<Sounds::SoundsConfig> soundsConfig,
-                          std::shared_ptr<Play::Location::Data::LocationConfig> locationConfig,
-                          std::shared_ptr<Purchases::ProductsConfig> productsConfig,
-                          std::shared_ptr<Core::UI::Ads::AdsConfig> adsConfig,
-                          std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig> ingredientUnlockingIconsConfig);
+    GameSettingsInstaller(
+        std::shared_ptr<Sounds::SoundsConfig> soundsConfig,
+        std::shared_ptr<Play::Location::Data::LocationConfig> locationConfig,
+        std::shared_ptr<Purchases::ProductsConfig> productsConfig,
+        std::shared_ptr<Core::UI::Ads::AdsConfig> adsConfig,
+        std::shared_ptr<Home::Configs::IngredientUnlockingIconsConfig> ingredientUnlockingIconsConfig);
 
     void InstallBindings(engine::di::Container& container) override;
 

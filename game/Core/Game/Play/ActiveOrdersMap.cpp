@@ -38,10 +38,7 @@ bool ActiveOrdersMap::Remove(const GameEntity& guest)
     return true;
 }
 
-bool ActiveOrdersMap::Contains(const GameEntity& guest) const
-{
-    return _index.contains(&guest);
-}
+bool ActiveOrdersMap::Contains(const GameEntity& guest) const { return _index.contains(&guest); }
 
 ActiveOrdersMap::Order ActiveOrdersMap::Find(const GameEntity& guest) const
 {

@@ -22,15 +22,9 @@ LevelStateHandler::LevelStateHandler(engine::signals::SignalBus& signalBus,
 {
 }
 
-void LevelStateHandler::Initialize()
-{
-    SignalsSubscribe();
-}
+void LevelStateHandler::Initialize() { SignalsSubscribe(); }
 
-void LevelStateHandler::Dispose()
-{
-    SignalsUnsubscribe();
-}
+void LevelStateHandler::Dispose() { SignalsUnsubscribe(); }
 
 void LevelStateHandler::SignalsSubscribe()
 {
@@ -54,9 +48,9 @@ void LevelStateHandler::StartLevel()
     // The coffee tutorial ends by serving the coffee it has made, which needs a guest waiting
     // for it: while the tutorial runs, the level (held back until its end) welcomes its first
     // guest, and the last step waits until that guest has sat down with an order.
-    if (_tutorialManager.TryShowTutorial(TutorialManager::ASSEMBLING_COFFEE_INTRO,
-                                         [this](std::size_t step, std::size_t steps)
-                                         { return step + 1 < steps || FirstGuestWaits(); }))
+    if (_tutorialManager.TryShowTutorial(
+            TutorialManager::ASSEMBLING_COFFEE_INTRO,
+            [this](std::size_t step, std::size_t steps) { return step + 1 < steps || FirstGuestWaits(); }))
     {
         _welcomingFirstGuest = true;
         return;

@@ -137,17 +137,18 @@ void IAPManager::HandleIAPProduceCatalogLoaded(const engine::assets::TextResourc
     std::shared_ptr<store::ProductCatalog> catalog;
     try
     {
-        catalog = engine::RecordFromJson<store::ProductCatalog>(engine::ParseJson(operation.Result()->Text()));
+        catalog =
+            engine::RecordFromJson<store::ProductCatalog>(engine::ParseJson(operation.Result()->Text()));
     }
     catch (const std::exception& e)
     {
-        Log::Error(std::string("IAPManager: the product catalog \"") + PRODUCT_CATALOG + "\" cannot be read: " +
-                   e.what());
+        Log::Error(std::string("IAPManager: the product catalog \"") + PRODUCT_CATALOG +
+                   "\" cannot be read: " + e.what());
         return;
     }
-    Log::Info(engine::TextFormat::Format("Loaded product catalog with {0} items",
-                                         {engine::Culture::Current().FormatInt(
-                                             static_cast<int>(catalog->AllProducts().size()))}));
+    Log::Info(engine::TextFormat::Format(
+        "Loaded product catalog with {0} items",
+        {engine::Culture::Current().FormatInt(static_cast<int>(catalog->AllProducts().size()))}));
     auto builder = store::ConfigurationBuilder::Instance(
         store::StandardPurchasingModule::Instance(store::AppStore::GooglePlay));
     for (const auto& product : catalog->AllProducts())
@@ -177,13 +178,15 @@ void IAPManager::OnInitializeFailed(store::InitializationFailureReason /*reason*
     Log::Error("Initialize failed");
 }
 
-void IAPManager::OnInitializeFailed(store::InitializationFailureReason /*reason*/, const std::string& /*message*/)
+void IAPManager::OnInitializeFailed(store::InitializationFailureReason /*reason*/,
+                                    const std::string& /*message*/)
 {
     Log::Error("Initialize failed");
 }
 
 void IAPManager::InitiatePurchase(const ProductConfigItem& productConfigItem,
-                                  std::function<void()> onPurchaseCompleted, std::function<void()> onPurchaseFailed)
+                                  std::function<void()> onPurchaseCompleted,
+                                  std::function<void()> onPurchaseFailed)
 {
     // Replaced before any test: a refused attempt replaces the held callbacks too.
     _onPurchaseCompleted = std::move(onPurchaseCompleted);
@@ -197,7 +200,8 @@ void IAPManager::InitiatePurchase(const ProductConfigItem& productConfigItem,
     const store::Product* product = _storeController->Products().WithId(productConfigItem.ID);
     if (product == nullptr || !product->AvailableToPurchase)
     {
-        Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        Log::Info("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for "
+                  "purchase");
         return;
     }
     Log::Info("Purchase initiated for product: " + product->Definition.Id);
@@ -207,7 +211,8 @@ void IAPManager::InitiatePurchase(const ProductConfigItem& productConfigItem,
 store::PurchaseProcessingResult IAPManager::ProcessPurchase(const store::PurchaseEventArgs& purchaseEvent)
 {
     const store::Product& product = purchaseEvent.PurchasedProduct;
-    if (_googlePlayStoreExtensions != nullptr && _googlePlayStoreExtensions->IsPurchasedProductDeferred(product))
+    if (_googlePlayStoreExtensions != nullptr &&
+        _googlePlayStoreExtensions->IsPurchasedProductDeferred(product))
     {
         return store::PurchaseProcessingResult::Pending;
     }
@@ -250,7 +255,8 @@ void IAPManager::CreditDeliveries()
         credits.push_back({delivery.Product.TransactionId, delivery.Item->ID, delivery.Item->ConsumableType,
                            delivery.Item->ConsumableAmount});
     }
-    const std::vector<Consumables::PurchaseCreditResult> results = _consumablesManager.CreditPurchases(credits);
+    const std::vector<Consumables::PurchaseCreditResult> results =
+        _consumablesManager.CreditPurchases(credits);
     using Outcome = Consumables::PurchaseCreditResult::Outcome;
     const engine::Culture& culture = engine::Culture::Current();
     for (std::size_t i = 0; i < deliveries.size(); ++i)
@@ -262,7 +268,8 @@ void IAPManager::CreditDeliveries()
         {
         case Outcome::Credited:
             Log::Info("IAPManager: credited " + culture.FormatInt(item.ConsumableAmount) + " " +
-                      Consumables::ConsumableTypeName(item.ConsumableType) + " for product " + item.ID + transaction);
+                      Consumables::ConsumableTypeName(item.ConsumableType) + " for product " + item.ID +
+                      transaction);
             break;
         case Outcome::AlreadyCredited:
             Log::Info("IAPManager: the purchase of product " + item.ID + transaction +
@@ -303,7 +310,8 @@ void IAPManager::OnUnconfirmedPurchasesListed(const std::vector<std::string>& tr
     _consumablesManager.ForgetCreditedPurchases([&held](const std::string& id) { return held.contains(id); });
 }
 
-void IAPManager::OnPurchaseFailed(const store::Product& /*product*/, store::PurchaseFailureReason /*failureReason*/)
+void IAPManager::OnPurchaseFailed(const store::Product& /*product*/,
+                                  store::PurchaseFailureReason /*failureReason*/)
 {
     Log::Warning("Purchase failed");
     if (_onPurchaseFailed)

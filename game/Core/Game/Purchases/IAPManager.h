@@ -69,8 +69,8 @@ public:
     // is not available). onPurchaseCompleted runs once the store has delivered that product (not
     // while its payment is deferred) and its credit is saved: it tells the caller of the credit
     // and credits nothing itself. onPurchaseFailed runs when a purchase fails.
-    void InitiatePurchase(const ProductConfigItem& productConfigItem, std::function<void()> onPurchaseCompleted,
-                          std::function<void()> onPurchaseFailed);
+    void InitiatePurchase(const ProductConfigItem& productConfigItem,
+                          std::function<void()> onPurchaseCompleted, std::function<void()> onPurchaseFailed);
 
     // IStoreListener: the store's calls, on the main thread.
     void OnInitialized(engine::sdk::store::IStoreController& controller,

@@ -18,6 +18,9 @@ void UICamera::Update()
     }
 }
 
-void UICamera::RegisterType(engine::assets::TypeRegistrar<UICamera>& type) { type.Field("Camera", &UICamera::_camera); }
+void UICamera::RegisterType(engine::assets::TypeRegistrar<UICamera>& type)
+{
+    type.Field("Camera", &UICamera::_camera);
+}
 
 } // namespace Core::UI::Camera

@@ -57,8 +57,9 @@ bool UIElement::SetCamera()
 {
     if (UICamera == nullptr)
     {
-        engine::Log::Error("the view '" + GameObject().Path() +
-                           "' starts without a UICamera: only the root view of a template is injected by UIManager");
+        engine::Log::Error(
+            "the view '" + GameObject().Path() +
+            "' starts without a UICamera: only the root view of a template is injected by UIManager");
         return false;
     }
     engine::ui::Canvas* canvas = Canvas();

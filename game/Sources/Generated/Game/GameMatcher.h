@@ -3,8 +3,8 @@
 #include "engine/ecs/Matcher.h"
 #include "game/Sources/Generated/Game/GameComponentsLookup.h"
 
-#include <memory>
 #include <initializer_list>
+#include <memory>
 
 // The matchers of the Game world: one cached one-component matcher per component (the same object
 // on every read), and the four matcher constructors.

@@ -22,7 +22,8 @@ TEST(AnalyticsReporterTests, SentEventsAreAppendedOneLineEachWithTheirParameters
 {
     cafe::test::TempDataDir data;
     AnalyticsReporter reporter("key", data.File("events.jsonl"));
-    reporter.ReportEvent("first", EventParameters().Add("b", 1).Add("a", 0.5f).Add("ok", true).Add("text", "x"));
+    reporter.ReportEvent("first",
+                         EventParameters().Add("b", 1).Add("a", 0.5f).Add("ok", true).Add("text", "x"));
     reporter.ReportEvent("second", EventParameters());
     EXPECT_FALSE(std::filesystem::exists(data.File("events.jsonl"))) << "reported events wait in the buffer";
     EXPECT_EQ(reporter.BufferedCount(), 2u);
@@ -69,7 +70,7 @@ TEST(AnalyticsReporterTests, AFailedAppendKeepsTheEventsForTheNextSendWithoutRep
 
     EXPECT_EQ(reporter.SendEventsBuffer(), "");
     EXPECT_EQ(cafe::test::ReadFile(file), recorded + "{\"name\":\"first\",\"parameters\":{}}\n"
-                                                      "{\"name\":\"second\",\"parameters\":{}}\n");
+                                                     "{\"name\":\"second\",\"parameters\":{}}\n");
     EXPECT_EQ(reporter.BufferedCount(), 0u);
 }
 

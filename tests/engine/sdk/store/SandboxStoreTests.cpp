@@ -83,7 +83,8 @@ class SandboxStoreTests : public ::testing::Test
 protected:
     // A store as one run of the app makes it, initialised with the listener.
     std::unique_ptr<SandboxStore> Open(SandboxStoreSettings settings = {},
-                                       std::vector<std::string> ids = {"coins", "gems", "retired", "unlisted"})
+                                       std::vector<std::string> ids = {"coins", "gems", "retired",
+                                                                       "unlisted"})
     {
         Listener = RecordingListener();
         auto store = std::make_unique<SandboxStore>(Catalog(), std::move(settings));
@@ -142,7 +143,8 @@ TEST_F(SandboxStoreTests, AConfigurationWithoutProductsFailsToInitialise)
 {
     auto store = Open({}, {});
     EXPECT_EQ(Listener.Controller, nullptr);
-    EXPECT_EQ(Listener.Failures, std::vector<InitializationFailureReason>{InitializationFailureReason::NoProductsAvailable});
+    EXPECT_EQ(Listener.Failures,
+              std::vector<InitializationFailureReason>{InitializationFailureReason::NoProductsAvailable});
 }
 
 TEST_F(SandboxStoreTests, APurchaseBeforeInitialisationFails)
@@ -166,8 +168,8 @@ TEST_F(SandboxStoreTests, OutcomesFollowTheSetting)
         bool PaymentPending;
         std::size_t Failed;
     };
-    for (const Case& c : {Case{PurchaseOutcome::Deliver, 1, false, 0}, Case{PurchaseOutcome::Defer, 1, true, 0},
-                          Case{PurchaseOutcome::Fail, 0, false, 1}})
+    for (const Case& c : {Case{PurchaseOutcome::Deliver, 1, false, 0},
+                          Case{PurchaseOutcome::Defer, 1, true, 0}, Case{PurchaseOutcome::Fail, 0, false, 1}})
     {
         SandboxStoreSettings settings;
         settings.Outcome = c.Outcome;
@@ -211,7 +213,8 @@ TEST_F(SandboxStoreTests, ConfirmationsAreReportedOnceRecordedAndEachStartListsT
     std::vector<Product> delivered;
     {
         auto store = Open();
-        EXPECT_EQ(Listener.Listed, std::vector<std::vector<std::string>>{{}}) << "nothing held at the first start";
+        EXPECT_EQ(Listener.Listed, std::vector<std::vector<std::string>>{{}})
+            << "nothing held at the first start";
         Listener.Answer = PurchaseProcessingResult::Pending;
         Buy(*store, "coins");
         Buy(*store, "gems");
@@ -234,7 +237,8 @@ TEST_F(SandboxStoreTests, ConfirmationsAreReportedOnceRecordedAndEachStartListsT
         {
             confirmed.insert(confirmed.end(), batch.begin(), batch.end());
         }
-        EXPECT_EQ(confirmed, (std::vector<std::string>{delivered[0].TransactionId, delivered[2].TransactionId}))
+        EXPECT_EQ(confirmed,
+                  (std::vector<std::string>{delivered[0].TransactionId, delivered[2].TransactionId}))
             << "each confirmation reported once, once the file holds it";
     }
     const std::string file = cafe::test::ReadFile(Data.File("sandboxStore.json"));
@@ -325,7 +329,8 @@ TEST_F(SandboxStoreTests, ATransactionListedTwiceIsHandedInOnce)
     EXPECT_EQ(Listener.Delivered[0].TransactionId, "7-1");
     EXPECT_EQ(Listener.Delivered[0].Definition.Id, "coins") << "the first entry of the transaction";
     EXPECT_EQ(Listener.Delivered[1].TransactionId, "7-2");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "sandboxStore.json lists transaction '7-1' more than once"));
+    EXPECT_TRUE(
+        log.Contains(engine::LogLevel::Warning, "sandboxStore.json lists transaction '7-1' more than once"));
 }
 
 // The purchases file is saved from the store's own thread: every call of that save fails in
@@ -353,8 +358,7 @@ TEST_P(SandboxStoreFaultStepTests, EveryFailedCallOfASaveKeepsTheKeptPurchase)
     ASSERT_NE(oldBytes.find(kept), std::string::npos);
 
     std::unique_ptr<SandboxStore> store;
-    const auto reopen = [&]
-    {
+    const auto reopen = [&] {
         // Opened like Open(), but the kept purchase handed in again is left unconfirmed.
         store.reset();
         cafe::test::WriteFile(file, oldBytes);
@@ -368,14 +372,12 @@ TEST_P(SandboxStoreFaultStepTests, EveryFailedCallOfASaveKeepsTheKeptPurchase)
     std::vector<std::string> errors;
     const int faults = support::StepFaultsThroughSave(
         error,
-        [&]
-        {
+        [&] {
             engine::LogCapture log;
             Buy(*store, "gems");
             errors = log.Messages(engine::LogLevel::Error);
         },
-        [&](int n)
-        {
+        [&](int n) {
             SCOPED_TRACE("call " + std::to_string(n));
             ASSERT_EQ(errors.size(), 1u) << "one failure, one line";
             EXPECT_NE(errors.front().find(file), std::string::npos) << errors.front();

@@ -66,7 +66,8 @@ TEST_F(SdkStartUpTests, ASocialSdkThatStaysUninitialisedIsNeitherActivatedNorUse
     Frames();
     EXPECT_EQ(sdk->Activations(), 0);
     EXPECT_FALSE(std::filesystem::exists(sdk->EventsFilePath()));
-    EXPECT_EQ(Log.Messages(LogLevel::Info), std::vector<std::string>{"Failed to Initialize the Facebook SDK"});
+    EXPECT_EQ(Log.Messages(LogLevel::Info),
+              std::vector<std::string>{"Failed to Initialize the Facebook SDK"});
 }
 
 TEST_F(SdkStartUpTests, TheCrashReporterReportsUncaughtExceptionsOnlyWhenItsDependenciesAreAvailable)

@@ -67,24 +67,18 @@ protected:
         auto& scenes = _project.Runtime().Scenes();
         scenes.RegisterScene("Test/WithContext", [](engine::Scene&) { AddSceneContext("Root"); });
         scenes.RegisterScene("Test/NoContext", [](engine::Scene&) { engine::GameObject::Create("Root"); });
-        scenes.RegisterScene("Test/InactiveContext",
-                             [](engine::Scene&)
-                             {
-                                 engine::GameObject& root = engine::GameObject::Create("Root");
-                                 engine::GameObject& child =
-                                     engine::GameObject::Create("Child", &root.Transform());
-                                 child.SetActive(false);
-                                 child.AddComponent<engine::di::SceneContext>();
-                             });
-        scenes.RegisterScene("Test/TwoContexts",
-                             [](engine::Scene&)
-                             {
-                                 engine::GameObject& first = engine::GameObject::Create("First");
-                                 engine::GameObject& inner =
-                                     engine::GameObject::Create("Inner", &first.Transform());
-                                 Install(inner);
-                                 Install(engine::GameObject::Create("Second"));
-                             });
+        scenes.RegisterScene("Test/InactiveContext", [](engine::Scene&) {
+            engine::GameObject& root = engine::GameObject::Create("Root");
+            engine::GameObject& child = engine::GameObject::Create("Child", &root.Transform());
+            child.SetActive(false);
+            child.AddComponent<engine::di::SceneContext>();
+        });
+        scenes.RegisterScene("Test/TwoContexts", [](engine::Scene&) {
+            engine::GameObject& first = engine::GameObject::Create("First");
+            engine::GameObject& inner = engine::GameObject::Create("Inner", &first.Transform());
+            Install(inner);
+            Install(engine::GameObject::Create("Second"));
+        });
     }
 
     static void Install(engine::GameObject& object)

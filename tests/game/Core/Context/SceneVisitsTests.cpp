@@ -17,9 +17,9 @@
 #include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/Installers/PlayEcsSystemsInstaller.h"
 #include "game/Core/UI/UIManager.h"
+#include "game/Fixtures/FixtureTypes.h"
 #include "game/Sources/Generated/Contexts.h"
 #include "game/Sources/Generated/Game/GameMatcher.h"
-#include "game/Fixtures/FixtureTypes.h"
 #include "support/GameProject.h"
 
 #include <gtest/gtest.h>
@@ -64,11 +64,17 @@ class OfferCollectingSystem final : public engine::ecs::ReactiveSystem<GameEntit
 {
 public:
     using Dependencies = engine::di::Deps<GameContext&>;
-    explicit OfferCollectingSystem(GameContext& context) : ReactiveSystem(context, GameMatcher::PlayECSIngredient()) {}
+    explicit OfferCollectingSystem(GameContext& context)
+        : ReactiveSystem(context, GameMatcher::PlayECSIngredient())
+    {
+    }
 
 protected:
     bool Filter(GameEntity& entity) override { return entity.hasPlayECSIngredient(); }
-    void Execute(std::vector<GameEntity*>& entities) override { Collected += static_cast<int>(entities.size()); }
+    void Execute(std::vector<GameEntity*>& entities) override
+    {
+        Collected += static_cast<int>(entities.size());
+    }
 
 public:
     static inline int Collected = 0;
@@ -169,7 +175,8 @@ protected:
         {
             _game.Runtime().Step(1.0f / 60.0f);
         }
-        ASSERT_TRUE(task.IsSucceeded()) << (task.IsFailed() ? "the switch failed" : "the switch did not complete");
+        ASSERT_TRUE(task.IsSucceeded())
+            << (task.IsFailed() ? "the switch failed" : "the switch did not complete");
         // A few frames of play: the systems run, the HUD is laid out.
         for (int frame = 0; frame < 3; ++frame)
         {
@@ -224,7 +231,8 @@ TEST_F(SceneVisitsTests, ManyHomeAndPlayVisitsStartEachPlayCleanAndGrowNothing)
         EXPECT_EQ(play.Entities, ENTITIES_PER_PLAY);
         EXPECT_EQ(play.Presenters, 1) << "only the Play HUD's presenter is alive";
         EXPECT_EQ(Contexts::sharedInstance(), worlds) << "every Play scene of the run gets the same worlds";
-        EXPECT_EQ(VisitPlayContext::FirstCreationIndex, lastFirstIndex < 0 ? 0 : lastFirstIndex + ENTITIES_PER_PLAY)
+        EXPECT_EQ(VisitPlayContext::FirstCreationIndex,
+                  lastFirstIndex < 0 ? 0 : lastFirstIndex + ENTITIES_PER_PLAY)
             << "the numbering goes on from the previous Play scene";
         lastFirstIndex = VisitPlayContext::FirstCreationIndex;
 
@@ -259,7 +267,8 @@ TEST_F(SceneVisitsTests, ManyHomeAndPlayVisitsStartEachPlayCleanAndGrowNothing)
     // The visits after the warm-up may not hold on to memory: about a kilobyte of allocator noise
     // is seen, where keeping a scene, a presenter or a load per visit adds far more.
     const Footprint end = Measure();
-    const auto grown = static_cast<long long>(end.HeapInUse) - static_cast<long long>(playAfterWarmUp.HeapInUse);
+    const auto grown =
+        static_cast<long long>(end.HeapInUse) - static_cast<long long>(playAfterWarmUp.HeapInUse);
     EXPECT_LT(grown, 16 * 1024) << "the heap in use grew by " << grown << " bytes over "
                                 << VISITS - WARM_UP - 1 << " visits";
 }

@@ -100,10 +100,7 @@ namespace
 {
 
 // The profile as the game writes it: indented, members in their order.
-std::string Written(const PlayerData& data)
-{
-    return engine::DumpJson(engine::ToJson(data));
-}
+std::string Written(const PlayerData& data) { return engine::DumpJson(engine::ToJson(data)); }
 
 // The credited purchases are written only while there are any: a profile written outside that
 // short window has exactly the bytes the profile had before the member existed.

@@ -217,10 +217,7 @@ struct OutOfRangeValue
     float Used;
 };
 
-void PrintTo(const OutOfRangeValue& value, std::ostream* out)
-{
-    *out << value.Member << " " << value.Saved;
-}
+void PrintTo(const OutOfRangeValue& value, std::ostream* out) { *out << value.Member << " " << value.Saved; }
 
 class OutOfRangeValueTests : public ProfileLoaderTests, public ::testing::WithParamInterface<OutOfRangeValue>
 {

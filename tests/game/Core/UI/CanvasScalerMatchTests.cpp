@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{1280, 800, 1920.0f, 1080.0f, 0.0f},  // 16:10
                       MatchCase{1920, 1080, 1920.0f, 1080.0f, 1.0f},
                       MatchCase{2520, 1080, 1920.0f, 1080.0f, 1.0f}), // 21:9: room at the sides
-    [](const ::testing::TestParamInfo<MatchCase>& info)
-    {
+    [](const ::testing::TestParamInfo<MatchCase>& info) {
         return support::CaseName("%dx%d against %gx%g", info.param.Width, info.param.Height,
                                  static_cast<double>(info.param.ReferenceWidth),
                                  static_cast<double>(info.param.ReferenceHeight));

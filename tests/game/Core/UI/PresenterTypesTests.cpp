@@ -39,8 +39,9 @@ template <class T> std::string OpenBySignal()
     }
     catch (const std::logic_error& error)
     {
-        return std::string(error.what()).find("unregistered presenter type") != std::string::npos ? "unknown type"
-                                                                                                  : "built";
+        return std::string(error.what()).find("unregistered presenter type") != std::string::npos
+                   ? "unknown type"
+                   : "built";
     }
     return "opened";
 }

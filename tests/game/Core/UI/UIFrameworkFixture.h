@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/assets/AssetCatalog.h"
-#include "engine/audio/AudioDevice.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/PointerInput.h"
@@ -14,6 +14,7 @@
 #include "engine/signals/SignalBus.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/Common/SoundManager.h"
 #include "game/Core/Analythics/AppMetrica/Signals/SendTutorialSignal.h"
 #include "game/Core/Game/GameEntry.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
@@ -23,7 +24,6 @@
 #include "game/Core/Signals/ShowPopupSignal.h"
 #include "game/Core/Signals/SpawnFlyingConsumableSignal.h"
 #include "game/Core/Signals/UpdateLevelSystemExecutionStateSignal.h"
-#include "game/Common/SoundManager.h"
 #include "game/Core/UI/Elements/Base/ViewBase.h"
 #include "game/Core/UI/UIManager.h"
 #include "game/Fixtures/FixtureTypes.h"
@@ -82,7 +82,10 @@ struct SignalLog
 {
     std::vector<std::string> TutorialSteps;
     std::vector<bool> ExecutionStates;
-    void OnTutorial(const Core::UI::Ads::Signals::SendTutorialSignal& s) { TutorialSteps.push_back(s.StepName); }
+    void OnTutorial(const Core::UI::Ads::Signals::SendTutorialSignal& s)
+    {
+        TutorialSteps.push_back(s.StepName);
+    }
     void OnExecution(const Core::Signals::UpdateLevelSystemExecutionStateSignal& s)
     {
         ExecutionStates.push_back(s.ExecuteSystems);
@@ -187,13 +190,17 @@ protected:
         return Scene->Resolve<Core::Game::Play::Tutorial::TutorialManager>();
     }
     Core::UI::UIManager& UI() { return Scene->Resolve<Core::UI::UIManager>(); }
-    Core::Profile::PlayerData& Player() { return *Game.Resolve<Core::Profile::ProfileManager>().ProfileData(); }
+    Core::Profile::PlayerData& Player()
+    {
+        return *Game.Resolve<Core::Profile::ProfileManager>().ProfileData();
+    }
     // How often the button sound has played.
     int ButtonPresses()
     {
-        return static_cast<int>(std::count_if(Audio->Records().begin(), Audio->Records().end(), [](const auto& r) {
-            return r.What == engine::AudioRecord::Kind::OneShot && r.Clip.ends_with("button_click.wav");
-        }));
+        return static_cast<int>(
+            std::count_if(Audio->Records().begin(), Audio->Records().end(), [](const auto& r) {
+                return r.What == engine::AudioRecord::Kind::OneShot && r.Clip.ends_with("button_click.wav");
+            }));
     }
     engine::di::Container& Project() { return engine::di::ProjectContext::Current()->Container(); }
 

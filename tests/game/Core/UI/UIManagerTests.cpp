@@ -21,7 +21,9 @@ class NotingPresenter : public ViewPresenterBase
 {
 public:
     using Dependencies = engine::di::Deps<Common::SoundManager&>;
-    explicit NotingPresenter(Common::SoundManager& sound) : ViewPresenterBase("Templates/FixtureHUD", sound) {}
+    explicit NotingPresenter(Common::SoundManager& sound) : ViewPresenterBase("Templates/FixtureHUD", sound)
+    {
+    }
     void InitializeView() override
     {
         Steps().push_back(View ? "initialize with its view" : "initialize without a view");
@@ -40,7 +42,10 @@ class ClosablePresenter : public ScreenViewPresenter
 {
 public:
     using Dependencies = engine::di::Deps<Common::SoundManager&>;
-    explicit ClosablePresenter(Common::SoundManager& sound) : ScreenViewPresenter("Templates/FixtureScreen", sound) {}
+    explicit ClosablePresenter(Common::SoundManager& sound)
+        : ScreenViewPresenter("Templates/FixtureScreen", sound)
+    {
+    }
 };
 
 class NoVeilPresenter : public ScreenViewPresenter
@@ -66,7 +71,10 @@ class MisplacedScreenPresenter : public ScreenViewPresenter
 {
 public:
     using Dependencies = engine::di::Deps<Common::SoundManager&>;
-    explicit MisplacedScreenPresenter(Common::SoundManager& sound) : ScreenViewPresenter("Templates/FixtureHUD", sound) {}
+    explicit MisplacedScreenPresenter(Common::SoundManager& sound)
+        : ScreenViewPresenter("Templates/FixtureHUD", sound)
+    {
+    }
 };
 
 // A screen view of a class of its own, which no fixture template has at its root.
@@ -97,7 +105,8 @@ class CountedPresenter : public ScreenViewPresenter
 {
 public:
     using Dependencies = engine::di::Deps<Common::SoundManager&>;
-    explicit CountedPresenter(Common::SoundManager& sound) : ScreenViewPresenter("Templates/FixtureScreen", sound)
+    explicit CountedPresenter(Common::SoundManager& sound)
+        : ScreenViewPresenter("Templates/FixtureScreen", sound)
     {
         ++Live;
     }
@@ -164,7 +173,8 @@ TEST_F(UIManagerTests, OnlyTheTemplatesRootViewIsInjected)
     Frame();
     Frame();
     EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "inject"), 1);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NestedView")) << "the nested view starts without a UICamera";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NestedView"))
+        << "the nested view starts without a UICamera";
 }
 
 TEST_F(UIManagerTests, TwoSignalsOpenTwoPresentersAndTwoViews)
@@ -176,7 +186,8 @@ TEST_F(UIManagerTests, TwoSignalsOpenTwoPresentersAndTwoViews)
     ASSERT_EQ(views.size(), 2u) << "there is no guard against opening a screen twice";
     views[0]->Close();
     Frame();
-    EXPECT_EQ(Game.Runtime().Scenes().FindComponents<ScreenView>().size(), 1u) << "closing one leaves the other";
+    EXPECT_EQ(Game.Runtime().Scenes().FindComponents<ScreenView>().size(), 1u)
+        << "closing one leaves the other";
 }
 
 TEST_F(UIManagerTests, TheVeilClosesAScreenView)
@@ -231,7 +242,8 @@ TEST_F(UIManagerTests, AnInstantiationCompletingAfterTheSceneEndedTouchesNothing
     Frame();
     EXPECT_TRUE(Steps().empty()) << "no view is injected, assigned, initialised or shown";
     EXPECT_FALSE(presenter->View);
-    EXPECT_TRUE(Game.Runtime().Scenes().FindComponents<ViewBase>(true).empty()) << "what was made is not left behind";
+    EXPECT_TRUE(Game.Runtime().Scenes().FindComponents<ViewBase>(true).empty())
+        << "what was made is not left behind";
 }
 
 TEST_F(UIManagerTests, ASignalAfterDisposeOpensNothing)
@@ -248,7 +260,8 @@ TEST_F(UIManagerTests, ASignalAfterDisposeOpensNothing)
 
 TEST_F(UIManagerTests, AnUnregisteredOrNonPresenterTypeFailsLoudly)
 {
-    EXPECT_THROW(Open<NotAPresenter>(), std::logic_error) << "the error reaches the code that fired the signal";
+    EXPECT_THROW(Open<NotAPresenter>(), std::logic_error)
+        << "the error reaches the code that fired the signal";
     EXPECT_THROW(Open<NoVeilPresenter>(), std::logic_error) << "a presenter type must be registered";
     Frame();
     EXPECT_TRUE(Views().empty()) << "nothing is instantiated";
@@ -268,7 +281,8 @@ TEST_F(UIManagerTests, ATemplateWithoutARootViewFailsTheAwaitingCallerAndLeavesN
     engine::LogCapture log;
     Frame();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no ViewBase")) << "the error names the missing view";
-    EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "inject"), 0) << "the root is the only place searched";
+    EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "inject"), 0)
+        << "the root is the only place searched";
     EXPECT_EQ(std::count(Steps().begin(), Steps().end(), "caller resumes as succeeded"), 0);
     EXPECT_FALSE(presenter->View);
     ASSERT_TRUE(caller.IsDone());

@@ -19,7 +19,8 @@ AdsProviderAdMobSettings AdsProviderAdMobSettings::Load()
 }
 
 AdsProviderAdMob::AdsProviderAdMob(engine::signals::SignalBus& signalBus)
-    : AdsProviderAdMob(signalBus, AdsProviderAdMobSettings::Load(), std::make_shared<engine::sdk::ads::AdNetwork>())
+    : AdsProviderAdMob(signalBus, AdsProviderAdMobSettings::Load(),
+                       std::make_shared<engine::sdk::ads::AdNetwork>())
 {
 }
 

@@ -48,7 +48,10 @@ public:
     {
         return _interstitialAd;
     }
-    [[nodiscard]] const std::shared_ptr<engine::sdk::ads::RewardedAd>& HeldRewardedAd() const { return _rewardedAd; }
+    [[nodiscard]] const std::shared_ptr<engine::sdk::ads::RewardedAd>& HeldRewardedAd() const
+    {
+        return _rewardedAd;
+    }
 
 private:
     // Interstitial part.

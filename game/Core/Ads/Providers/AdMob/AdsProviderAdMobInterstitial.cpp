@@ -17,19 +17,21 @@ void AdsProviderAdMob::LoadInterstitialAd()
     Log::Info("Loading the interstitial ad.");
     ads::AdRequest request;
     request.Keywords.insert(_adRequestKeyword);
-    _network->LoadInterstitialAd(_adInterstitialUnitId, request,
-                                 [this](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::LoadAdError> error) {
-                                     if (error || !ad)
-                                     {
-                                         Log::Error("Interstitial ad failed to load an ad with error : " +
-                                                    (error ? error->ToString() : std::string()));
-                                         return;
-                                     }
-                                     _interstitialAd = std::move(ad);
-                                 });
+    _network->LoadInterstitialAd(
+        _adInterstitialUnitId, request,
+        [this](std::shared_ptr<ads::InterstitialAd> ad, std::optional<ads::LoadAdError> error) {
+            if (error || !ad)
+            {
+                Log::Error("Interstitial ad failed to load an ad with error : " +
+                           (error ? error->ToString() : std::string()));
+                return;
+            }
+            _interstitialAd = std::move(ad);
+        });
 }
 
-void AdsProviderAdMob::ShowInterstitialAd(std::function<void()> /*onSuccess*/, std::function<void()> /*onFailure*/)
+void AdsProviderAdMob::ShowInterstitialAd(std::function<void()> /*onSuccess*/,
+                                          std::function<void()> /*onFailure*/)
 {
     if (!_interstitialAd || !_interstitialAd->CanShowAd())
     {

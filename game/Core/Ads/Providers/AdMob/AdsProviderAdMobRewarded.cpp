@@ -27,17 +27,18 @@ void AdsProviderAdMob::LoadRewardedAd()
     Log::Info("Loading the rewarded ad.");
     ads::AdRequest request;
     request.Keywords.insert(_adRequestKeyword);
-    _network->LoadRewardedAd(_adRewardedUnitId, request,
-                             [this](std::shared_ptr<ads::RewardedAd> ad, std::optional<ads::LoadAdError> error) {
-                                 if (error || !ad)
-                                 {
-                                     Log::Error("Rewarded ad failed to load an ad with error : " +
-                                                (error ? error->ToString() : std::string()));
-                                     return;
-                                 }
-                                 Log::Info("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
-                                 _rewardedAd = std::move(ad);
-                             });
+    _network->LoadRewardedAd(
+        _adRewardedUnitId, request,
+        [this](std::shared_ptr<ads::RewardedAd> ad, std::optional<ads::LoadAdError> error) {
+            if (error || !ad)
+            {
+                Log::Error("Rewarded ad failed to load an ad with error : " +
+                           (error ? error->ToString() : std::string()));
+                return;
+            }
+            Log::Info("Rewarded ad loaded with response : " + ad->GetResponseInfo().ToString());
+            _rewardedAd = std::move(ad);
+        });
 }
 
 void AdsProviderAdMob::ShowRewardedAd(const std::string& placement, std::function<void()> onSuccess,
@@ -90,21 +91,23 @@ void AdsProviderAdMob::RegisterEventHandlers(ads::RewardedAd& rewardedAd, const 
 void AdsProviderAdMob::SendAdAvailableEvent(const std::string& placement, int levelIndex)
 {
     const bool ready = _rewardedAd && _rewardedAd->CanShowAd();
-    _signalBus.TryFire(Signals::SendVideoAdsAvailableSignal(AD_TYPE_REWARDED, placement,
-                                                            ready ? "success" : "not_available",
-                                                            engine::Application::InternetReachable(), levelIndex + 1));
+    _signalBus.TryFire(
+        Signals::SendVideoAdsAvailableSignal(AD_TYPE_REWARDED, placement, ready ? "success" : "not_available",
+                                             engine::Application::InternetReachable(), levelIndex + 1));
 }
 
-void AdsProviderAdMob::SendAdStartedEvent(const std::string& placement, const std::string& result, int levelIndex)
+void AdsProviderAdMob::SendAdStartedEvent(const std::string& placement, const std::string& result,
+                                          int levelIndex)
 {
-    _signalBus.TryFire(Signals::SendVideoAdsStartedSignal(AD_TYPE_REWARDED, placement, result,
-                                                          engine::Application::InternetReachable(), levelIndex + 1));
+    _signalBus.TryFire(Signals::SendVideoAdsStartedSignal(
+        AD_TYPE_REWARDED, placement, result, engine::Application::InternetReachable(), levelIndex + 1));
 }
 
-void AdsProviderAdMob::SendAdWatchedEvent(const std::string& placement, const std::string& result, int levelIndex)
+void AdsProviderAdMob::SendAdWatchedEvent(const std::string& placement, const std::string& result,
+                                          int levelIndex)
 {
-    _signalBus.TryFire(Signals::SendVideoAdsWatchedSignal(AD_TYPE_REWARDED, placement, result,
-                                                          engine::Application::InternetReachable(), levelIndex + 1));
+    _signalBus.TryFire(Signals::SendVideoAdsWatchedSignal(
+        AD_TYPE_REWARDED, placement, result, engine::Application::InternetReachable(), levelIndex + 1));
 }
 
 void AdsProviderAdMob::DisposeRewarded()

@@ -6,9 +6,9 @@
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenViewPresenter.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenViewPresenter.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
+#include "game/Core/Game/Play/Tutorial/TutorialSceneData.h"
 #include "game/Core/Game/UI/Screen/SettingsScreenViewPresenter.h"
 #include "game/Core/UI/UIManager.h"
-#include "game/Core/Game/Play/Tutorial/TutorialSceneData.h"
 
 #include <stdexcept>
 
@@ -28,7 +28,8 @@ void HomeSceneInstaller::InstallBindings(engine::di::Container& container)
     // The screens the HUD opens by signal; the presenters are built on request, never bound.
     Core::UI::UIManager::RegisterPresenterType<Game::UI::Screen::SettingsScreenViewPresenter>();
     Core::UI::UIManager::RegisterPresenterType<UI::BankScreen::BankScreenViewPresenter>();
-    Core::UI::UIManager::RegisterPresenterType<UI::LocationUpgradeScreen::LocationUpgradeScreenViewPresenter>();
+    Core::UI::UIManager::RegisterPresenterType<
+        UI::LocationUpgradeScreen::LocationUpgradeScreenViewPresenter>();
 }
 
 void HomeSceneInstaller::RegisterType(engine::assets::TypeRegistrar<HomeSceneInstaller>& type)

@@ -75,8 +75,7 @@ void LevelConfig::ValidateOrdersAgainst(const std::vector<IngredientType>& produ
 void engine::assets::FieldCodec<Core::Game::Play::Configs::LevelConfig>::Read(
     const nlohmann::json& value, Core::Game::Play::Configs::LevelConfig& out, ReadContext& context)
 {
-    static const TypeRegistrar<Core::Game::Play::Configs::LevelConfig> registrar = []
-    {
+    static const TypeRegistrar<Core::Game::Play::Configs::LevelConfig> registrar = [] {
         TypeRegistrar<Core::Game::Play::Configs::LevelConfig> r;
         Core::Game::Play::Configs::LevelConfig::RegisterType(r);
         return r;

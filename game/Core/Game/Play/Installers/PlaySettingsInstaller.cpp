@@ -75,8 +75,8 @@ std::shared_ptr<Configs::LevelConfig> PlaySettingsInstaller::LoadLevelConfig(con
 
 void PlaySettingsInstaller::Register()
 {
-    engine::di::AssetInstallerRegistry::Register(TYPE_NAME, [](const engine::assets::ConfigAsset& asset)
-                                                 { return FromConfig(asset); });
+    engine::di::AssetInstallerRegistry::Register(
+        TYPE_NAME, [](const engine::assets::ConfigAsset& asset) { return FromConfig(asset); });
 }
 
 } // namespace Core::Game::Play::Installers

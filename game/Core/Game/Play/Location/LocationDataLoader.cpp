@@ -28,8 +28,7 @@ void LocationDataLoader::LoadLocationFileData()
     if (CheckSaveFileExist(SAVINGS_FILE_PATH))
     {
         const std::string path = Common::JsonDataManager::FullPath(SAVINGS_FILE_PATH);
-        const auto warn = [&path](const std::vector<std::string>& changes)
-        {
+        const auto warn = [&path](const std::vector<std::string>& changes) {
             for (const std::string& change : changes)
             {
                 engine::Log::Warning("[LocationDataLoader] " + path + ": " + change);

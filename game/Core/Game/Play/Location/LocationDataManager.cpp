@@ -51,14 +51,8 @@ Data::ProducerList LocationDataManager::Producers(bool unlocked)
     return result;
 }
 
-Data::ProducerList LocationDataManager::GetUnlockedProducers()
-{
-    return Producers(true);
-}
-Data::ProducerList LocationDataManager::GetLockedProducers()
-{
-    return Producers(false);
-}
+Data::ProducerList LocationDataManager::GetUnlockedProducers() { return Producers(true); }
+Data::ProducerList LocationDataManager::GetLockedProducers() { return Producers(false); }
 
 bool LocationDataManager::CanUpgradeIngredientProducer(const std::string& ID)
 {
@@ -86,10 +80,7 @@ bool LocationDataManager::UpgradeIngredientProducerLevel(const std::string& ID)
     return true;
 }
 
-void LocationDataManager::EnableIngredientProducer(const std::string& /*ID*/)
-{
-    (void)LocationFileData();
-}
+void LocationDataManager::EnableIngredientProducer(const std::string& /*ID*/) { (void)LocationFileData(); }
 
 void LocationDataManager::Initialize()
 {
@@ -118,10 +109,7 @@ void LocationDataManager::SignalsUnsubscribe()
     _signalBus.Unsubscribe<Signals::ResetPlayerDataSignal>(this, &LocationDataManager::ResetData);
 }
 
-void LocationDataManager::Dispose()
-{
-    SignalsUnsubscribe();
-}
+void LocationDataManager::Dispose() { SignalsUnsubscribe(); }
 
 void LocationDataManager::SaveData()
 {

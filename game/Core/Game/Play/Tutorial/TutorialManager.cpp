@@ -28,7 +28,8 @@ namespace
 class RunningMark
 {
 public:
-    RunningMark(const std::shared_ptr<TutorialManager*>& manager, bool& running) : _manager(manager), _running(&running)
+    RunningMark(const std::shared_ptr<TutorialManager*>& manager, bool& running)
+        : _manager(manager), _running(&running)
     {
         *_running = true;
     }
@@ -52,24 +53,23 @@ private:
 } // namespace
 
 TutorialManager::TutorialManager(Profile::ProfileManager& profileManager,
-                                 Tutorial::TutorialSceneData& tutorialSceneData, engine::signals::SignalBus& signalBus,
-                                 Core::UI::UIRoot& uiRoot, TutorialTagObjectFinder& objectTagFinder)
-    : _profileManager(profileManager), _tutorialSceneData(tutorialSceneData), _signalBus(signalBus), _uiRoot(uiRoot),
-      _objectTagFinder(objectTagFinder)
+                                 Tutorial::TutorialSceneData& tutorialSceneData,
+                                 engine::signals::SignalBus& signalBus, Core::UI::UIRoot& uiRoot,
+                                 TutorialTagObjectFinder& objectTagFinder)
+    : _profileManager(profileManager), _tutorialSceneData(tutorialSceneData), _signalBus(signalBus),
+      _uiRoot(uiRoot), _objectTagFinder(objectTagFinder)
 {
 }
 
 void TutorialManager::Initialize() { _uiRoot.TutorialRoot().GameObject().SetActive(false); }
 
-bool TutorialManager::TryShowTutorial(const std::string& ID)
-{
-    return TryShowTutorial(ID, {});
-}
+bool TutorialManager::TryShowTutorial(const std::string& ID) { return TryShowTutorial(ID, {}); }
 
 bool TutorialManager::TryShowTutorial(const std::string& ID, StepReady stepReady)
 {
     const auto& items = _tutorialSceneData.TutorialItems;
-    const auto item = std::find_if(items.begin(), items.end(), [&](const TutorialItem& i) { return i.ID == ID; });
+    const auto item =
+        std::find_if(items.begin(), items.end(), [&](const TutorialItem& i) { return i.ID == ID; });
     Profile::PlayerData& profile = *_profileManager.ProfileData();
     if (item == items.end() || item->LevelIndex != profile.LevelIndex() || profile.IsTutorialShown(ID))
     {
@@ -113,8 +113,8 @@ engine::Task<> TutorialManager::ShowTutorialAsync(TutorialItem tutorialItem, Ste
         }
         catch (const std::exception& error)
         {
-            engine::Log::Error("tutorial '" + tutorialItem.ID + "' stops at step " + std::to_string(i) + ": " +
-                               error.what());
+            engine::Log::Error("tutorial '" + tutorialItem.ID + "' stops at step " + std::to_string(i) +
+                               ": " + error.what());
             Restore(step);
             break;
         }
@@ -128,10 +128,12 @@ engine::Task<> TutorialManager::ShowTutorialAsync(TutorialItem tutorialItem, Ste
             // The tagged object went while its button stayed: the step cannot be completed,
             // and the tutorial ends as it does at a missing tag.
             engine::Log::Error("tutorial '" + tutorialItem.ID + "' stops at step " + std::to_string(i) +
-                               ": the object tagged '" + *tutorialStep.TagID + "' was destroyed during the step");
+                               ": the object tagged '" + *tutorialStep.TagID +
+                               "' was destroyed during the step");
             break;
         }
-        _signalBus.TryFire(Core::UI::Ads::Signals::SendTutorialSignal(tutorialItem.ID + "_" + std::to_string(i)));
+        _signalBus.TryFire(
+            Core::UI::Ads::Signals::SendTutorialSignal(tutorialItem.ID + "_" + std::to_string(i)));
     }
     running.Release();
     EndTutorial();
@@ -142,7 +144,8 @@ void TutorialManager::Highlight(const std::string& tagID, HighlightedStep& step)
     TutorialObjectTag& tag = _objectTagFinder.GetObjectWithTag(tagID);
     if (!tag.Button)
     {
-        throw std::runtime_error("the object tagged '" + tagID + "' (" + tag.GameObject().Path() + ") has no Button");
+        throw std::runtime_error("the object tagged '" + tagID + "' (" + tag.GameObject().Path() +
+                                 ") has no Button");
     }
     step.Tag = &tag;
     engine::GameObject& object = tag.GameObject();

@@ -4,8 +4,8 @@
 #include "engine/core/Vector3.h"
 #include "engine/di/Container.h"
 #include "engine/di/IInitializable.h"
-#include "engine/tasks/Task.h"
 #include "engine/signals/SignalBus.h"
+#include "engine/tasks/Task.h"
 #include "engine/ui/Canvas.h"
 #include "game/Core/Game/Play/Tutorial/TutorialItem.h"
 #include "game/Core/Game/Play/Tutorial/TutorialSceneData.h"
@@ -48,10 +48,12 @@ public:
     static inline const std::string LOCATION_UPGRADE_HOME_HOMEHUD = "LocationUpgrade_Home_HomeHUD";
     static inline const std::string LOCATION_UPGRADE_HOME_UPGRADEPOPUP = "LocationUpgrade_Home_UpgradePopup";
 
-    using Dependencies = engine::di::Deps<Profile::ProfileManager&, Tutorial::TutorialSceneData&,
-                                          engine::signals::SignalBus&, Core::UI::UIRoot&, TutorialTagObjectFinder&>;
+    using Dependencies =
+        engine::di::Deps<Profile::ProfileManager&, Tutorial::TutorialSceneData&, engine::signals::SignalBus&,
+                         Core::UI::UIRoot&, TutorialTagObjectFinder&>;
     TutorialManager(Profile::ProfileManager& profileManager, Tutorial::TutorialSceneData& tutorialSceneData,
-                    engine::signals::SignalBus& signalBus, Core::UI::UIRoot& uiRoot, TutorialTagObjectFinder& objectTagFinder);
+                    engine::signals::SignalBus& signalBus, Core::UI::UIRoot& uiRoot,
+                    TutorialTagObjectFinder& objectTagFinder);
     TutorialManager(const TutorialManager&) = delete;
     TutorialManager& operator=(const TutorialManager&) = delete;
 

@@ -14,7 +14,10 @@ struct TutorialStep
 {
     std::optional<std::string> TagID;
 
-    static void RegisterType(engine::assets::TypeRegistrar<TutorialStep>& type) { type.Field("TagID", &TutorialStep::TagID); }
+    static void RegisterType(engine::assets::TypeRegistrar<TutorialStep>& type)
+    {
+        type.Field("TagID", &TutorialStep::TagID);
+    }
 };
 
 } // namespace Core::Game::Play::Tutorial

@@ -26,8 +26,8 @@ IngredientViewSpawner::SpawnIngredient(Configs::IngredientType type, engine::Han
     if (iconTemplate == nullptr)
     {
         throw engine::InvalidOperationError("level " + std::to_string(_levelDataProvider.LevelIndex()) +
-                                            " has no icon template for the ingredient " + Configs::ToString(type) +
-                                            "; add one to its IngredientViews");
+                                            " has no icon template for the ingredient " +
+                                            Configs::ToString(type) + "; add one to its IngredientViews");
     }
     // Without its parent the icon would land at the scene's root, far from any guest or container.
     engine::Transform* parent = root.Get();

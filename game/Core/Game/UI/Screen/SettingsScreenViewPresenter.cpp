@@ -12,26 +12,25 @@ namespace Core::Game::UI::Screen
 
 SettingsScreenViewPresenter::SettingsScreenViewPresenter(Profile::ProfileManager& profileManager,
                                                          Common::SoundManager& soundManager)
-    : ViewPresenter(TEMPLATE_ADDRESS, soundManager),
-      SUPPORT_MESSAGES{"You've got this!",
-                       "Keep pushing forward!",
-                       "Believe in yourself!",
-                       "Success is within your reach!",
-                       "Embrace challenges as opportunities!",
-                       "Your hard work will pay off!",
-                       "Trust the process!",
-                       "You are capable of amazing things!",
-                       "You are stronger than you think!",
-                       "Today is a new opportunity!",
-                       "You are doing great!",
-                       "I'm proud of you!",
-                       "Your efforts are outstanding!",
-                       "Great job! Keep it up!",
-                       "Well done! I'm impressed!",
-                       "You're a star! Keep shining!",
-                       "You're truly exceptional!",
-                       "Bravo! You should be proud!",
-                       "You've exceeded all expectations!"},
+    : ViewPresenter(TEMPLATE_ADDRESS, soundManager), SUPPORT_MESSAGES{"You've got this!",
+                                                                      "Keep pushing forward!",
+                                                                      "Believe in yourself!",
+                                                                      "Success is within your reach!",
+                                                                      "Embrace challenges as opportunities!",
+                                                                      "Your hard work will pay off!",
+                                                                      "Trust the process!",
+                                                                      "You are capable of amazing things!",
+                                                                      "You are stronger than you think!",
+                                                                      "Today is a new opportunity!",
+                                                                      "You are doing great!",
+                                                                      "I'm proud of you!",
+                                                                      "Your efforts are outstanding!",
+                                                                      "Great job! Keep it up!",
+                                                                      "Well done! I'm impressed!",
+                                                                      "You're a star! Keep shining!",
+                                                                      "You're truly exceptional!",
+                                                                      "Bravo! You should be proud!",
+                                                                      "You've exceeded all expectations!"},
       _profileManager(profileManager)
 {
 }
@@ -62,8 +61,10 @@ void SettingsScreenViewPresenter::BindView()
             target->Close();
         }
     });
-    view.SoundsSlider()->OnValueChanged.AddListener(this, &SettingsScreenViewPresenter::OnSoundsSliderValueChanged);
-    view.MusicSlider()->OnValueChanged.AddListener(this, &SettingsScreenViewPresenter::OnMusicSliderValueChanged);
+    view.SoundsSlider()->OnValueChanged.AddListener(this,
+                                                    &SettingsScreenViewPresenter::OnSoundsSliderValueChanged);
+    view.MusicSlider()->OnValueChanged.AddListener(this,
+                                                   &SettingsScreenViewPresenter::OnMusicSliderValueChanged);
     ScreenViewPresenter::BindView();
 }
 

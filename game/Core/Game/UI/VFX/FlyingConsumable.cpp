@@ -31,7 +31,8 @@ engine::Routine FlyingConsumable::MoveToPoint(engine::Vector3 target, float trav
 {
     float remaining = travelTime;
     // With no travel time the coin is destroyed on this first step before the speed is used.
-    const float speed = travelTime > 0.0f ? engine::Vector3::Distance(Transform().Position(), target) / travelTime : 0.0f;
+    const float speed =
+        travelTime > 0.0f ? engine::Vector3::Distance(Transform().Position(), target) / travelTime : 0.0f;
     while (true)
     {
         if (remaining <= 0.0f)

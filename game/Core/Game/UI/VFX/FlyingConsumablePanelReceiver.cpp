@@ -22,8 +22,9 @@ void FlyingConsumablePanelReceiver::SignalsSubscribe()
     const auto bus = SignalBus();
     if (!bus)
     {
-        engine::Log::Error("FlyingConsumablePanelReceiver on '" + GameObject().Path() +
-                           "' starts without a signal bus and will launch no coins; its presenter must set it first");
+        engine::Log::Error(
+            "FlyingConsumablePanelReceiver on '" + GameObject().Path() +
+            "' starts without a signal bus and will launch no coins; its presenter must set it first");
         return;
     }
     bus->Subscribe(this, &FlyingConsumablePanelReceiver::LaunchFlyingConsumable);
@@ -45,8 +46,8 @@ void FlyingConsumablePanelReceiver::LaunchFlyingConsumable(const Signals::SpawnF
         const int dx = engine::Random::Range(OFFSET_MIN, OFFSET_MAX_EXCLUSIVE);
         const int dy = engine::Random::Range(OFFSET_MIN, OFFSET_MAX_EXCLUSIVE);
         const engine::Vector3 start{p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), p.z};
-        engine::GameObject& coin = engine::assets::AssetLoader::Instantiate(_flyingConsumable, start,
-                                                                            engine::Quaternion::Identity(), &Transform());
+        engine::GameObject& coin = engine::assets::AssetLoader::Instantiate(
+            _flyingConsumable, start, engine::Quaternion::Identity(), &Transform());
         auto* consumable = coin.GetComponent<FlyingConsumable>();
         if (consumable == nullptr)
         {
@@ -58,7 +59,8 @@ void FlyingConsumablePanelReceiver::LaunchFlyingConsumable(const Signals::SpawnF
     }
 }
 
-void FlyingConsumablePanelReceiver::RegisterType(engine::assets::TypeRegistrar<FlyingConsumablePanelReceiver>& type)
+void FlyingConsumablePanelReceiver::RegisterType(
+    engine::assets::TypeRegistrar<FlyingConsumablePanelReceiver>& type)
 {
     type.Field("_flyingConsumable", &FlyingConsumablePanelReceiver::_flyingConsumable)
         .Field("_receiverTransform", &FlyingConsumablePanelReceiver::_receiverTransform)

@@ -5,10 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
-#include <memory>
 #include "engine/signals/Forward.h"
 #include "game/Core/Signals/ISignalListener.h"
 #include "game/Core/Signals/SpawnFlyingConsumableSignal.h"
+#include <memory>
 
 namespace Core::Game::UI::VFX
 {
@@ -27,7 +27,10 @@ public:
     // The receiver does not keep the scene's bus alive: when the bus has ended first (the end
     // of the scene), there is nothing left to unsubscribe from.
     [[nodiscard]] std::shared_ptr<engine::signals::SignalBus> SignalBus() const { return _signalBus.lock(); }
-    void SetSignalBus(const std::shared_ptr<engine::signals::SignalBus>& signalBus) { _signalBus = signalBus; }
+    void SetSignalBus(const std::shared_ptr<engine::signals::SignalBus>& signalBus)
+    {
+        _signalBus = signalBus;
+    }
 
     void SignalsSubscribe() override;
     void SignalsUnsubscribe() override;

@@ -36,7 +36,10 @@ std::size_t ViewPresenterBase::LiveCount() { return *RunCount(); }
 
 void ViewPresenterBase::InitializeView() { BindView(); }
 
-void ViewPresenterBase::BindView() { View->OnButtonPressPlaySound.Add(this, &ViewPresenterBase::PlayButtonSound); }
+void ViewPresenterBase::BindView()
+{
+    View->OnButtonPressPlaySound.Add(this, &ViewPresenterBase::PlayButtonSound);
+}
 
 void ViewPresenterBase::ThrowViewIsNot(const std::string& viewType) const
 {

@@ -82,7 +82,8 @@ TEST_F(AppMetricaControllerTests, LevelTutorialAndUpgradeEventsAreSentInOrderWit
 TEST_F(AppMetricaControllerTests, VideoAdEventsWaitInTheBufferForTheNextSentEvent)
 {
     auto& bus = Project.Bus();
-    bus.TryFire(UI::Ads::Signals::SendVideoAdsAvailableSignal("rewarded", "bank_free_diamond", "not_available", true, 3));
+    bus.TryFire(UI::Ads::Signals::SendVideoAdsAvailableSignal("rewarded", "bank_free_diamond",
+                                                              "not_available", true, 3));
     bus.TryFire(
         UI::Ads::Signals::SendVideoAdsStartedSignal("rewarded", "bank_free_diamond", "start", true, 3));
     bus.TryFire(
@@ -118,7 +119,9 @@ protected:
         {
             engine::KeyValueSettings::Reload(); // a new process reads the settings file again
             engine::Runtime runtime;
-            Game::GameEntry::CreateProjectContext(cafe::test::GameSettings(cafe::test::FixtureLocationConfig())).Run();
+            Game::GameEntry::CreateProjectContext(
+                cafe::test::GameSettings(cafe::test::FixtureLocationConfig()))
+                .Run();
             runtime.Step(1.0f / 60.0f); // the session component starts
             play(runtime);
             runtime.Shutdown();
@@ -156,7 +159,8 @@ TEST_F(SessionCounterTests, TwoStartsWithAPauseOfTwoMinutes)
     });
     EXPECT_EQ(KeyValueSettings::GetInt(AppMetricaMonoController::SessionNumberKey), 1);
     engine::Json playtime = LastPlaytime(Data.File("analytics.jsonl"));
-    EXPECT_NEAR(playtime["time"].get<float>(), 2.0f, 1e-4f) << "the stored total, without the running stretch";
+    EXPECT_NEAR(playtime["time"].get<float>(), 2.0f, 1e-4f)
+        << "the stored total, without the running stretch";
     EXPECT_EQ(playtime["session_number"], 1);
     EXPECT_NEAR(playtime["session_duration"].get<float>(), 2.5f, 1e-4f) << "the stored time plus the stretch";
     EXPECT_EQ(playtime.dump().find("\"time\""), 1u) << "parameters in order: " << playtime.dump();

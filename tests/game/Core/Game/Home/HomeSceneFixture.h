@@ -41,7 +41,8 @@ struct ProducerRow
 
 // A location table with these producers; level n of each costs 10 * (n + 1) coins and n + 1
 // diamonds, takes 3 - 0.5 n seconds and sells for 5 + n coins.
-inline std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> LocationOf(const std::vector<ProducerRow>& rows)
+inline std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig>
+LocationOf(const std::vector<ProducerRow>& rows)
 {
     nlohmann::ordered_json producers = nlohmann::ordered_json::array();
     for (const auto& row : rows)
@@ -61,14 +62,19 @@ inline std::shared_ptr<Core::Game::Play::Location::Data::LocationConfig> Locatio
                              {"Level", 0},
                              {"UpgradeItems", items}});
     }
-    const nlohmann::ordered_json location = {{"ID", "TestCafe"}, {"SecondsToCoinsMultiplier", 1}, {"ProducerDatas", producers}};
-    return engine::RecordFromJson<Core::Game::Play::Location::Data::LocationConfig>(engine::ParseJson(location.dump()));
+    const nlohmann::ordered_json location = {
+        {"ID", "TestCafe"}, {"SecondsToCoinsMultiplier", 1}, {"ProducerDatas", producers}};
+    return engine::RecordFromJson<Core::Game::Play::Location::Data::LocationConfig>(
+        engine::ParseJson(location.dump()));
 }
 
 // Cup and espresso unlocked from the start, plant milk at level index 2, the croissant at 5.
 inline std::vector<ProducerRow> ThreeStepLocation()
 {
-    return {{"Cup", 0, 0, 2, true}, {"Espresso", 1, 0, 3, false}, {"MilkPlant", 3, 2, 3, false}, {"Croissant", 6, 5, 2, true}};
+    return {{"Cup", 0, 0, 2, true},
+            {"Espresso", 1, 0, 3, false},
+            {"MilkPlant", 3, 2, 3, false},
+            {"Croissant", 6, 5, 2, true}};
 }
 
 // The game as it runs: the project context with the repository's assets (but the given location
@@ -86,8 +92,9 @@ public:
         engine::ui::InstallUi(_runtime);
         Core::Game::GameEntry::RegisterTypes();
         auto settings = std::make_shared<Core::Game::Installers::GameSettingsInstaller>(
-            Core::Game::GameEntry::LoadSoundsConfig(), std::move(location), Core::Game::GameEntry::LoadProductsConfig(),
-            std::move(ads), Core::Game::GameEntry::LoadIngredientUnlockingIconsConfig());
+            Core::Game::GameEntry::LoadSoundsConfig(), std::move(location),
+            Core::Game::GameEntry::LoadProductsConfig(), std::move(ads),
+            Core::Game::GameEntry::LoadIngredientUnlockingIconsConfig());
         _context = &Core::Game::GameEntry::CreateProjectContext(std::move(settings));
         _context->Run();
     }
@@ -101,7 +108,8 @@ public:
     {
         if (markTutorialsShown)
         {
-            for (const char* id : {"FirstGameOpen", "LocationUpgrade_Home_HomeHUD", "LocationUpgrade_Home_UpgradePopup"})
+            for (const char* id :
+                 {"FirstGameOpen", "LocationUpgrade_Home_HomeHUD", "LocationUpgrade_Home_UpgradePopup"})
             {
                 if (!Profile()->IsTutorialShown(id))
                 {
@@ -109,7 +117,8 @@ public:
                 }
             }
         }
-        engine::Task<> load = Resolve<Core::Context::ContextManager>().Load<Core::Game::Home::Installers::HomeContext>();
+        engine::Task<> load =
+            Resolve<Core::Context::ContextManager>().Load<Core::Game::Home::Installers::HomeContext>();
         for (int i = 0; i < 20 && !load.IsDone(); ++i)
         {
             Frame();

@@ -1,7 +1,7 @@
 // The ads, purchase and analytics services in the project-wide composition.
 #include "engine/di/IDisposable.h"
-#include "engine/sdk/ads/AdNetwork.h"
 #include "engine/di/IInitializable.h"
+#include "engine/sdk/ads/AdNetwork.h"
 #include "game/Common/SoundManager.h"
 #include "game/Core/Ads/AdsConfig.h"
 #include "game/Core/Ads/AdsManager.h"
@@ -56,10 +56,12 @@ TEST_F(GameInstallerSdkBindingsTests, ServicesInitialiseInTheCompositionOrder)
 TEST_F(GameInstallerSdkBindingsTests, TheAdProviderIsReachedOnlyThroughItsInterface)
 {
     auto& container = Project.Resolve<engine::di::Container>();
-    EXPECT_NE(dynamic_cast<UI::Ads::Providers::AdMob::AdsProviderAdMob*>(container.TryResolve<UI::Ads::IAdsProvider>()),
+    EXPECT_NE(dynamic_cast<UI::Ads::Providers::AdMob::AdsProviderAdMob*>(
+                  container.TryResolve<UI::Ads::IAdsProvider>()),
               nullptr);
     EXPECT_EQ(container.TryResolve<UI::Ads::Providers::AdMob::AdsProviderAdMob>(), nullptr);
-    EXPECT_EQ(&Project.Resolve<UI::Ads::AdsManager>().AdsProvider(), container.TryResolve<UI::Ads::IAdsProvider>());
+    EXPECT_EQ(&Project.Resolve<UI::Ads::AdsManager>().AdsProvider(),
+              container.TryResolve<UI::Ads::IAdsProvider>());
 }
 
 TEST_F(GameInstallerSdkBindingsTests, TheAuthoredProductsAndAdsSettingsAreBound)
@@ -88,8 +90,8 @@ TEST_F(GameInstallerSdkBindingsTests, TheAuthoredProductsAndAdsSettingsAreBound)
 
 TEST_F(GameInstallerSdkBindingsTests, TheAdServiceIsDisposedWithTheProject)
 {
-    auto* provider = dynamic_cast<UI::Ads::Providers::AdMob::AdsProviderAdMob*>(
-        &Project.Resolve<UI::Ads::IAdsProvider>());
+    auto* provider =
+        dynamic_cast<UI::Ads::Providers::AdMob::AdsProviderAdMob*>(&Project.Resolve<UI::Ads::IAdsProvider>());
     ASSERT_NE(provider, nullptr);
     const auto rewarded = provider->HeldRewardedAd();
     ASSERT_TRUE(rewarded);

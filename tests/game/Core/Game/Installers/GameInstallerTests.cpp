@@ -65,7 +65,8 @@ TEST_F(GameInstallerTests, ListenersSubscribeInBindingOrderAndOthersTakeNoLifeCy
 
     auto& bus = _project.Bus();
     EXPECT_EQ(bus.SubscriberCount<Signals::TransactionSignal>(), 1u);
-    EXPECT_EQ(bus.SubscriberCount<Signals::LevelFinishSignal>(), 3u) << "ProfileManager, AdsManager, AppMetricaController";
+    EXPECT_EQ(bus.SubscriberCount<Signals::LevelFinishSignal>(), 3u)
+        << "ProfileManager, AdsManager, AppMetricaController";
     EXPECT_EQ(bus.SubscriberCount<Signals::ResetPlayerDataSignal>(), 1u);
 }
 

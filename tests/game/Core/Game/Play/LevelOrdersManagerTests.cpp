@@ -31,11 +31,13 @@ class EndJournal
 public:
     explicit EndJournal(engine::signals::SignalBus& bus)
         : _dishes(bus, [this](const DishCompletedSignal&) { Entries.push_back("dish"); }),
-          _states(bus, [this](const UpdateLevelSystemExecutionStateSignal& s)
-                  { Entries.push_back(s.ExecuteSystems ? "run" : "stop"); }),
-          _finishes(
-              bus, [this](const LevelFinishSignal& s)
-              { Entries.push_back(std::string(s.IsWin ? "win " : "loss ") + std::to_string(s.LevelNumber)); })
+          _states(bus,
+                  [this](const UpdateLevelSystemExecutionStateSignal& s) {
+                      Entries.push_back(s.ExecuteSystems ? "run" : "stop");
+                  }),
+          _finishes(bus, [this](const LevelFinishSignal& s) {
+              Entries.push_back(std::string(s.IsWin ? "win " : "loss ") + std::to_string(s.LevelNumber));
+          })
     {
     }
     std::vector<std::string> Entries;
@@ -68,8 +70,7 @@ TEST(LevelOrdersManagerTests, EachLevelStartShufflesAnewAndASeedRepeatsIt)
     const std::vector<std::vector<std::string>> many = {{"Cup"},           {"Espresso"},     {"MilkCow"},
                                                         {"SyrupCaramel"},  {"SyrupVanilla"}, {"Croissant"},
                                                         {"Cup", "MilkCow"}};
-    auto firstOf = [&](std::uint32_t seed)
-    {
+    auto firstOf = [&](std::uint32_t seed) {
         LevelWorld level(LevelJson(many), seed);
         std::vector<IngredientType> order;
         for (const auto& item : level.Orders().OrdersToAssign)
@@ -172,8 +173,7 @@ TEST(ActiveOrdersMapTests, EnumeratesByPositionReusingTheLastVacatedFirst)
         guests.push_back(&level.World.CreateEntity());
     }
     auto order = std::make_shared<OrderDataItem>();
-    auto names = [&]
-    {
+    auto names = [&] {
         std::vector<int> result;
         for (const auto& [guest, o] : map.Entries())
         {

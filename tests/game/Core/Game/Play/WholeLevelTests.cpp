@@ -231,7 +231,7 @@ TEST_F(WholeLevelTests, AFailingSystemStopsTheLevelBeforeAHalfMadeGuestIsSeated)
 // of the content is seen before the next: a container holds only the beginning of a level dish,
 // and its icons are those of its content. Level 1 of the fixture orders (Cup, Espresso) only.
 class ContainerResetFramesTests : public leveltest::LevelSceneFixture,
-                                 public ::testing::WithParamInterface<int>
+                                  public ::testing::WithParamInterface<int>
 {
 protected:
     [[nodiscard]] std::vector<IngredientType> Content(int tray)
@@ -278,10 +278,11 @@ protected:
                     << "Tray" << tray << " holds " << Names(content) << ", which begins no dish of the level";
                 for (const std::string& icon : ShownIcons(tray))
                 {
-                    ASSERT_TRUE(
-                        std::any_of(content.begin(), content.end(),
-                                    [&](IngredientType t)
-                                    { return "Icon" + Core::Game::Play::Configs::ToString(t) == icon; }))
+                    ASSERT_TRUE(std::any_of(content.begin(), content.end(),
+                                            [&](IngredientType t) {
+                                                return "Icon" + Core::Game::Play::Configs::ToString(t) ==
+                                                       icon;
+                                            }))
                         << "Tray" << tray << " shows " << icon << " while it holds " << Names(content);
                 }
             }

@@ -43,7 +43,8 @@ protected:
     {
         Manager.reset();
         IAPManagerPlatform platform;
-        platform.OnlineServices = std::make_shared<engine::sdk::services::OnlineServices>(std::move(servicesFailure));
+        platform.OnlineServices =
+            std::make_shared<engine::sdk::services::OnlineServices>(std::move(servicesFailure));
         platform.StoreSettings.Outcome = outcome;
         platform.StoreSettings.PurchasesFile = "testStore.json";
         Manager = std::make_unique<IAPManager>(Products, Consumables(), std::move(platform));
@@ -66,7 +67,10 @@ protected:
             Frame();
         }
     }
-    Core::Consumables::ConsumablesManager& Consumables() { return Project.Resolve<Core::Consumables::ConsumablesManager>(); }
+    Core::Consumables::ConsumablesManager& Consumables()
+    {
+        return Project.Resolve<Core::Consumables::ConsumablesManager>();
+    }
     std::string ProfileFile() { return cafe::test::ReadFile(Project.Data().File("playerProfile.json")); }
     std::string StoreFile() { return cafe::test::ReadFile(Project.Data().File("testStore.json")); }
     // A purchases file holding these unconfirmed purchases (transaction, product).
@@ -75,8 +79,9 @@ protected:
         std::string text = "{\"UnconfirmedPurchases\": [";
         for (const auto& [transaction, product] : purchases)
         {
-            text += std::string(&transaction == &purchases.front().first ? "" : ",") + "{\"TransactionId\": \"" +
-                    transaction + "\", \"ProductId\": \"" + product + "\", \"PaymentPending\": false}";
+            text += std::string(&transaction == &purchases.front().first ? "" : ",") +
+                    "{\"TransactionId\": \"" + transaction + "\", \"ProductId\": \"" + product +
+                    "\", \"PaymentPending\": false}";
         }
         cafe::test::WriteFile(Project.Data().File("testStore.json"), text + "]}");
     }
@@ -166,7 +171,8 @@ TEST_F(IAPManagerTests, AStoreThatCannotStartStaysNotInitialised)
     const std::vector<Case> cases = {
         {"services", "the services are down", R"({"products": []})", "the services are down"},
         {"no catalog", "", "", "the product catalog \"IAPProductCatalog\" could not be loaded"},
-        {"broken catalog", "", "{\"products\": [", "the product catalog \"IAPProductCatalog\" cannot be read"},
+        {"broken catalog", "", "{\"products\": [",
+         "the product catalog \"IAPProductCatalog\" cannot be read"},
         {"empty catalog", "", R"({"products": []})", "Initialize failed"},
     };
     for (const auto& c : cases)
@@ -175,15 +181,16 @@ TEST_F(IAPManagerTests, AStoreThatCannotStartStaysNotInitialised)
         // The catalog comes from an assets folder of the test's own.
         const std::string root = Project.Data().File("assets-" + std::to_string(&c - cases.data()));
         std::filesystem::create_directories(root);
-        cafe::test::WriteFile(root + "/catalog.json", c.CatalogText.empty()
-                                                          ? std::string("{}")
-                                                          : R"({"IAPProductCatalog": "IAPProductCatalog.json"})");
+        cafe::test::WriteFile(root + "/catalog.json",
+                              c.CatalogText.empty() ? std::string("{}")
+                                                    : R"({"IAPProductCatalog": "IAPProductCatalog.json"})");
         cafe::test::WriteFile(root + "/IAPProductCatalog.json", c.CatalogText);
         engine::assets::AssetCatalog::Use(root);
         engine::LogCapture log;
         auto& iap = Open(store::PurchaseOutcome::Deliver, true, c.ServicesFailure);
         EXPECT_FALSE(iap.IsInitialized());
-        EXPECT_TRUE(log.Contains(LogLevel::Error, c.Logged)) << testing::PrintToString(log.Messages(LogLevel::Error));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.Logged))
+            << testing::PrintToString(log.Messages(LogLevel::Error));
         if (c.Name == "empty catalog")
         {
             EXPECT_TRUE(log.Contains(LogLevel::Info, "Loaded product catalog with 0 items"));
@@ -202,8 +209,8 @@ TEST_F(IAPManagerTests, AProductTheStoreDoesNotSellIsRefused)
     iap.InitiatePurchase({"gold_bar", 1.0f, ConsumableType::Coin, 1}, [&] { ++completions; }, {});
     Settle();
     EXPECT_EQ(log.Messages(LogLevel::Info),
-              std::vector<std::string>{
-                  "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"});
+              std::vector<std::string>{"BuyProductID: FAIL. Not purchasing product, either is not found or "
+                                       "is not available for purchase"});
     EXPECT_EQ(completions, 0);
 }
 
@@ -324,7 +331,8 @@ TEST_F(IAPManagerTests, ManyDeliveriesWhileTheLoopRunsCreditEachProductOnce)
     for (int i = 0; i < PURCHASES; ++i)
     {
         const ProductConfigItem& pack = packs[static_cast<std::size_t>((i * 7 + i / 3) % 4)];
-        (pack.ConsumableType == ConsumableType::Coin ? expectedCoins : expectedDiamonds) += pack.ConsumableAmount;
+        (pack.ConsumableType == ConsumableType::Coin ? expectedCoins : expectedDiamonds) +=
+            pack.ConsumableAmount;
         iap.InitiatePurchase(pack, RowCompletion(pack, &completions), {});
         if (i % 3 == 0)
         {
@@ -340,7 +348,8 @@ TEST_F(IAPManagerTests, ManyDeliveriesWhileTheLoopRunsCreditEachProductOnce)
     EXPECT_GT(completions, 0);
     EXPECT_LT(completions, PURCHASES) << "most deliveries find another product's callback held";
     Manager.reset();
-    EXPECT_EQ(cafe::test::ReadFile(Project.Data().File("testStore.json")), "{\n  \"UnconfirmedPurchases\": []\n}")
+    EXPECT_EQ(cafe::test::ReadFile(Project.Data().File("testStore.json")),
+              "{\n  \"UnconfirmedPurchases\": []\n}")
         << "every purchase was confirmed";
 }
 
@@ -357,7 +366,8 @@ TEST_F(IAPManagerTests, APurchaseHandedInAgainAfterItsCreditWasSavedIsConfirmedW
     Frame(); // delivered, credited and saved; the confirmation goes to the store's thread
     EXPECT_EQ(Diamonds(), 20);
     const std::string profile = ProfileFile();
-    EXPECT_NE(profile.find("\"CreditedPurchases\""), std::string::npos) << "saved with the balance: " << profile;
+    EXPECT_NE(profile.find("\"CreditedPurchases\""), std::string::npos)
+        << "saved with the balance: " << profile;
     EXPECT_NE(profile.find("\"Diamonds\": 20"), std::string::npos) << profile;
     Manager.reset(); // the run ends here
     cafe::test::WriteFile(Project.Data().File("testStore.json"), storeBeforeTheConfirmation);
@@ -386,7 +396,8 @@ TEST_F(IAPManagerTests, TwoEntriesWithOneTransactionAreCreditedOnce)
 TEST_F(IAPManagerTests, AStartDropsTheRecordOfPurchasesTheStoreNoLongerHolds)
 {
     WriteStoreFile({{"8-2", "coins_small"}});
-    ASSERT_TRUE(Consumables().CreditPurchases({{"8-1", "coins_small", ConsumableType::Coin, 500}})[0].IsSaved());
+    ASSERT_TRUE(
+        Consumables().CreditPurchases({{"8-1", "coins_small", ConsumableType::Coin, 500}})[0].IsSaved());
     ASSERT_NE(ProfileFile().find("\"8-1\""), std::string::npos);
     Open();
     EXPECT_EQ(Coins(), 1000) << "8-2 is credited, 8-1 not again";
@@ -430,7 +441,8 @@ TEST_F(IAPManagerTests, ACreditRefusedOrNotSavedLeavesThePurchaseUnconfirmed)
         EXPECT_EQ(Diamonds(), c.Diamonds) << "nothing credited, in memory either";
         EXPECT_EQ(ProfileFile(), profileBefore);
         EXPECT_EQ(completions, 0);
-        ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u) << testing::PrintToString(log.Messages(LogLevel::Error));
+        ASSERT_EQ(log.Messages(LogLevel::Error).size(), 1u)
+            << testing::PrintToString(log.Messages(LogLevel::Error));
         const std::string error = log.Messages(LogLevel::Error)[0];
         EXPECT_NE(error.find("diamonds_small"), std::string::npos) << error;
         EXPECT_NE(error.find(c.Reason), std::string::npos) << error;

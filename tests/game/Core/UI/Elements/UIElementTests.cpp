@@ -42,7 +42,8 @@ TEST_F(UIElementTests, AStartingViewGetsTheUICameraPlaneDistanceAndOverlayMode)
     EXPECT_EQ(canvas.WorldCamera(), Scene->Resolve<Core::UI::Camera::UICamera>().Camera());
     EXPECT_NE(canvas.WorldCamera(), nullptr);
     EXPECT_EQ(canvas.PlaneDistance(), 100.0f) << "the template's plane distance 5 is replaced";
-    EXPECT_EQ(canvas.RenderMode(), engine::ui::RenderMode::ScreenSpaceOverlay) << "the template's world space is replaced";
+    EXPECT_EQ(canvas.RenderMode(), engine::ui::RenderMode::ScreenSpaceOverlay)
+        << "the template's world space is replaced";
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "no CanvasScaler"))
         << "a view without a canvas scaler reports it after the camera step";
 }
@@ -70,7 +71,8 @@ TEST_P(ViewScalerTests, TheViewMatchesItsScalerToTheScreenWhenItStarts)
     Frame();
     EXPECT_EQ(view.CanvasScaler()->MatchWidthOrHeight(), c.Match);
     const auto recorded = Scene->Resolve<Core::UI::Camera::UICamera>().Resolution();
-    EXPECT_EQ(recorded, std::make_pair(c.Height, c.Width)) << "the UI camera records the new size on the next frame";
+    EXPECT_EQ(recorded, std::make_pair(c.Height, c.Width))
+        << "the UI camera records the new size on the next frame";
 }
 
 TEST_F(UIElementTests, AViewWithoutAUICameraSkipsTheScalerStep)
@@ -82,7 +84,8 @@ TEST_F(UIElementTests, AViewWithoutAUICameraSkipsTheScalerStep)
     ASSERT_EQ(root.CanvasScaler()->MatchWidthOrHeight(), 1.0f) << "the injected root view ran both steps";
     auto* nested = Find("FixtureHUD/NestedView").GetComponent<ViewBase>();
     ASSERT_NE(nested, nullptr);
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NestedView")) << "the camera step reports the missing camera";
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NestedView"))
+        << "the camera step reports the missing camera";
     EXPECT_EQ(nested->CanvasScaler()->MatchWidthOrHeight(), 0.25f) << "the scaler step does not run after it";
     EXPECT_NE(nested->Canvas()->PlaneDistance(), 100.0f) << "nor does the camera step change the canvas";
 }
@@ -102,9 +105,9 @@ TEST_F(UIElementTests, TheUICameraRecordsAChangeOfHeightAlone)
 INSTANTIATE_TEST_SUITE_P(AgainstPortraitReference, ViewScalerTests,
                          ::testing::Values(ScreenCase{1080, 2400, 0.0f}, ScreenCase{1080, 1920, 1.0f},
                                            ScreenCase{1440, 1920, 1.0f}),
-    [](const ::testing::TestParamInfo<ScreenCase>& info) {
-        return support::CaseName("%dx%d", info.param.Width, info.param.Height);
-    });
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return support::CaseName("%dx%d", info.param.Width, info.param.Height);
+                         });
 
 TEST_F(UIElementTests, TheUICameraRecordsTheScreenAtTheScenesInitialiseStep)
 {

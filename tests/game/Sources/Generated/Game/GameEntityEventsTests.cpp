@@ -57,8 +57,10 @@ TEST(GameEntityEventsTests, RemovingAListenerStopsItAndEmptiesItsToken)
     GameEntity& entity = context.CreateEntity();
     int heardA = 0;
     int heardB = 0;
-    auto a = entity.OnPlayECSOrderedGuestAdded([&](GameEntity&, const Play::ECS::OrderedGuestComponent&) { ++heardA; });
-    auto b = entity.OnPlayECSOrderedGuestAdded([&](GameEntity&, const Play::ECS::OrderedGuestComponent&) { ++heardB; });
+    auto a = entity.OnPlayECSOrderedGuestAdded(
+        [&](GameEntity&, const Play::ECS::OrderedGuestComponent&) { ++heardA; });
+    auto b = entity.OnPlayECSOrderedGuestAdded(
+        [&](GameEntity&, const Play::ECS::OrderedGuestComponent&) { ++heardB; });
     entity.RemoveComponentListener(a);
     EXPECT_FALSE(a);
     EXPECT_NO_THROW(entity.RemoveComponentListener(a)) << "removing twice is harmless";
@@ -73,14 +75,16 @@ TEST(GameEntityEventsTests, DestroyingTheEntityDropsItsListenersAndAReusedEntity
     GameContext context;
     GameEntity& entity = context.CreateEntity();
     int heard = 0;
-    auto token = entity.OnPlayECSIngredientRemoved([&](GameEntity&, const Play::ECS::IngredientComponent&) { ++heard; });
+    auto token = entity.OnPlayECSIngredientRemoved(
+        [&](GameEntity&, const Play::ECS::IngredientComponent&) { ++heard; });
     entity.AddPlayECSIngredient(IngredientType::Cup);
     entity.Destroy();
     EXPECT_EQ(heard, 1) << "destroying removes the component, which the listener still hears";
 
     GameEntity& reused = context.CreateEntity();
     ASSERT_EQ(&reused, &entity) << "the world reuses the entity object";
-    EXPECT_NO_THROW(reused.RemoveComponentListener(token)) << "a stale token names no listener of the new entity";
+    EXPECT_NO_THROW(reused.RemoveComponentListener(token))
+        << "a stale token names no listener of the new entity";
     reused.AddPlayECSIngredient(IngredientType::Cup);
     reused.RemovePlayECSIngredient();
     EXPECT_EQ(heard, 1);
@@ -92,9 +96,10 @@ TEST(GameEntityEventsTests, ATokenRemovesOnlyTheListenerItNames)
     GameEntity& entity = context.CreateEntity();
     int added = 0;
     int removed = 0;
-    auto onAdded = entity.OnPlayECSIngredientAdded([&](GameEntity&, const Play::ECS::IngredientComponent&) { ++added; });
-    auto onRemoved =
-        entity.OnPlayECSIngredientRemoved([&](GameEntity&, const Play::ECS::IngredientComponent&) { ++removed; });
+    auto onAdded =
+        entity.OnPlayECSIngredientAdded([&](GameEntity&, const Play::ECS::IngredientComponent&) { ++added; });
+    auto onRemoved = entity.OnPlayECSIngredientRemoved(
+        [&](GameEntity&, const Play::ECS::IngredientComponent&) { ++removed; });
     ASSERT_EQ(onAdded.Id, onRemoved.Id) << "the two events number their listeners each on its own";
     entity.RemoveComponentListener(onRemoved);
     entity.AddPlayECSIngredient(IngredientType::Cup);

@@ -64,10 +64,10 @@ TEST(GameEntityTests, ReplaceOfAnAbsentComponentRaisesOnlyTheAddedEvent)
     GameContext context;
     GameEntity& entity = context.CreateEntity();
     std::vector<std::string> seen;
-    entity.OnComponentAdded.Add([&](Entity&, int index, IComponent&)
-                                { seen.push_back("added " + std::to_string(index)); });
-    entity.OnComponentReplaced.Add([&](Entity&, int, IComponent&, IComponent&)
-                                   { seen.push_back("replaced"); });
+    entity.OnComponentAdded.Add(
+        [&](Entity&, int index, IComponent&) { seen.push_back("added " + std::to_string(index)); });
+    entity.OnComponentReplaced.Add(
+        [&](Entity&, int, IComponent&, IComponent&) { seen.push_back("replaced"); });
 
     entity.ReplacePlayECSIngredient(IngredientType::Cake);
 
@@ -82,12 +82,10 @@ TEST(GameEntityTests, TheRemovedEventSeesTheFieldsStillSet)
     auto order = std::make_shared<OrderDataItem>();
     entity.AddPlayECSGuestOrder(order);
     std::shared_ptr<OrderDataItem> seen;
-    entity.OnComponentRemoved.Add(
-        [&](Entity&, int index, IComponent& component)
-        {
-            EXPECT_EQ(index, GameComponentsLookup::PlayECSGuestOrder);
-            seen = static_cast<Play::ECS::GuestOrderComponent&>(component).Order;
-        });
+    entity.OnComponentRemoved.Add([&](Entity&, int index, IComponent& component) {
+        EXPECT_EQ(index, GameComponentsLookup::PlayECSGuestOrder);
+        seen = static_cast<Play::ECS::GuestOrderComponent&>(component).Order;
+    });
 
     entity.RemovePlayECSGuestOrder();
 

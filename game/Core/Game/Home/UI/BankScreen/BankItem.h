@@ -19,7 +19,8 @@ class BankItem final : public engine::Component
 {
 public:
     // The shape of the store's purchase call: the product, a completion and a failure callback.
-    using PurchaseEvent = engine::Event<const Purchases::ProductConfigItem&, std::function<void()>, std::function<void()>>;
+    using PurchaseEvent =
+        engine::Event<const Purchases::ProductConfigItem&, std::function<void()>, std::function<void()>>;
 
     PurchaseEvent OnPurchase;
     // Raised with the row's product when its purchase has completed and its credit is saved (the

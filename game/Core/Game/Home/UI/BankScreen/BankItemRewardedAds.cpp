@@ -20,7 +20,8 @@ void BankItemRewardedAds::UpdateView(bool isAdAvailable, int adsDiamondsAmount)
 
 void BankItemRewardedAds::RegisterType(engine::assets::TypeRegistrar<BankItemRewardedAds>& type)
 {
-    type.Field("Amount", &BankItemRewardedAds::_amount).Field("WatchButton", &BankItemRewardedAds::_watchButton);
+    type.Field("Amount", &BankItemRewardedAds::_amount)
+        .Field("WatchButton", &BankItemRewardedAds::_watchButton);
 }
 
 } // namespace Core::Game::Home::UI::BankScreen

@@ -14,7 +14,10 @@ namespace Core::Game::Home::UI::BankScreen
 class BankScreenView final : public Core::UI::Elements::Screen::ScreenView
 {
 public:
-    [[nodiscard]] BankScreen::BankItemRewardedAds* BankItemRewardedAds() const { return _bankItemRewardedAds.Get(); }
+    [[nodiscard]] BankScreen::BankItemRewardedAds* BankItemRewardedAds() const
+    {
+        return _bankItemRewardedAds.Get();
+    }
     [[nodiscard]] std::vector<BankItem*> BankItems() const;
 
     static void RegisterType(engine::assets::TypeRegistrar<BankScreenView>& type);

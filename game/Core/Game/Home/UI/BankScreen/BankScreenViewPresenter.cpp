@@ -10,11 +10,13 @@ namespace Core::Game::Home::UI::BankScreen
 
 BankScreenViewPresenter::BankScreenViewPresenter(Purchases::ProductsConfig& productsConfig,
                                                  Consumables::ConsumablesManager& consumablesManager,
-                                                 Common::SoundManager& soundManager, Purchases::IAPManager& iapManager,
+                                                 Common::SoundManager& soundManager,
+                                                 Purchases::IAPManager& iapManager,
                                                  Core::UI::Ads::AdsManager& adsManager,
                                                  const Core::UI::Ads::AdsConfig& adsConfig)
     : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _productsConfig(productsConfig),
-      _consumablesManager(consumablesManager), _iapManager(iapManager), _adsManager(adsManager), _adsConfig(adsConfig)
+      _consumablesManager(consumablesManager), _iapManager(iapManager), _adsManager(adsManager),
+      _adsConfig(adsConfig)
 {
 }
 
@@ -46,8 +48,9 @@ void BankScreenViewPresenter::InitializeBankItems()
         if (i >= rows.size())
         {
             // A template with too few rows sells what it can show.
-            engine::Log::Error("the bank template '" + TemplateAddress() + "' has " + std::to_string(rows.size()) +
-                               " rows for " + std::to_string(items.size()) + " products; add rows to it");
+            engine::Log::Error("the bank template '" + TemplateAddress() + "' has " +
+                               std::to_string(rows.size()) + " rows for " + std::to_string(items.size()) +
+                               " products; add rows to it");
             return;
         }
         BankItem& row = *rows[i];

@@ -31,9 +31,9 @@ public:
                          Purchases::IAPManager&, Core::UI::Ads::AdsManager&, const Core::UI::Ads::AdsConfig&>;
 
     BankScreenViewPresenter(Purchases::ProductsConfig& productsConfig,
-                            Consumables::ConsumablesManager& consumablesManager, Common::SoundManager& soundManager,
-                            Purchases::IAPManager& iapManager, Core::UI::Ads::AdsManager& adsManager,
-                            const Core::UI::Ads::AdsConfig& adsConfig);
+                            Consumables::ConsumablesManager& consumablesManager,
+                            Common::SoundManager& soundManager, Purchases::IAPManager& iapManager,
+                            Core::UI::Ads::AdsManager& adsManager, const Core::UI::Ads::AdsConfig& adsConfig);
 
     static inline const std::string TEMPLATE_ADDRESS = "UI/BankScreen";
     static inline const std::string AD_PLACEMENT_NAME = "bank_free_diamond";

@@ -16,7 +16,8 @@ void CanvasScalerAspectAdjuster::Start()
 
 void CanvasScalerAspectAdjuster::Update()
 {
-    if (canvasScaler && (engine::Screen::Width() != _appliedWidth || engine::Screen::Height() != _appliedHeight))
+    if (canvasScaler &&
+        (engine::Screen::Width() != _appliedWidth || engine::Screen::Height() != _appliedHeight))
     {
         Apply();
     }

@@ -25,7 +25,10 @@ public:
     [[nodiscard]] engine::ui::Button* BankButton() const { return _bankButton.Get(); }
     [[nodiscard]] engine::ui::Button* DiamondsBankButton() const { return _diamondsBankButton.Get(); }
     [[nodiscard]] engine::ui::Button* LocationUpgradeButton() const { return _locationUpgradeButton.Get(); }
-    [[nodiscard]] engine::ui::Slider* ItemUnlockProgressSlider() const { return _itemUnlockProgressSlider.Get(); }
+    [[nodiscard]] engine::ui::Slider* ItemUnlockProgressSlider() const
+    {
+        return _itemUnlockProgressSlider.Get();
+    }
     [[nodiscard]] engine::ui::Image* UnlockingItemImage() const { return _unlockingItemImage.Get(); }
     [[nodiscard]] engine::ui::Button* ResetData() const { return _resetData.Get(); }
     [[nodiscard]] engine::ui::Button* SetMaxLevel() const { return _setMaxLevel.Get(); }

@@ -15,9 +15,9 @@
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenViewPresenter.h"
 #include "game/Core/Game/Play/Configs/LevelDataProvider.h"
 #include "game/Core/Game/Play/Installers/PlayContext.h"
-#include "game/Core/Game/UI/Screen/SettingsScreenViewPresenter.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
 #include "game/Core/Game/Play/Tutorial/TutorialManager.h"
+#include "game/Core/Game/UI/Screen/SettingsScreenViewPresenter.h"
 #include "game/Core/Profile/ProfileManager.h"
 #include "game/Core/Signals/ConsumableAmountChangedSignal.h"
 #include "game/Core/Signals/ResetPlayerDataSignal.h"
@@ -31,17 +31,16 @@ namespace Core::Game::Home::UI::HUD
 
 using Consumables::ConsumableType;
 
-HomeHUDViewPresenter::HomeHUDViewPresenter(engine::signals::SignalBus& signalBus,
-                                           Consumables::ConsumablesManager& consumablesManager,
-                                           Context::ContextManager& contextManager,
-                                           Common::SoundManager& soundManager,
-                                           Play::Tutorial::TutorialManager& tutorialManager,
-                                           Profile::ProfileManager& profileManager,
-                                           Play::Location::LocationDataManager& locationDataManager,
-                                           Configs::IngredientUnlockingIconsConfig& ingredientUnlockingIconsConfig)
+HomeHUDViewPresenter::HomeHUDViewPresenter(
+    engine::signals::SignalBus& signalBus, Consumables::ConsumablesManager& consumablesManager,
+    Context::ContextManager& contextManager, Common::SoundManager& soundManager,
+    Play::Tutorial::TutorialManager& tutorialManager, Profile::ProfileManager& profileManager,
+    Play::Location::LocationDataManager& locationDataManager,
+    Configs::IngredientUnlockingIconsConfig& ingredientUnlockingIconsConfig)
     : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
-      _consumablesManager(consumablesManager), _contextManager(contextManager), _tutorialManager(tutorialManager),
-      _profileManager(profileManager), _locationDataManager(locationDataManager),
+      _consumablesManager(consumablesManager), _contextManager(contextManager),
+      _tutorialManager(tutorialManager), _profileManager(profileManager),
+      _locationDataManager(locationDataManager),
       _ingredientUnlockingIconsConfig(ingredientUnlockingIconsConfig)
 {
 }
@@ -51,7 +50,8 @@ void HomeHUDViewPresenter::InitializeView()
     BindView();
     HUD::HomeHUDView& view = TypedView();
     const engine::Culture& culture = engine::Culture::Current();
-    view.CoinsAmount()->SetText(culture.FormatInt(_consumablesManager.GetConsumableAmount(ConsumableType::Coin)));
+    view.CoinsAmount()->SetText(
+        culture.FormatInt(_consumablesManager.GetConsumableAmount(ConsumableType::Coin)));
     view.DiamondsAmount()->SetText(
         culture.FormatInt(_consumablesManager.GetConsumableAmount(ConsumableType::Diamond)));
     // The saved index as stored: past the last configured level the button keeps counting. The
@@ -165,7 +165,8 @@ void HomeHUDViewPresenter::OpenBankScreen()
 
 void HomeHUDViewPresenter::OpenLocationUpgradeScreen()
 {
-    _signalBus.TryFire(Signals::ShowPopupSignal::Of<LocationUpgradeScreen::LocationUpgradeScreenViewPresenter>());
+    _signalBus.TryFire(
+        Signals::ShowPopupSignal::Of<LocationUpgradeScreen::LocationUpgradeScreenViewPresenter>());
 }
 
 void HomeHUDViewPresenter::OnConsumableAmountChanged(const Signals::ConsumableAmountChangedSignal& signal)

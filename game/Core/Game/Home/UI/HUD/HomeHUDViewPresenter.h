@@ -28,13 +28,16 @@ class HomeHUDViewPresenter final : public Core::UI::Elements::Base::ViewPresente
 {
 public:
     using Dependencies =
-        engine::di::Deps<engine::signals::SignalBus&, Consumables::ConsumablesManager&, Context::ContextManager&,
-                         Common::SoundManager&, Play::Tutorial::TutorialManager&, Profile::ProfileManager&,
-                         Play::Location::LocationDataManager&, Configs::IngredientUnlockingIconsConfig&>;
+        engine::di::Deps<engine::signals::SignalBus&, Consumables::ConsumablesManager&,
+                         Context::ContextManager&, Common::SoundManager&, Play::Tutorial::TutorialManager&,
+                         Profile::ProfileManager&, Play::Location::LocationDataManager&,
+                         Configs::IngredientUnlockingIconsConfig&>;
 
-    HomeHUDViewPresenter(engine::signals::SignalBus& signalBus, Consumables::ConsumablesManager& consumablesManager,
+    HomeHUDViewPresenter(engine::signals::SignalBus& signalBus,
+                         Consumables::ConsumablesManager& consumablesManager,
                          Context::ContextManager& contextManager, Common::SoundManager& soundManager,
-                         Play::Tutorial::TutorialManager& tutorialManager, Profile::ProfileManager& profileManager,
+                         Play::Tutorial::TutorialManager& tutorialManager,
+                         Profile::ProfileManager& profileManager,
                          Play::Location::LocationDataManager& locationDataManager,
                          Configs::IngredientUnlockingIconsConfig& ingredientUnlockingIconsConfig);
 
@@ -58,7 +61,10 @@ public:
     [[nodiscard]] Context::ContextManager& ContextManager() const { return _contextManager; }
     [[nodiscard]] Play::Tutorial::TutorialManager& TutorialManager() const { return _tutorialManager; }
     [[nodiscard]] Profile::ProfileManager& ProfileManager() const { return _profileManager; }
-    [[nodiscard]] Play::Location::LocationDataManager& LocationDataManager() const { return _locationDataManager; }
+    [[nodiscard]] Play::Location::LocationDataManager& LocationDataManager() const
+    {
+        return _locationDataManager;
+    }
     [[nodiscard]] Configs::IngredientUnlockingIconsConfig& IngredientUnlockingIconsConfig() const
     {
         return _ingredientUnlockingIconsConfig;

@@ -46,8 +46,9 @@ void LocationUpgradeItem::SetProgressAmount(int amount)
     if (amount > dots)
     {
         // Authored data with too few dots: the row shows them all rather than failing.
-        engine::Log::Warning("the upgrade row '" + ID + "' has " + std::to_string(dots) + " level dots for level " +
-                             std::to_string(amount) + "; add dots to its item template");
+        engine::Log::Warning("the upgrade row '" + ID + "' has " + std::to_string(dots) +
+                             " level dots for level " + std::to_string(amount) +
+                             "; add dots to its item template");
     }
     for (int i = 0; i < amount && i < dots; ++i)
     {
@@ -74,8 +75,8 @@ void LocationUpgradeItem::SetProgressActive(bool active) { _progressRoot->SetAct
 void LocationUpgradeItem::SetLockedState()
 {
     _lockedState->SetActive(true);
-    _lockedText->SetText(
-        engine::TextFormat::Format(LOCKED_TEXT, {engine::Culture::Current().FormatInt(ProducerData->UnlockLevel() + 1)}));
+    _lockedText->SetText(engine::TextFormat::Format(
+        LOCKED_TEXT, {engine::Culture::Current().FormatInt(ProducerData->UnlockLevel() + 1)}));
     _progressRoot->SetActive(false);
 }
 

@@ -50,9 +50,11 @@ void LocationUpgradeScreenView::SpawnLockedItem(const std::shared_ptr<Ingredient
     _items.emplace_back(&item);
 }
 
-LocationUpgradeItem& LocationUpgradeScreenView::SpawnItem(const std::shared_ptr<IngredientProducerData>& producer)
+LocationUpgradeItem&
+LocationUpgradeScreenView::SpawnItem(const std::shared_ptr<IngredientProducerData>& producer)
 {
-    engine::GameObject& row = engine::assets::AssetLoader::Instantiate(TemplateFor(producer->ID()), &_itemsRoot->Transform());
+    engine::GameObject& row =
+        engine::assets::AssetLoader::Instantiate(TemplateFor(producer->ID()), &_itemsRoot->Transform());
     auto* item = row.GetComponent<LocationUpgradeItem>();
     item->InitializeItem([this](LocationUpgradeItem* selected) { DisplayItemInfo(selected); });
     item->UpdateData(producer);
@@ -76,8 +78,9 @@ const engine::assets::AssetReference& LocationUpgradeScreenView::TemplateFor(con
             return _itemTemplates[i];
         }
     }
-    throw engine::InvalidOperationError("the location upgrade screen has no item template for the producer '" + ID +
-                                        "'; add one to its _itemTemplates");
+    throw engine::InvalidOperationError(
+        "the location upgrade screen has no item template for the producer '" + ID +
+        "'; add one to its _itemTemplates");
 }
 
 void LocationUpgradeScreenView::DisplayItemInfo(LocationUpgradeItem* item)
@@ -141,13 +144,17 @@ void LocationUpgradeScreenView::ShowPreview(const std::string& ID)
         }
     }
     engine::GameObject& copy = engine::assets::AssetLoader::Instantiate(TemplateFor(ID), &previewRoot);
-    if (auto* preview = copy.GetComponent<LocationUpgradeItem>(); preview != nullptr && preview->ProgressRoot())
+    if (auto* preview = copy.GetComponent<LocationUpgradeItem>();
+        preview != nullptr && preview->ProgressRoot())
     {
         preview->ProgressRoot()->SetActive(false);
     }
 }
 
-void LocationUpgradeScreenView::BuyItemCoins() { OnBuyButtonClicked.Raise(_selectedItem.Get(), Consumables::ConsumableType::Coin); }
+void LocationUpgradeScreenView::BuyItemCoins()
+{
+    OnBuyButtonClicked.Raise(_selectedItem.Get(), Consumables::ConsumableType::Coin);
+}
 
 void LocationUpgradeScreenView::BuyItemDiamonds()
 {

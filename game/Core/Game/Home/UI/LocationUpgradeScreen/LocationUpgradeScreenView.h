@@ -55,7 +55,8 @@ public:
     static void RegisterType(engine::assets::TypeRegistrar<LocationUpgradeScreenView>& type);
 
 private:
-    LocationUpgradeItem& SpawnItem(const std::shared_ptr<Play::Location::Data::IngredientProducerData>& producer);
+    LocationUpgradeItem&
+    SpawnItem(const std::shared_ptr<Play::Location::Data::IngredientProducerData>& producer);
     // The first item template whose row has this ID. Throws engine::InvalidOperationError when
     // none has it.
     [[nodiscard]] const engine::assets::AssetReference& TemplateFor(const std::string& ID);

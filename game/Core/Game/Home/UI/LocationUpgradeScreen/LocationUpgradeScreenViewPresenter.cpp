@@ -3,9 +3,9 @@
 #include "engine/core/Exceptions.h"
 #include "engine/core/Log.h"
 #include "game/Common/JsonDataManager.h"
-#include "game/Core/Game/Play/Location/LocationDataLoader.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenViewPresenter.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
+#include "game/Core/Game/Play/Location/LocationDataLoader.h"
 #include "game/Core/Signals/ShowPopupSignal.h"
 #include "game/Core/Signals/TransactionSignal.h"
 
@@ -18,7 +18,8 @@ using Consumables::ConsumableType;
 
 LocationUpgradeScreenViewPresenter::LocationUpgradeScreenViewPresenter(
     Common::SoundManager& soundManager, engine::signals::SignalBus& signalBus,
-    Consumables::ConsumablesManager& consumablesManager, Play::Location::LocationDataManager& locationDataManager,
+    Consumables::ConsumablesManager& consumablesManager,
+    Play::Location::LocationDataManager& locationDataManager,
     Play::Tutorial::TutorialManager& tutorialManager)
     : ViewPresenter(TEMPLATE_ADDRESS, soundManager), _signalBus(signalBus),
       _consumablesManager(consumablesManager), _locationDataManager(locationDataManager),
@@ -49,7 +50,8 @@ void LocationUpgradeScreenViewPresenter::SpawnItems()
     }
 }
 
-void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* item, ConsumableType consumableType)
+void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* item,
+                                                        ConsumableType consumableType)
 {
     if (item == nullptr)
     {
@@ -70,8 +72,8 @@ void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* ite
         throw engine::InvalidOperationError("the location has no producer '" + item->ID +
                                             "' for the upgrade row of that ID");
     }
-    const int price =
-        consumableType == ConsumableType::Coin ? producer->UpgradePriceStars() : producer->UpgradePriceDiamonds();
+    const int price = consumableType == ConsumableType::Coin ? producer->UpgradePriceStars()
+                                                             : producer->UpgradePriceDiamonds();
     if (price < 0)
     {
         // Paying it would add to the balance; the loader has already warned about the file.
@@ -100,9 +102,10 @@ void LocationUpgradeScreenViewPresenter::BuyItemUpgrade(LocationUpgradeItem* ite
     // level. A location that cannot be written refuses the upgrade with nothing charged.
     if (!UpgradeItemLevel(*item, producer))
     {
-        engine::Log::Error("the upgrade of '" + item->ID + "' is refused and nothing is charged: the location file " +
-                           Common::JsonDataManager::FullPath(Play::Location::LocationDataLoader::SAVINGS_FILE_PATH) +
-                           " cannot be written");
+        engine::Log::Error(
+            "the upgrade of '" + item->ID + "' is refused and nothing is charged: the location file " +
+            Common::JsonDataManager::FullPath(Play::Location::LocationDataLoader::SAVINGS_FILE_PATH) +
+            " cannot be written");
         return;
     }
     // The charge follows whatever its outcome (a price of 0 is refused by the transaction).

@@ -29,7 +29,8 @@ public:
         engine::di::Deps<Common::SoundManager&, engine::signals::SignalBus&, Consumables::ConsumablesManager&,
                          Play::Location::LocationDataManager&, Play::Tutorial::TutorialManager&>;
 
-    LocationUpgradeScreenViewPresenter(Common::SoundManager& soundManager, engine::signals::SignalBus& signalBus,
+    LocationUpgradeScreenViewPresenter(Common::SoundManager& soundManager,
+                                       engine::signals::SignalBus& signalBus,
                                        Consumables::ConsumablesManager& consumablesManager,
                                        Play::Location::LocationDataManager& locationDataManager,
                                        Play::Tutorial::TutorialManager& tutorialManager);
@@ -40,7 +41,10 @@ public:
 
     [[nodiscard]] engine::signals::SignalBus& SignalBus() const { return _signalBus; }
     [[nodiscard]] Consumables::ConsumablesManager& ConsumablesManager() const { return _consumablesManager; }
-    [[nodiscard]] Play::Location::LocationDataManager& LocationDataManager() const { return _locationDataManager; }
+    [[nodiscard]] Play::Location::LocationDataManager& LocationDataManager() const
+    {
+        return _locationDataManager;
+    }
     [[nodiscard]] Play::Tutorial::TutorialManager& TutorialManager() const { return _tutorialManager; }
 
 private:

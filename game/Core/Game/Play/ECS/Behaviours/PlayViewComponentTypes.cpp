@@ -15,7 +15,8 @@ void PlayViewComponentTypes::Register()
     using engine::assets::ComponentRegistry;
     ComponentRegistry::Register<Views::GuestViewBehaviour>("GuestViewBehaviour");
     ComponentRegistry::Register<Views::IngredientProducerViewBehaviour>("IngredientProducerViewBehaviour");
-    ComponentRegistry::Register<Views::IngredientsContainerViewBehaviour>("IngredientsContainerViewBehaviour");
+    ComponentRegistry::Register<Views::IngredientsContainerViewBehaviour>(
+        "IngredientsContainerViewBehaviour");
     ComponentRegistry::Register<Views::TimerViewBehaviour>("TimerViewBehaviour");
     ComponentRegistry::Register<Play::UI::PlayUIRoot>("PlayUIRoot");
 }

@@ -20,10 +20,7 @@ SystemsExecutor::SystemsExecutor(std::shared_ptr<::Contexts> contexts,
     }
 }
 
-void SystemsExecutor::Initialize()
-{
-    _mainSystems->Initialize();
-}
+void SystemsExecutor::Initialize() { _mainSystems->Initialize(); }
 
 void SystemsExecutor::Tick()
 {

@@ -28,22 +28,10 @@ bool IngredientProducerData::HasNextLevel() const
     return _upgradeItems && _level + 1 < static_cast<int>(_upgradeItems->size());
 }
 
-int IngredientProducerData::UpgradePriceStars() const
-{
-    return ItemAt(_level).UpgradePriceStars();
-}
-int IngredientProducerData::UpgradePriceDiamonds() const
-{
-    return ItemAt(_level).UpgradePriceDiamonds();
-}
-float IngredientProducerData::CurrentProducingTiming() const
-{
-    return ItemAt(_level).ProducingTiming();
-}
-int IngredientProducerData::CurrentPrice() const
-{
-    return ItemAt(_level).IngredientPrice();
-}
+int IngredientProducerData::UpgradePriceStars() const { return ItemAt(_level).UpgradePriceStars(); }
+int IngredientProducerData::UpgradePriceDiamonds() const { return ItemAt(_level).UpgradePriceDiamonds(); }
+float IngredientProducerData::CurrentProducingTiming() const { return ItemAt(_level).ProducingTiming(); }
+int IngredientProducerData::CurrentPrice() const { return ItemAt(_level).IngredientPrice(); }
 
 float IngredientProducerData::NextProducingTiming() const
 {

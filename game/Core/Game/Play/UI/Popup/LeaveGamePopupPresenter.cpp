@@ -42,14 +42,12 @@ void LeaveGamePopupPresenter::BindView()
     view.LeaveButton->OnClick.AddListener(this, &LeaveGamePopupPresenter::EnterHomeContext);
     // The view's own class decides how it closes.
     const engine::Handle<LeaveGamePopupView> target(&view);
-    view.StayButton->OnClick.AddListener(
-        [target]
+    view.StayButton->OnClick.AddListener([target] {
+        if (target)
         {
-            if (target)
-            {
-                target->Close();
-            }
-        });
+            target->Close();
+        }
+    });
 }
 
 void LeaveGamePopupPresenter::EnterHomeContext()

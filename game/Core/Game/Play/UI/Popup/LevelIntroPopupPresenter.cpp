@@ -74,9 +74,6 @@ engine::Task<> LevelIntroPopupPresenter::ClosePopupDelay()
     engine::Object::Destroy(&View->GameObject());
 }
 
-void LevelIntroPopupPresenter::AutoClosePopup()
-{
-    ClosePopupDelay().Forget();
-}
+void LevelIntroPopupPresenter::AutoClosePopup() { ClosePopupDelay().Forget(); }
 
 } // namespace Core::Game::Play::UI::Popup

@@ -6,10 +6,7 @@
 namespace Core::Game::Play::UI::Popup
 {
 
-LevelIntroPopupView::~LevelIntroPopupView()
-{
-    _lifetime.Cancel();
-}
+LevelIntroPopupView::~LevelIntroPopupView() { _lifetime.Cancel(); }
 
 void LevelIntroPopupView::RegisterType(engine::assets::TypeRegistrar<LevelIntroPopupView>& type)
 {

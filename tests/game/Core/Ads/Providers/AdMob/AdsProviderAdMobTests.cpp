@@ -42,8 +42,8 @@ protected:
     AdsProviderAdMob& Make(ads::AdNetworkBehaviour behaviour = {})
     {
         Network = std::make_shared<ads::AdNetwork>(std::move(behaviour));
-        Provider = std::make_unique<AdsProviderAdMob>(Bus, AdsProviderAdMobSettings{INTERSTITIAL, REWARDED, "kw"},
-                                                      Network);
+        Provider = std::make_unique<AdsProviderAdMob>(
+            Bus, AdsProviderAdMobSettings{INTERSTITIAL, REWARDED, "kw"}, Network);
         return *Provider;
     }
     // Runs frames until the network has delivered what it was given.
@@ -92,7 +92,8 @@ TEST_F(AdsProviderAdMobTests, InitialisationLoadsOneAdOfEachKindInterstitialFirs
         ASSERT_GE(Lines().size(), 3u);
         EXPECT_EQ(Lines()[0], "[info] Loading the interstitial ad.");
         EXPECT_EQ(Lines()[1], "[info] Loading the rewarded ad.");
-        EXPECT_EQ(Lines()[2].rfind("[info] Rewarded ad loaded with response : { ResponseId: ", 0), 0u) << Lines()[2];
+        EXPECT_EQ(Lines()[2].rfind("[info] Rewarded ad loaded with response : { ResponseId: ", 0), 0u)
+            << Lines()[2];
         EXPECT_NE(Lines()[2].find(REWARDED), std::string::npos);
         EXPECT_TRUE(provider.HeldInterstitialAd() && provider.HeldRewardedAd());
     }
@@ -106,17 +107,19 @@ TEST_F(AdsProviderAdMobTests, AFailedLoadIsLoggedAndNotRetried)
     provider.InitializeAds();
     Settle();
     Settle();
-    EXPECT_EQ(Lines(), (std::vector<std::string>{
-                           "[info] Loading the interstitial ad.", "[info] Loading the rewarded ad.",
-                           "[error] Interstitial ad failed to load an ad with error : Code: 3, Message: No fill for "
-                           "ad unit 'test-interstitial'",
-                           "[error] Rewarded ad failed to load an ad with error : Code: 3, Message: No fill for ad "
-                           "unit 'test-rewarded'"}));
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{
+                  "[info] Loading the interstitial ad.", "[info] Loading the rewarded ad.",
+                  "[error] Interstitial ad failed to load an ad with error : Code: 3, Message: No fill for "
+                  "ad unit 'test-interstitial'",
+                  "[error] Rewarded ad failed to load an ad with error : Code: 3, Message: No fill for ad "
+                  "unit 'test-rewarded'"}));
     EXPECT_FALSE(provider.HeldInterstitialAd());
 
     Log.Clear();
     int callbacks = 0;
-    provider.ShowRewardedAd("bank_free_diamond", [&] { ++callbacks; }, [&] { ++callbacks; }, 0);
+    provider.ShowRewardedAd(
+        "bank_free_diamond", [&] { ++callbacks; }, [&] { ++callbacks; }, 0);
     ASSERT_EQ(Available().Fired().size(), 1u);
     EXPECT_EQ(Available().Fired()[0].Result, "not_available");
     EXPECT_EQ(Available().Fired()[0].AdType, "rewarded");
@@ -175,7 +178,8 @@ TEST_F(AdsProviderAdMobTests, ARewardedAdClosedWithoutItsRewardStillReportsWatch
     provider.InitializeAds();
     Settle();
     int callbacks = 0;
-    provider.ShowRewardedAd("finish", [&] { ++callbacks; }, [&] { ++callbacks; }, 2);
+    provider.ShowRewardedAd(
+        "finish", [&] { ++callbacks; }, [&] { ++callbacks; }, 2);
     Settle();
     EXPECT_EQ(callbacks, 0);
     ASSERT_EQ(Watched().Fired().size(), 2u);
@@ -200,8 +204,10 @@ TEST_F(AdsProviderAdMobTests, AnAdThatFailsToOpenReportsCancelAndLoadsAgain)
     ASSERT_EQ(Started().Fired().size(), 1u);
     EXPECT_EQ(Started().Fired()[0].Result, "cancel");
     EXPECT_TRUE(Watched().Fired().empty());
-    EXPECT_TRUE(Log.Contains(LogLevel::Error, "Rewarded ad failed to open full screen content with error : "));
-    EXPECT_TRUE(Log.Contains(LogLevel::Error, "Interstitial ad failed to open full screen content with error : "));
+    EXPECT_TRUE(
+        Log.Contains(LogLevel::Error, "Rewarded ad failed to open full screen content with error : "));
+    EXPECT_TRUE(
+        Log.Contains(LogLevel::Error, "Interstitial ad failed to open full screen content with error : "));
     EXPECT_NE(provider.HeldInterstitialAd(), firstInterstitial) << "a new interstitial load followed";
     EXPECT_TRUE(provider.HeldInterstitialAd());
 }

@@ -23,8 +23,9 @@ IngredientUnlockingIconsConfigItem Row(IngredientType type, const char* glyph)
 
 TEST(IngredientUnlockingIconsConfigTests, GetIconAnswersTheFirstRowOfTheTypeAndRefusesAMissingOne)
 {
-    const IngredientUnlockingIconsConfig config(
-        {Row(IngredientType::Cake, "🍰"), Row(IngredientType::Croissant, "🥐"), Row(IngredientType::Cake, "🎂")});
+    const IngredientUnlockingIconsConfig config({Row(IngredientType::Cake, "🍰"),
+                                                 Row(IngredientType::Croissant, "🥐"),
+                                                 Row(IngredientType::Cake, "🎂")});
     EXPECT_EQ(config.GetIcon(IngredientType::Cake), engine::ui::Sprite::FromEmoji("🍰"));
     EXPECT_EQ(config.GetIcon(IngredientType::Croissant), engine::ui::Sprite::FromEmoji("🥐"));
     EXPECT_THROW((void)config.GetIcon(IngredientType::Espresso), engine::InvalidOperationError);

@@ -23,7 +23,9 @@ class HoldingSystem final : public engine::ecs::ReactiveSystem<GameEntity>
 {
 public:
     using Dependencies = engine::di::Deps<GameContext&>;
-    explicit HoldingSystem(GameContext& context) : ReactiveSystem(context, GameMatcher::PlayECSIngredient()) {}
+    explicit HoldingSystem(GameContext& context) : ReactiveSystem(context, GameMatcher::PlayECSIngredient())
+    {
+    }
 
 protected:
     bool Filter(GameEntity& entity) override { return entity.hasPlayECSIngredient(); }

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Core/Game/Play/Tutorial/TutorialObjectTag.h"
-#include "game/Core/UI/UIRoot.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
+#include "game/Core/UI/UIRoot.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,10 @@ protected:
     // The two tagged buttons, wherever a step has moved them.
     engine::GameObject& Espresso() { return *_espresso; }
     engine::GameObject& Serve() { return *_serve; }
-    [[nodiscard]] bool Highlighted(engine::GameObject& object) { return object.Transform().Parent() == &Overlay().Transform(); }
+    [[nodiscard]] bool Highlighted(engine::GameObject& object)
+    {
+        return object.Transform().Parent() == &Overlay().Transform();
+    }
 
 private:
     engine::GameObject* _espresso = nullptr;
@@ -81,14 +84,15 @@ TEST_P(TutorialNotDueTests, AnswersFalseAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TutorialNotDueTests,
-    ::testing::Values(NotDueCase{"no item with the ID", {{"UnlockCake", 0, {Tagged("Espresso")}}}, 0, false},
-                      NotDueCase{"an item for another level index", {{"FirstGameOpen", 1, {Tagged("Espresso")}}}, 0, false},
-                      NotDueCase{"already in the profile", {{"FirstGameOpen", 0, {Tagged("Espresso")}}}, 0, true},
-                      // Only the first item with the ID counts, even when a later one would be due.
-                      NotDueCase{"the first of two items with the ID is for another level",
-                                 {{"FirstGameOpen", 1, {Tagged("Espresso")}}, {"FirstGameOpen", 3, {Tagged("Espresso")}}},
-                                 3,
-                                 false}),
+    ::testing::Values(
+        NotDueCase{"no item with the ID", {{"UnlockCake", 0, {Tagged("Espresso")}}}, 0, false},
+        NotDueCase{"an item for another level index", {{"FirstGameOpen", 1, {Tagged("Espresso")}}}, 0, false},
+        NotDueCase{"already in the profile", {{"FirstGameOpen", 0, {Tagged("Espresso")}}}, 0, true},
+        // Only the first item with the ID counts, even when a later one would be due.
+        NotDueCase{"the first of two items with the ID is for another level",
+                   {{"FirstGameOpen", 1, {Tagged("Espresso")}}, {"FirstGameOpen", 3, {Tagged("Espresso")}}},
+                   3,
+                   false}),
     support::ByMember<&NotDueCase::Name>());
 
 TEST_F(TutorialManagerTests, AStepLessItemFiresItsEndSignalBeforeAnswering)
@@ -97,7 +101,8 @@ TEST_F(TutorialManagerTests, AStepLessItemFiresItsEndSignalBeforeAnswering)
     std::vector<bool> overlayStates;
     Overlay().SetActive(false);
     EXPECT_TRUE(Tutorials().TryShowTutorial(TutorialManager::FIRST_GAME_OPEN));
-    EXPECT_EQ(Log.ExecutionStates, std::vector<bool>{true}) << "the end signal is fired before TryShowTutorial returns";
+    EXPECT_EQ(Log.ExecutionStates, std::vector<bool>{true})
+        << "the end signal is fired before TryShowTutorial returns";
     EXPECT_FALSE(Overlay().ActiveSelf()) << "the overlay is shown and hidden again at once";
     EXPECT_TRUE(Player().IsTutorialShown(TutorialManager::FIRST_GAME_OPEN));
 }
@@ -144,7 +149,8 @@ TEST_F(TutorialManagerTests, TappingTheHighlightedButtonsRunsTheStepsInOrder)
     std::vector<std::string> order;
     auto& espresso = *Espresso().GetComponent<engine::ui::Button>();
     espresso.OnClick.AddListener([&] {
-        order.push_back(Highlighted(Espresso()) ? "own action while highlighted" : "own action after the step");
+        order.push_back(Highlighted(Espresso()) ? "own action while highlighted"
+                                                : "own action after the step");
     });
     ASSERT_TRUE(Tutorials().TryShowTutorial(TutorialManager::ASSEMBLING_COFFEE_INTRO));
 
@@ -160,7 +166,8 @@ TEST_F(TutorialManagerTests, TappingTheHighlightedButtonsRunsTheStepsInOrder)
     EXPECT_TRUE(Highlighted(Serve())) << "the untagged step 1 is skipped";
 
     Tap(Serve());
-    EXPECT_EQ(Log.TutorialSteps, (std::vector<std::string>{"AssemblingCoffeeIntro_0", "AssemblingCoffeeIntro_2"}));
+    EXPECT_EQ(Log.TutorialSteps,
+              (std::vector<std::string>{"AssemblingCoffeeIntro_0", "AssemblingCoffeeIntro_2"}));
     EXPECT_EQ(Log.ExecutionStates, std::vector<bool>{true});
     EXPECT_FALSE(Overlay().ActiveSelf());
 }
@@ -174,7 +181,8 @@ TEST_F(TutorialManagerTests, AMissingTagEndsTheTutorialAsIfItHadFinished)
 
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "NoSuchTag")) << "the missing tag is reported";
     EXPECT_FALSE(Overlay().ActiveSelf()) << "the overlay is hidden";
-    EXPECT_EQ(Log.ExecutionStates, std::vector<bool>{true}) << "the end signal is fired, so a waiting level starts";
+    EXPECT_EQ(Log.ExecutionStates, std::vector<bool>{true})
+        << "the end signal is fired, so a waiting level starts";
     EXPECT_EQ(Log.TutorialSteps, std::vector<std::string>{"UnlockCake_0"});
     EXPECT_FALSE(Highlighted(Serve())) << "the steps after the failure do not run";
     EXPECT_TRUE(Player().IsTutorialShown(TutorialManager::UNLOCK_CAKE)) << "it stays recorded as shown";
@@ -203,11 +211,13 @@ TEST_F(TutorialManagerTests, AFailedStepPutsBackWhatItHadChanged)
 
 TEST_F(TutorialManagerTests, ASecondDueTutorialWaitsForTheFirstToEnd)
 {
-    SetItems({{"FirstGameOpen", 0, {Tagged("Espresso")}}, {"LocationUpgrade_Home_HomeHUD", 0, {Tagged("Serve")}}});
+    SetItems(
+        {{"FirstGameOpen", 0, {Tagged("Espresso")}}, {"LocationUpgrade_Home_HomeHUD", 0, {Tagged("Serve")}}});
     ASSERT_TRUE(Tutorials().TryShowTutorial(TutorialManager::FIRST_GAME_OPEN));
     EXPECT_TRUE(Tutorials().TryShowTutorial(TutorialManager::LOCATION_UPGRADE_HOME_HOMEHUD))
         << "the second answers true at once";
-    EXPECT_TRUE(Player().IsTutorialShown(TutorialManager::LOCATION_UPGRADE_HOME_HOMEHUD)) << "and is recorded at once";
+    EXPECT_TRUE(Player().IsTutorialShown(TutorialManager::LOCATION_UPGRADE_HOME_HOMEHUD))
+        << "and is recorded at once";
     EXPECT_FALSE(Highlighted(Serve())) << "but waits while the first runs";
 
     Tap(Espresso());

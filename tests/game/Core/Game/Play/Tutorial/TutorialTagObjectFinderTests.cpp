@@ -36,7 +36,8 @@ TEST_F(TutorialTagObjectFinderTests, ALiveCachedTagIsReusedWithoutSearchingAgain
     // answers with it, because it lives.
     engine::GameObject& espresso = first.GameObject();
     espresso.SetActive(false);
-    EXPECT_EQ(&Finder().GetObjectWithTag("Espresso"), &first) << "the live cached tag is reused without a search";
+    EXPECT_EQ(&Finder().GetObjectWithTag("Espresso"), &first)
+        << "the live cached tag is reused without a search";
     espresso.SetActive(true);
 }
 

@@ -22,7 +22,8 @@ LevelConfig Levels(const nlohmann::json& ingredientViews)
 {
     const nlohmann::json levels = {
         {"_levelDatas",
-         {{{"_viewsData", {{"GuestViewTemplates", {"Play/Guests/Guest01"}}, {"IngredientViews", ingredientViews}}},
+         {{{"_viewsData",
+            {{"GuestViewTemplates", {"Play/Guests/Guest01"}}, {"IngredientViews", ingredientViews}}},
            {"_guestSpawnRateData", {{"SpawnRateFrom", 3.0}, {"SpawnRateTo", 3.0}}},
            {"_ordersData", {{"Orders", nlohmann::json::array()}}},
            {"_levelTimer", 60.0}}}}};
@@ -38,7 +39,8 @@ protected:
     void Use(const nlohmann::json& ingredientViews)
     {
         _levels = Levels(ingredientViews);
-        _provider = std::make_unique<LevelDataProvider>(_levels, Game.Resolve<Core::Profile::ProfileManager>());
+        _provider =
+            std::make_unique<LevelDataProvider>(_levels, Game.Resolve<Core::Profile::ProfileManager>());
         _spawner = std::make_unique<IngredientViewSpawner>(*_provider);
         _root = &engine::GameObject::Create("Root", Canvas);
     }

@@ -38,17 +38,19 @@ TEST_F(PlayUIRootTests, SeatsAndSpawnPointFollowTheirTransforms)
     ASSERT_NE(type, nullptr) << "the views register the Play scene's UI root";
     const std::map<std::string, engine::GameObject*> objects{
         {"PlayUIRoot", &root}, {"PlayUIRoot/Spawn", &spawn}, {"PlayUIRoot/Seat", &seatObject}};
-    engine::assets::ReadContext context("Play scene", [&objects](const std::string& path) -> engine::GameObject* {
-        const auto it = objects.find(path);
-        return it == objects.end() ? nullptr : it->second;
-    });
-    engine::assets::ReadFields(type->Fields, &playRoot,
-                               {{"TutorialRoot", "PlayUIRoot"},
-                                {"_guestSpawnPoint", "PlayUIRoot/Spawn"},
-                                {"GuestsRoot", "PlayUIRoot"},
-                                {"GuestsSeats",
-                                 {{{"_transform", "PlayUIRoot/Seat"}}, {{"_transform", "PlayUIRoot/Seat"}, {"Available", false}}}}},
-                               context);
+    engine::assets::ReadContext context("Play scene",
+                                        [&objects](const std::string& path) -> engine::GameObject* {
+                                            const auto it = objects.find(path);
+                                            return it == objects.end() ? nullptr : it->second;
+                                        });
+    engine::assets::ReadFields(
+        type->Fields, &playRoot,
+        {{"TutorialRoot", "PlayUIRoot"},
+         {"_guestSpawnPoint", "PlayUIRoot/Spawn"},
+         {"GuestsRoot", "PlayUIRoot"},
+         {"GuestsSeats",
+          {{{"_transform", "PlayUIRoot/Seat"}}, {{"_transform", "PlayUIRoot/Seat"}, {"Available", false}}}}},
+        context);
 
     ASSERT_EQ(playRoot.GuestsSeats.size(), 2u);
     EXPECT_TRUE(playRoot.GuestsSeats[0]->Available) << "a seat starts free unless authored otherwise";

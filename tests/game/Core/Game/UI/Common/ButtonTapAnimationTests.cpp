@@ -75,7 +75,8 @@ TEST_F(ButtonTapAnimationTests, APopCutShortByHidingItsObjectLeavesTheOriginalSc
     ASSERT_GT(Factor(), 1.0f);
     _milk->SetActive(false); // say its state view is hidden in the middle of the pop
     _milk->SetActive(true);
-    EXPECT_EQ(_milk->Transform().LocalScale(), engine::Vector3(2.0f, 2.0f, 1.0f)) << "no half-popped size is kept";
+    EXPECT_EQ(_milk->Transform().LocalScale(), engine::Vector3(2.0f, 2.0f, 1.0f))
+        << "no half-popped size is kept";
     Press();
     EXPECT_NEAR(Factor(), 1.0f + 0.1f / 6.0f, 1e-5f) << "the next tap starts a new pop";
 }
@@ -109,8 +110,9 @@ TEST_F(ButtonTapAnimationTests, ATapWhoseOwnActionHidesThePopsObjectPopsNothingA
 TEST_F(ButtonTapAnimationTests, APopGoneBeforeItsButtonNoLongerListensToIt)
 {
     engine::LogCapture log;
-    engine::GameObject& panel = engine::assets::AssetLoader::Instantiate(
-        engine::assets::AssetReference{"Templates/PopOnIcon"}, &Scene->Resolve<Core::UI::UIRoot>().Transform());
+    engine::GameObject& panel =
+        engine::assets::AssetLoader::Instantiate(engine::assets::AssetReference{"Templates/PopOnIcon"},
+                                                 &Scene->Resolve<Core::UI::UIRoot>().Transform());
     Frame(); // both pops start
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "PopOnIcon/NoButton"))
         << "a pop without its button names its object and leaves the rest of the template working";
@@ -119,7 +121,8 @@ TEST_F(ButtonTapAnimationTests, APopGoneBeforeItsButtonNoLongerListensToIt)
 
     engine::Object::Destroy(&Find("PopOnIcon/Icon"));
     Frame();
-    EXPECT_EQ(button.OnClick.ListenerCount(), listening - 1) << "the destroyed pop removes its click listener";
+    EXPECT_EQ(button.OnClick.ListenerCount(), listening - 1)
+        << "the destroyed pop removes its click listener";
     button.Press(); // must reach no pop that is gone
     Frame();
 }

@@ -4,10 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/UI/Screen/SettingsScreenView.h"
 #include "game/Core/Sounds/AudioSourcesData.h"
-#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "support/FileWriteCounter.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +68,8 @@ TEST_F(SettingsScreenTests, BothSlidersStoreTheirVolumeInTheProfileAtOnce)
     view.MusicSlider()->SetValue(0.6f);
     EXPECT_FLOAT_EQ(Scene.Profile()->MusicVolume(), 0.6f);
     EXPECT_EQ(writes.Take(), 1);
-    EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("playerProfile.json")).find("\"MusicVolume\": 0.6"), std::string::npos);
+    EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("playerProfile.json")).find("\"MusicVolume\": 0.6"),
+              std::string::npos);
 }
 
 TEST_F(SettingsScreenTests, TheMusicSliderSetsThePlayingMusicAndTheSoundsSliderPlaysAButtonSound)
@@ -77,13 +78,11 @@ TEST_F(SettingsScreenTests, TheMusicSliderSetsThePlayingMusicAndTheSoundsSliderP
     engine::HeadlessAudioDevice& audio = *device;
     engine::AudioDevice::Install(std::move(device));
     SettingsScreenView& view = Open();
-    const auto clicks = [&audio]
-    {
-        return std::count_if(audio.Records().begin(), audio.Records().end(),
-                             [](const engine::AudioRecord& r) {
-                                 return r.What == engine::AudioRecord::Kind::OneShot &&
-                                        r.Clip.ends_with("button_click.wav");
-                             });
+    const auto clicks = [&audio] {
+        return std::count_if(
+            audio.Records().begin(), audio.Records().end(), [](const engine::AudioRecord& r) {
+                return r.What == engine::AudioRecord::Kind::OneShot && r.Clip.ends_with("button_click.wav");
+            });
     };
     const auto before = clicks();
     view.MusicSlider()->SetValue(0.6f);
@@ -120,7 +119,8 @@ TEST_F(SettingsScreenTests, TheSupportMessageIsClearedTwoAndAHalfSecondsAfterThe
     EXPECT_FALSE(view.SupportText()->GetText().empty());
 
     Scene.Seconds(2.0f); // 3 s after the first press, 2 s after the second
-    EXPECT_FALSE(view.SupportText()->GetText().empty()) << "the first press's clear was cancelled by the second";
+    EXPECT_FALSE(view.SupportText()->GetText().empty())
+        << "the first press's clear was cancelled by the second";
     Scene.Seconds(0.6f);
     EXPECT_EQ(view.SupportText()->GetText(), "") << "cleared 2.5 s after the last press";
 }
@@ -159,8 +159,8 @@ TEST(SettingsScreenMessagesTests, TheNineteenMessagesInTheirOrder)
 {
     HomeScene scene;
     scene.LoadHome();
-    Core::Game::UI::Screen::SettingsScreenViewPresenter presenter(scene.Resolve<Core::Profile::ProfileManager>(),
-                                                                 scene.Resolve<Common::SoundManager>());
+    Core::Game::UI::Screen::SettingsScreenViewPresenter presenter(
+        scene.Resolve<Core::Profile::ProfileManager>(), scene.Resolve<Common::SoundManager>());
     ASSERT_EQ(presenter.SUPPORT_MESSAGES.size(), 19u);
     EXPECT_EQ(presenter.SUPPORT_MESSAGES.front(), "You've got this!");
     EXPECT_EQ(presenter.SUPPORT_MESSAGES[11], "I'm proud of you!");

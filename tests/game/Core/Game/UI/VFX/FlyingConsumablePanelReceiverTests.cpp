@@ -35,7 +35,10 @@ protected:
         Frame();
         return receiver;
     }
-    std::vector<FlyingConsumable*> Coins() { return Game.Runtime().Scenes().FindComponents<FlyingConsumable>(); }
+    std::vector<FlyingConsumable*> Coins()
+    {
+        return Game.Runtime().Scenes().FindComponents<FlyingConsumable>();
+    }
     engine::Transform& Guest() { return Find("Guest").Transform(); }
 };
 

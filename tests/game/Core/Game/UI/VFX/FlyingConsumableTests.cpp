@@ -48,7 +48,8 @@ TEST_F(FlyingConsumableTests, KeepsTheSpeedFixedAtLaunchAndLandsExactlyOnTheTarg
     coin.MoveTo({10.0f, 0.0f, 0.0f}, 1.0f); // 10 units per second
     EXPECT_FLOAT_EQ(coin.Transform().Position().x, 5.0f);
     Runtime.Step(0.1f);
-    EXPECT_FLOAT_EQ(coin.Transform().Position().x, 6.0f) << "the speed is not recomputed from the distance left";
+    EXPECT_FLOAT_EQ(coin.Transform().Position().x, 6.0f)
+        << "the speed is not recomputed from the distance left";
     Runtime.Step(2.0f);
     EXPECT_FLOAT_EQ(coin.Transform().Position().x, 10.0f) << "a long frame lands on the target, not past it";
 }
@@ -61,7 +62,8 @@ TEST_F(FlyingConsumableTests, NoTravelTimeDestroysTheCoinAtOnceWithoutMoving)
         FlyingConsumable& coin = Coin({3.0f, 4.0f, 0.0f});
         const engine::Handle<FlyingConsumable> handle(coin);
         coin.MoveTo({100.0f, 100.0f, 0.0f}, travelTime);
-        EXPECT_EQ(coin.Transform().Position(), engine::Vector3(3.0f, 4.0f, 0.0f)) << "travel time " << travelTime;
+        EXPECT_EQ(coin.Transform().Position(), engine::Vector3(3.0f, 4.0f, 0.0f))
+            << "travel time " << travelTime;
         EXPECT_TRUE(coin.GameObject().IsDestroyRequested()) << "destroyed on its first step";
         Runtime.Step(1.0f / 60.0f);
         EXPECT_FALSE(handle);

@@ -11,8 +11,8 @@ using Core::UI::Elements::Base::ViewPresenterBase;
 using Core::UI::Elements::Screen::ScreenViewPresenter;
 
 // Fixture presenters standing for the screens, each with the set-up chain of one of them.
-#define FIXTURE_PRESENTER(Name, Base, Address)                                                                     \
-    using Dependencies = engine::di::Deps<Common::SoundManager&>;                                                  \
+#define FIXTURE_PRESENTER(Name, Base, Address)                                                               \
+    using Dependencies = engine::di::Deps<Common::SoundManager&>;                                            \
     explicit Name(Common::SoundManager& sound) : Base(Address, sound) {}
 
 // The Home HUD: its InitializeView runs its BindView, which ends with the base BindView.
@@ -109,7 +109,8 @@ TEST_P(ButtonSoundTests, ATemplateButtonPlaysTheSoundOnlyWhereTheBaseBindViewRan
     const int before = ButtonPresses();
     Tap(Find("SoundButton"));
     EXPECT_EQ(ButtonPresses() - before, c.Connected ? 1 : 0)
-        << c.Screen << (c.Connected ? ": one press plays the button sound once" : ": the press plays nothing");
+        << c.Screen
+        << (c.Connected ? ": one press plays the button sound once" : ": the press plays nothing");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ButtonSoundTests,
@@ -118,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, ButtonSoundTests,
                                            SoundCase{"LevelIntroPopup", Opener<LevelIntroLike>(), true},
                                            SoundCase{"LevelFinishPopup", Opener<LevelFinishLike>(), false},
                                            SoundCase{"SettingsScreen", Opener<SettingsLike>(), false},
-                                           SoundCase{"LocationUpgradeScreen", Opener<LocationUpgradeLike>(), false},
+                                           SoundCase{"LocationUpgradeScreen", Opener<LocationUpgradeLike>(),
+                                                     false},
                                            SoundCase{"BankScreen", Opener<BankLike>(), false}),
                          [](const auto& info) { return std::string(info.param.Screen); });
 

@@ -16,9 +16,10 @@ bool EntityViewBehaviour::WokeInjected(bool servicesSet) const
     {
         return true;
     }
-    engine::Log::Error("the view '" + GameObject().Path() +
-                       "' woke without being injected and will not answer taps; it must sit under the Play scene's "
-                       "context");
+    engine::Log::Error(
+        "the view '" + GameObject().Path() +
+        "' woke without being injected and will not answer taps; it must sit under the Play scene's "
+        "context");
     return false;
 }
 

@@ -50,12 +50,14 @@ void GuestViewBehaviour::OnDestroy()
     EntityViewBehaviour::OnDestroy();
 }
 
-void GuestViewBehaviour::OnMoving(GameEntity& /*entity*/, const ::Play::ECS::HorizontalMovingComponent& component)
+void GuestViewBehaviour::OnMoving(GameEntity& /*entity*/,
+                                  const ::Play::ECS::HorizontalMovingComponent& component)
 {
     SetState(component.Direction < 1 ? GuestState::WalkOut : GuestState::WalkIn);
 }
 
-void GuestViewBehaviour::OnOrdered(GameEntity& /*entity*/, const ::Play::ECS::OrderedGuestComponent& /*component*/)
+void GuestViewBehaviour::OnOrdered(GameEntity& /*entity*/,
+                                   const ::Play::ECS::OrderedGuestComponent& /*component*/)
 {
     SetState(GuestState::Ordered);
 }
@@ -109,8 +111,9 @@ void GuestViewBehaviour::PlayRandomAnimation(const std::vector<std::string>& nam
     const int index = engine::Random::Range(0, static_cast<int>(names.size()));
     if (index >= static_cast<int>(names.size()))
     {
-        throw std::logic_error("the guest view '" + GameObject().Path() +
-                               "' has an empty animation name list; every list of a guest template needs a name");
+        throw std::logic_error(
+            "the guest view '" + GameObject().Path() +
+            "' has an empty animation name list; every list of a guest template needs a name");
     }
     _animator->Play(names[static_cast<std::size_t>(index)]);
 }

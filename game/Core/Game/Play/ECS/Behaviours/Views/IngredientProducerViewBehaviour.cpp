@@ -23,8 +23,8 @@ void IngredientProducerViewBehaviour::Initialize(GameContext& context)
     EntityViewBehaviour::Initialize(context);
     GameEntity& entity = *Entity();
     entity.AddPlayECSIngredientProducerView(this);
-    _collectedListener =
-        entity.OnPlayECSCollectedIngredientRemoved(this, &IngredientProducerViewBehaviour::OnCollectedIngredientRemoved);
+    _collectedListener = entity.OnPlayECSCollectedIngredientRemoved(
+        this, &IngredientProducerViewBehaviour::OnCollectedIngredientRemoved);
 }
 
 void IngredientProducerViewBehaviour::ApplyProducerData(
@@ -151,7 +151,8 @@ void IngredientProducerViewBehaviour::Describe(nlohmann::ordered_json& state) co
     state["prepareTime"] = _prepareTime;
 }
 
-void IngredientProducerViewBehaviour::RegisterType(engine::assets::TypeRegistrar<IngredientProducerViewBehaviour>& type)
+void IngredientProducerViewBehaviour::RegisterType(
+    engine::assets::TypeRegistrar<IngredientProducerViewBehaviour>& type)
 {
     type.Field("ID", &IngredientProducerViewBehaviour::ID)
         .Field("_ingredientType", &IngredientProducerViewBehaviour::_ingredientType)

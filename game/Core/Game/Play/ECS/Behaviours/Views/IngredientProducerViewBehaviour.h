@@ -4,15 +4,15 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Routine.h"
 #include "engine/di/Injectable.h"
+#include "engine/ecs/EntityEvents.h"
 #include "engine/ui/Forward.h"
 #include "game/Common/SoundManager.h"
-#include "engine/ecs/EntityEvents.h"
 #include "game/Core/Game/Play/Configs/OrderDataItem.h"
 #include "game/Core/Game/Play/ECS/Behaviours/Common/EntityViewBehaviour.h"
+#include "game/Core/Game/Play/ECS/Behaviours/Views/IngredientProducerState.h"
 #include "game/Core/Game/Play/Forward.h"
 #include "game/Core/Game/UI/Forward.h"
 #include "game/Sources/Generated/Game/GameContext.h"
-#include "game/Core/Game/Play/ECS/Behaviours/Views/IngredientProducerState.h"
 
 #include <memory>
 #include <string>
@@ -67,7 +67,8 @@ private:
     engine::Routine Prepare();
     void CompleteIngredient();
     void OnCollect();
-    void OnCollectedIngredientRemoved(GameEntity& entity, const ::Play::ECS::CollectedIngredientComponent& component);
+    void OnCollectedIngredientRemoved(GameEntity& entity,
+                                      const ::Play::ECS::CollectedIngredientComponent& component);
     void ShowState(IngredientProducerState state);
     void SetButtons(bool produceShown, bool collectShown);
     void SetFill(float amount);

@@ -12,10 +12,7 @@ GroupCleanupSystem::GroupCleanupSystem(GameContext& context, int componentIndex)
 {
 }
 
-void GroupCleanupSystem::Cleanup(GameEntity& entity)
-{
-    entity.RemoveComponent(_componentIndex);
-}
+void GroupCleanupSystem::Cleanup(GameEntity& entity) { entity.RemoveComponent(_componentIndex); }
 
 void GroupCleanupSystem::Cleanup()
 {

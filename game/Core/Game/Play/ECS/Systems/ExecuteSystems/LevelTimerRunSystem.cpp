@@ -23,15 +23,9 @@ LevelTimerRunSystem::LevelTimerRunSystem(GameContext& context, engine::signals::
 {
 }
 
-void LevelTimerRunSystem::Initialize()
-{
-    SignalsSubscribe();
-}
+void LevelTimerRunSystem::Initialize() { SignalsSubscribe(); }
 
-void LevelTimerRunSystem::Dispose()
-{
-    SignalsUnsubscribe();
-}
+void LevelTimerRunSystem::Dispose() { SignalsUnsubscribe(); }
 
 void LevelTimerRunSystem::SignalsSubscribe()
 {

@@ -33,10 +33,7 @@ SpawnGuestsSystem::SpawnGuestsSystem(GameContext& context,
     SignalsSubscribe();
 }
 
-SpawnGuestsSystem::~SpawnGuestsSystem()
-{
-    _spawnState->SystemAlive = false;
-}
+SpawnGuestsSystem::~SpawnGuestsSystem() { _spawnState->SystemAlive = false; }
 
 void SpawnGuestsSystem::SignalsSubscribe()
 {
@@ -48,10 +45,7 @@ void SpawnGuestsSystem::SignalsUnsubscribe()
     _signalBus.Unsubscribe(this, &SpawnGuestsSystem::OnLevelExecuteSystemStateChanged);
 }
 
-void SpawnGuestsSystem::Dispose()
-{
-    SignalsUnsubscribe();
-}
+void SpawnGuestsSystem::Dispose() { SignalsUnsubscribe(); }
 
 void SpawnGuestsSystem::OnLevelExecuteSystemStateChanged(
     const Signals::UpdateLevelSystemExecutionStateSignal& signal)

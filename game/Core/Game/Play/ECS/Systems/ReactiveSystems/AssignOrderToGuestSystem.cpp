@@ -17,10 +17,7 @@ const engine::ecs::Matcher& AssignOrderToGuestSystem::GetTrigger()
     return GameMatcher::PlayECSGuestOrder();
 }
 
-bool AssignOrderToGuestSystem::Filter(GameEntity& entity)
-{
-    return entity.hasPlayECSGuestOrder();
-}
+bool AssignOrderToGuestSystem::Filter(GameEntity& entity) { return entity.hasPlayECSGuestOrder(); }
 
 void AssignOrderToGuestSystem::Execute(std::vector<GameEntity*>& entities)
 {

@@ -20,10 +20,7 @@ const engine::ecs::Matcher& CollectAssembledDishSystem::GetTrigger()
     return GameMatcher::PlayECSDishesAssembledDish();
 }
 
-bool CollectAssembledDishSystem::Filter(GameEntity& entity)
-{
-    return entity.hasPlayECSDishesAssembledDish();
-}
+bool CollectAssembledDishSystem::Filter(GameEntity& entity) { return entity.hasPlayECSDishesAssembledDish(); }
 
 void CollectAssembledDishSystem::Execute(std::vector<GameEntity*>& entities)
 {
@@ -32,8 +29,9 @@ void CollectAssembledDishSystem::Execute(std::vector<GameEntity*>& entities)
     const auto offered = container.playECSDishesAssembledDish().OrderDataItem;
     const auto& dish = *offered->Ingredients;
     const auto* match = LevelOrdersManager().ActiveMultipleIngredientOrders.FindFirst(
-        [&dish](const GameEntity&, const ActiveOrdersMap::Order& order)
-        { return *order->Ingredients == dish; });
+        [&dish](const GameEntity&, const ActiveOrdersMap::Order& order) {
+            return *order->Ingredients == dish;
+        });
     if (match == nullptr)
     {
         return; // the container keeps its content

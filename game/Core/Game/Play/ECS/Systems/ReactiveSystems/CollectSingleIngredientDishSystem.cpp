@@ -30,8 +30,9 @@ void CollectSingleIngredientDishSystem::Execute(std::vector<GameEntity*>& entiti
     GameEntity& producer = *entities.front();
     const Configs::IngredientType ingredient = producer.playECSIngredient().IngredientType;
     const auto* match = LevelOrdersManager().ActiveSingleIngredientOrders.FindFirst(
-        [ingredient](const GameEntity&, const ActiveOrdersMap::Order& order)
-        { return !order->Ingredients->empty() && order->Ingredients->front() == ingredient; });
+        [ingredient](const GameEntity&, const ActiveOrdersMap::Order& order) {
+            return !order->Ingredients->empty() && order->Ingredients->front() == ingredient;
+        });
     if (match == nullptr)
     {
         return; // the offer goes on to the containers

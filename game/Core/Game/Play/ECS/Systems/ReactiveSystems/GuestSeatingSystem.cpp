@@ -45,8 +45,8 @@ void GuestSeatingSystem::Execute(std::vector<GameEntity*>& entities)
             }
             AssignSeat(guest);
             auto view = guest.View;
-            entity->AddPlayECSStartHorizontalMovement(guest.Seat->Position().x, [entity, view]
-                                                      { entity->AddPlayECSArrivedGuest(view); });
+            entity->AddPlayECSStartHorizontalMovement(
+                guest.Seat->Position().x, [entity, view] { entity->AddPlayECSArrivedGuest(view); });
             continue;
         }
         // Served in an earlier frame: the coin effect starts at the guest, the seat is free from
@@ -54,15 +54,13 @@ void GuestSeatingSystem::Execute(std::vector<GameEntity*>& entities)
         auto view = guest.View;
         _signalBus.TryFire(Signals::SpawnFlyingConsumableSignal(view ? &view->Transform() : nullptr));
         UnassignSeat(guest);
-        entity->AddPlayECSStartHorizontalMovement(_playUIRoot.GuestSpawnPoint().x,
-                                                  [entity, view]
-                                                  {
-                                                      if (auto* guestView = view.Get())
-                                                      {
-                                                          guestView->DestroyView();
-                                                      }
-                                                      entity->Destroy();
-                                                  });
+        entity->AddPlayECSStartHorizontalMovement(_playUIRoot.GuestSpawnPoint().x, [entity, view] {
+            if (auto* guestView = view.Get())
+            {
+                guestView->DestroyView();
+            }
+            entity->Destroy();
+        });
     }
 }
 

@@ -19,10 +19,7 @@ const engine::ecs::Matcher& RegisterGuestOrderSystem::GetTrigger()
     return GameMatcher::PlayECSArrivedGuest();
 }
 
-bool RegisterGuestOrderSystem::Filter(GameEntity& entity)
-{
-    return entity.hasPlayECSArrivedGuest();
-}
+bool RegisterGuestOrderSystem::Filter(GameEntity& entity) { return entity.hasPlayECSArrivedGuest(); }
 
 void RegisterGuestOrderSystem::Execute(std::vector<GameEntity*>& entities)
 {

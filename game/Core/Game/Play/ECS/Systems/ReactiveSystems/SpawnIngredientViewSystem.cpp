@@ -17,10 +17,7 @@ const engine::ecs::Matcher& SpawnIngredientViewSystem::GetTrigger()
     return GameMatcher::PlayECSSpawnIngredientViews();
 }
 
-bool SpawnIngredientViewSystem::Filter(GameEntity& entity)
-{
-    return entity.hasPlayECSSpawnIngredientViews();
-}
+bool SpawnIngredientViewSystem::Filter(GameEntity& entity) { return entity.hasPlayECSSpawnIngredientViews(); }
 
 void SpawnIngredientViewSystem::Execute(std::vector<GameEntity*>& entities)
 {

@@ -1,11 +1,10 @@
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenViewPresenter.h"
 
-#include "engine/ui/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenView.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
-#include "game/Core/Game/Home/HomeSceneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +87,8 @@ TEST(BankScreenTests, ADeliveredDiamondPackRaisesTheBalanceAndTheCounterEvenAfte
         scene.Frame();
     }
     EXPECT_EQ(scene.Profile()->Diamonds(), amount);
-    EXPECT_EQ(scene.Find<Core::Game::Home::UI::HUD::HomeHUDView>()->DiamondsAmount()->GetText(), std::to_string(amount));
+    EXPECT_EQ(scene.Find<Core::Game::Home::UI::HUD::HomeHUDView>()->DiamondsAmount()->GetText(),
+              std::to_string(amount));
 }
 
 } // namespace

@@ -35,7 +35,8 @@ TEST_P(CanvasScalerAspectAdjusterTests, FitsTheReferenceOnTheScreenAndFollowsThe
     canvas.AddComponent<CanvasScalerAspectAdjuster>().canvasScaler = &scaler;
     Runtime.Step(1.0f / 60.0f);
     EXPECT_FLOAT_EQ(scaler.MatchWidthOrHeight(), row.Match) << row.Width << " x " << row.Height;
-    const float scale = scaler.ComputeScaleFactor(static_cast<float>(row.Width), static_cast<float>(row.Height));
+    const float scale =
+        scaler.ComputeScaleFactor(static_cast<float>(row.Width), static_cast<float>(row.Height));
     EXPECT_LE(1920.0f * scale, static_cast<float>(row.Width) + 0.01f) << "the reference's width fits";
     EXPECT_LE(1080.0f * scale, static_cast<float>(row.Height) + 0.01f) << "the reference's height fits";
 
@@ -60,7 +61,9 @@ TEST(CanvasScalerAspectAdjusterMissingTests, WithoutAScalerItLogsTheErrorAndChan
     testing::internal::CaptureStderr();
     runtime.Step(1.0f / 60.0f);
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("CanvasScaler reference is missing. Please assign it in the inspector."), std::string::npos) << log;
+    EXPECT_NE(log.find("CanvasScaler reference is missing. Please assign it in the inspector."),
+              std::string::npos)
+        << log;
 }
 
 } // namespace

@@ -8,17 +8,17 @@
 #include "game/Core/Ads/AdsManager.h"
 #include "game/Core/Consumables/ConsumablesManager.h"
 #include "game/Core/Game/Home/Configs/IngredientUnlockingIconsConfig.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeScreenView.h"
 #include "game/Core/Game/Play/Configs/IngredientType.h"
 #include "game/Core/Signals/LevelFinishSignal.h"
-#include "game/Core/Game/Home/HomeSceneFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,7 +55,8 @@ TEST_P(HomeHUDUnlockProgressTests, SliderAndIconFollowTheNextProducerToUnlock)
     if (row.Icon)
     {
         EXPECT_TRUE(hud.UnlockingItemImage()->GameObject().ActiveSelf());
-        EXPECT_EQ(hud.UnlockingItemImage()->Sprite(), icons.GetIcon(*row.Icon)) << "level index " << row.LevelIndex;
+        EXPECT_EQ(hud.UnlockingItemImage()->Sprite(), icons.GetIcon(*row.Icon))
+            << "level index " << row.LevelIndex;
     }
     else
     {
@@ -65,8 +66,8 @@ TEST_P(HomeHUDUnlockProgressTests, SliderAndIconFollowTheNextProducerToUnlock)
         engine::GameObject& progress = hud.ItemUnlockProgressSlider()->GameObject();
         engine::GameObject& card = *progress.Parent();
         std::vector<std::string> shown;
-        const std::function<void(engine::GameObject&, bool)> walk = [&](engine::GameObject& object, bool bar)
-        {
+        const std::function<void(engine::GameObject&, bool)> walk = [&](engine::GameObject& object,
+                                                                        bool bar) {
             if (!object.ActiveInHierarchy())
             {
                 return;
@@ -91,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(UnlockLevels0To5, HomeHUDUnlockProgressTests,
                                            UnlockCase{2, 0.0f, IngredientType::Croissant},
                                            UnlockCase{3, 1.0f / 3.0f, IngredientType::Croissant},
                                            UnlockCase{4, 2.0f / 3.0f, IngredientType::Croissant},
-                                           UnlockCase{5, 1.0f, std::nullopt}, UnlockCase{6, 1.0f, std::nullopt}));
+                                           UnlockCase{5, 1.0f, std::nullopt},
+                                           UnlockCase{6, 1.0f, std::nullopt}));
 
 TEST(HomeHUDTests, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
 {
@@ -101,10 +103,12 @@ TEST(HomeHUDTests, PlayButtonShowsTheNextLevelAndSetMaxLevelShowsOnTheNextVisit)
 
     first.SetMaxLevel()->Press();
     EXPECT_EQ(scene.Profile()->LevelIndex(), 15);
-    EXPECT_EQ(first.PlayButtonText()->GetText(), "PLAY 1-1") << "the HUD is not refreshed before the next visit";
+    EXPECT_EQ(first.PlayButtonText()->GetText(), "PLAY 1-1")
+        << "the HUD is not refreshed before the next visit";
 
     HomeHUDView& second = scene.LoadHome();
-    EXPECT_EQ(second.PlayButtonText()->GetText(), "PLAY 1-16") << "the saved index is shown as stored, past the last level";
+    EXPECT_EQ(second.PlayButtonText()->GetText(), "PLAY 1-16")
+        << "the saved index is shown as stored, past the last level";
 }
 
 TEST(HomeHUDTests, PlayButtonShowsTheLargestLevelIndexWithoutWrappingAround)
@@ -153,8 +157,8 @@ TEST(HomeHUDTests, PlayTurnsOffTheNavigationButtonsAndShowsTheLoadingOverlay)
 
     hud.PlayButton()->Press();
 
-    for (engine::ui::Button* button :
-         {hud.PlayButton(), hud.SettingsButton(), hud.BankButton(), hud.DiamondsBankButton(), hud.LocationUpgradeButton()})
+    for (engine::ui::Button* button : {hud.PlayButton(), hud.SettingsButton(), hud.BankButton(),
+                                       hud.DiamondsBankButton(), hud.LocationUpgradeButton()})
     {
         EXPECT_FALSE(button->Interactable()) << button->GameObject().Path();
     }
@@ -170,7 +174,11 @@ TEST(HomeHUDTests, EveryTapOnAScreenButtonOpensANewCopy)
     hud.LocationUpgradeButton()->Press();
     hud.LocationUpgradeButton()->Press();
     scene.Frames(2);
-    EXPECT_EQ(scene.Runtime().Scenes().FindComponents<Core::Game::Home::UI::LocationUpgradeScreen::LocationUpgradeScreenView>().size(), 2u);
+    EXPECT_EQ(scene.Runtime()
+                  .Scenes()
+                  .FindComponents<Core::Game::Home::UI::LocationUpgradeScreen::LocationUpgradeScreenView>()
+                  .size(),
+              2u);
 }
 
 TEST(HomeContextTests, TheFirstVisitFindsNoFinishedLevelAndTwoLevelEndsAdvanceThePatternOnce)
@@ -189,7 +197,8 @@ TEST(HomeContextTests, TheFirstVisitFindsNoFinishedLevelAndTwoLevelEndsAdvanceTh
     EXPECT_EQ(ads.LevelFinishInterstitialPatternIndex(), 1) << "the mark is a flag, not a count";
 
     scene.LoadHome();
-    EXPECT_EQ(ads.LevelFinishInterstitialPatternIndex(), 1) << "a visit without a finished level changes nothing";
+    EXPECT_EQ(ads.LevelFinishInterstitialPatternIndex(), 1)
+        << "a visit without a finished level changes nothing";
 }
 
 TEST(HomeContextTests, AHomeWhoseHudFailsKeepsTheFinishedLevelsMark)

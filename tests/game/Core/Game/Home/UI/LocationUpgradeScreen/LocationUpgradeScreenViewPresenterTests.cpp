@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/ui/Text.h"
 #include "game/Core/Consumables/ConsumablesManager.h"
+#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "game/Core/Game/Home/UI/BankScreen/BankScreenView.h"
 #include "game/Core/Game/Home/UI/HUD/HomeHUDView.h"
 #include "game/Core/Game/Home/UI/LocationUpgradeScreen/LocationUpgradeItem.h"
@@ -12,7 +13,6 @@
 #include "game/Core/Game/Play/Location/Data/LocationConfig.h"
 #include "game/Core/Game/Play/Location/Data/LocationFileData.h"
 #include "game/Core/Game/Play/Location/LocationDataManager.h"
-#include "game/Core/Game/Home/HomeSceneFixture.h"
 #include "support/FileWriteCounter.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +66,8 @@ protected:
 
     void Give(ConsumableType type, int amount)
     {
-        ASSERT_TRUE(Scene.Resolve<Core::Consumables::ConsumablesManager>().TryApplyConsumableChange(type, amount));
+        ASSERT_TRUE(
+            Scene.Resolve<Core::Consumables::ConsumablesManager>().TryApplyConsumableChange(type, amount));
     }
 
     HomeScene Scene;
@@ -97,8 +98,7 @@ TEST_F(LocationUpgradeScreenTests, ListsUnlockedRowsWithTheirDotsThenLockedRowsW
 class UnlockAtThreeScreenTests : public LocationUpgradeScreenTests
 {
 protected:
-    UnlockAtThreeScreenTests()
-        : LocationUpgradeScreenTests({{"Cup", 0, 0, 2, true}, {"Cake", 7, 3, 2, true}})
+    UnlockAtThreeScreenTests() : LocationUpgradeScreenTests({{"Cup", 0, 0, 2, true}, {"Cake", 7, 3, 2, true}})
     {
     }
 };
@@ -128,7 +128,8 @@ TEST_F(LocationUpgradeScreenTests, AnUpgradeWithExactlyEnoughCoinsSpendsThemRais
     EXPECT_EQ(espresso.ProducerData->Level(), 1);
     EXPECT_EQ(espresso.ShownDots(), 2);
     EXPECT_EQ(writes.Take(), 1) << "the location file is rewritten once per upgrade";
-    EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("locationData.json")).find("\"Level\": 1"), std::string::npos);
+    EXPECT_NE(cafe::test::ReadFile(Scene.Data().File("locationData.json")).find("\"Level\": 1"),
+              std::string::npos);
     EXPECT_EQ(view.PriceStars()->GetText(), "20") << "the panel shows the next upgrade";
 }
 
@@ -151,7 +152,12 @@ TEST_F(LocationUpgradeScreenTests, TooFewDiamondsOpenTheBankAndCloseTheScreen)
     Scene.Frames(2);
     EXPECT_EQ(Scene.Find<LocationUpgradeScreenView>(), nullptr);
     EXPECT_NE(Scene.Find<Core::Game::Home::UI::BankScreen::BankScreenView>(), nullptr);
-    EXPECT_EQ(Scene.Resolve<Core::Game::Play::Location::LocationDataManager>().LocationFileData()->ProducerDatas()->front()->Level(), 0);
+    EXPECT_EQ(Scene.Resolve<Core::Game::Play::Location::LocationDataManager>()
+                  .LocationFileData()
+                  ->ProducerDatas()
+                  ->front()
+                  ->Level(),
+              0);
 }
 
 TEST_F(LocationUpgradeScreenTests, ARowAtItsLastLevelShowsTheFirstRowThatCanStillBeUpgraded)
@@ -181,8 +187,8 @@ TEST(LocationUpgradeFaultTests, APricePaidAlwaysHasItsLevelWhateverSaveFails)
         const char* Member;
         int Price;
     };
-    for (const Currency currency : {Currency{ConsumableType::Coin, "Stars", 10},
-                                    Currency{ConsumableType::Diamond, "Diamonds", 1}})
+    for (const Currency currency :
+         {Currency{ConsumableType::Coin, "Stars", 10}, Currency{ConsumableType::Diamond, "Diamonds", 1}})
     {
         SCOPED_TRACE(currency.Member);
         int steps = 0;
@@ -215,8 +221,10 @@ TEST(LocationUpgradeFaultTests, APricePaidAlwaysHasItsLevelWhateverSaveFails)
             }
             ++steps;
 
-            const auto profile = engine::ParseJson(cafe::test::ReadFile(scene.Data().File("playerProfile.json")));
-            const auto location = engine::ParseJson(cafe::test::ReadFile(scene.Data().File("locationData.json")));
+            const auto profile =
+                engine::ParseJson(cafe::test::ReadFile(scene.Data().File("playerProfile.json")));
+            const auto location =
+                engine::ParseJson(cafe::test::ReadFile(scene.Data().File("locationData.json")));
             int savedLevel = -1;
             for (const auto& producer : location["ProducerDatas"])
             {
@@ -225,15 +233,18 @@ TEST(LocationUpgradeFaultTests, APricePaidAlwaysHasItsLevelWhateverSaveFails)
             const bool savedPaid = profile[currency.Member].get<int>() == 25 - currency.Price;
             EXPECT_FALSE(savedPaid && savedLevel == 0) << "the files hold the price paid and the old level";
             const bool paid = consumables.GetConsumableAmount(currency.Type) == 25 - currency.Price;
-            EXPECT_FALSE(paid && espresso->ProducerData->Level() == 0) << "the price is paid and the level not raised";
+            EXPECT_FALSE(paid && espresso->ProducerData->Level() == 0)
+                << "the price is paid and the level not raised";
             if (savedLevel == 0)
             {
-                EXPECT_FALSE(paid) << "a location that cannot be written refuses the upgrade, nothing charged";
+                EXPECT_FALSE(paid)
+                    << "a location that cannot be written refuses the upgrade, nothing charged";
                 EXPECT_EQ(espresso->ProducerData->Level(), 0);
                 EXPECT_EQ(espresso->ShownDots(), 1);
                 ASSERT_EQ(log.Messages(engine::LogLevel::Error).size(), 1u);
-                EXPECT_NE(log.Messages(engine::LogLevel::Error)[0].find(scene.Data().File("locationData.json")),
-                          std::string::npos)
+                EXPECT_NE(
+                    log.Messages(engine::LogLevel::Error)[0].find(scene.Data().File("locationData.json")),
+                    std::string::npos)
                     << log.Messages(engine::LogLevel::Error)[0];
             }
         }

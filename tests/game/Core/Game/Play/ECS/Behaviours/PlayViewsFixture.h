@@ -65,8 +65,8 @@ protected:
              engine::Transform* parent = nullptr)
     {
         Game.Runtime().BeginConstruction();
-        engine::GameObject& object =
-            engine::assets::AssetLoader::Instantiate(engine::assets::AssetReference{address}, parent ? parent : Canvas);
+        engine::GameObject& object = engine::assets::AssetLoader::Instantiate(
+            engine::assets::AssetReference{address}, parent ? parent : Canvas);
         if (!authored.empty())
         {
             Author(object, engine::TypeName<T>(), authored);

@@ -139,9 +139,9 @@ TEST_F(GuestSystemsTests, EachGuestTakesAFreeSeatDrawnAtRandom)
     Frames(240);
     std::vector<GameEntity*> guests;
     World().GetGroup(GameMatcher::PlayECSGuestView()).GetEntities(guests);
-    std::sort(guests.begin(), guests.end(),
-              [](const GameEntity* a, const GameEntity* b)
-              { return a->CreationIndex() < b->CreationIndex(); });
+    std::sort(guests.begin(), guests.end(), [](const GameEntity* a, const GameEntity* b) {
+        return a->CreationIndex() < b->CreationIndex();
+    });
     std::vector<int> seats;
     for (GameEntity* guest : guests)
     {

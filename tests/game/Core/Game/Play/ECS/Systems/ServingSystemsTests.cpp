@@ -258,8 +258,7 @@ TEST_P(LastOrderTests, EndsTheLevelRewardedBeforeTheGuestIsMarkedServed)
     GameEntity& guest =
         Level.SeatedGuest(assembled ? Order({IT::Cup, IT::Espresso}, 9) : Order({IT::Croissant}, 6));
     std::vector<std::string> seen;
-    const auto look = [&](const std::string& when)
-    {
+    const auto look = [&](const std::string& when) {
         seen.push_back(when + (guest.hasPlayECSServedGuest() ? " served" : " not served") + ", coins " +
                        std::to_string(Level.State->CoinsReceivedAmount));
     };

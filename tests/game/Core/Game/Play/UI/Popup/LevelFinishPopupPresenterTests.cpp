@@ -76,11 +76,9 @@ TEST_F(LevelFinishPopupPresenterTests,
     EXPECT_EQ(Shown("Total/Amount"), "= 0");
     EXPECT_EQ(Player().Stars(), 0);
     const auto warnings = log.Messages(engine::LogLevel::Warning);
-    EXPECT_TRUE(
-        std::any_of(warnings.begin(), warnings.end(),
-                    [](const std::string& line)
-                    { return line.find("Unable to make transaction of 0 Coins") != std::string::npos; }))
-        << "the refused transaction of 0 is reported";
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& line) {
+        return line.find("Unable to make transaction of 0 Coins") != std::string::npos;
+    })) << "the refused transaction of 0 is reported";
 }
 
 TEST_F(LevelFinishPopupPresenterTests, TheMultiplierTextFollowsTheCulture)

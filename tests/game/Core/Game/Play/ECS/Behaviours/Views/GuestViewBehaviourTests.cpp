@@ -130,8 +130,8 @@ TEST_F(GuestViewTests, TheBubbleShowsOnlyOnceOrderedWithIconsInListOrderRepeatsI
     ASSERT_TRUE(view.Entity()->hasPlayECSSpawnIngredientViews());
     const auto& request = view.Entity()->playECSSpawnIngredientViews();
     EXPECT_EQ(request.Ingredients, order->Ingredients) << "the order's own list";
-    EXPECT_EQ(*request.Ingredients,
-              (std::vector<IngredientType>{IngredientType::Cup, IngredientType::Espresso, IngredientType::Cup}));
+    EXPECT_EQ(*request.Ingredients, (std::vector<IngredientType>{
+                                        IngredientType::Cup, IngredientType::Espresso, IngredientType::Cup}));
     ASSERT_NE(request.Root.Get(), nullptr);
     EXPECT_TRUE(request.Root->IsChildOf(view.Transform())) << "the icons end with the guest";
     EXPECT_TRUE(request.Root->IsChildOf(Child(view.GameObject(), "SpeechBubble").Transform()));
@@ -173,7 +173,8 @@ TEST_F(GuestViewTests, DestroyViewRemovesTheObjectAtTheEndOfTheFrameAndLeavesThe
     Frame();
     EXPECT_FALSE(handle);
     EXPECT_TRUE(entity->IsEnabled()) << "the guest logic destroys the entity itself";
-    EXPECT_NO_THROW(entity->AddPlayECSHorizontalMoving(-1, 1.0f, nullptr)) << "the gone view no longer listens";
+    EXPECT_NO_THROW(entity->AddPlayECSHorizontalMoving(-1, 1.0f, nullptr))
+        << "the gone view no longer listens";
     entity->Destroy();
 }
 

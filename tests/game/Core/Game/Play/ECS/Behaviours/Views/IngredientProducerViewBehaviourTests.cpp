@@ -24,7 +24,8 @@ std::shared_ptr<IngredientProducerData> Producer(bool instant, float producingTi
 {
     return std::make_shared<IngredientProducerData>(
         "Espresso", IngredientType::Espresso, 0, instant, 0,
-        IngredientProducerData::UpgradeItemList{IngredientProducerDataUpgradeItem(producingTiming, 5, 40, 2)});
+        IngredientProducerData::UpgradeItemList{
+            IngredientProducerDataUpgradeItem(producingTiming, 5, 40, 2)});
 }
 
 class IngredientProducerViewTests : public cafe::test::PlayViewsFixture
@@ -32,7 +33,8 @@ class IngredientProducerViewTests : public cafe::test::PlayViewsFixture
 protected:
     IngredientProducerViewBehaviour& PlaceProducer(float authoredTime)
     {
-        auto& view = Place<IngredientProducerViewBehaviour>("Play/Views/ProducerEspresso", {{"_prepareTime", authoredTime}});
+        auto& view = Place<IngredientProducerViewBehaviour>("Play/Views/ProducerEspresso",
+                                                            {{"_prepareTime", authoredTime}});
         Frame(DT);
         return view;
     }
@@ -219,14 +221,16 @@ TEST_F(IngredientProducerViewTests, EveryAuthoredProducerMatchesTheLocationsProd
         auto& view = Place<IngredientProducerViewBehaviour>(address);
         Frame();
         const auto& list = location->ProducerDatas();
-        const auto match = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->ID() == view.ID; });
+        const auto match =
+            std::find_if(list.begin(), list.end(), [&](const auto& p) { return p->ID() == view.ID; });
         ASSERT_NE(match, list.end()) << "no producer of the location has the ID " << view.ID;
         EXPECT_EQ(view.IngredientType(), (*match)->Type());
         EXPECT_EQ(State(view), (*match)->Instant() ? "Done" : "Empty");
         view.ApplyProducerData(*match);
         Tap(view, (*match)->Instant() ? "CollectButton" : "ProduceButton");
     }
-    EXPECT_EQ(producers, location->ProducerDatas().size()) << "one producer view per producer of the location";
+    EXPECT_EQ(producers, location->ProducerDatas().size())
+        << "one producer view per producer of the location";
 }
 
 } // namespace

@@ -64,11 +64,17 @@ protected:
     {
         return *Entity->playECSIngredientContainerView().Ingredients;
     }
-    [[nodiscard]] engine::GameObject& Icons() const { return Child(Entity->playECSIngredientContainerView().View->GameObject(), "Icons"); }
+    [[nodiscard]] engine::GameObject& Icons() const
+    {
+        return Child(Entity->playECSIngredientContainerView().View->GameObject(), "Icons");
+    }
 
     void Tap() const
     {
-        Entity->playECSIngredientContainerView().View->GameObject().GetComponent<engine::ui::Button>()->Press();
+        Entity->playECSIngredientContainerView()
+            .View->GameObject()
+            .GetComponent<engine::ui::Button>()
+            ->Press();
     }
 
     GameEntity* Entity = nullptr;
@@ -100,7 +106,8 @@ TEST_F(IngredientsContainerViewTests, EachSeenChangeOfTheCountAsksForTheNewestIn
     Content().push_back(IngredientType::Espresso);
     Step();
     Step();
-    const std::vector<std::vector<IngredientType>> expected{{IngredientType::Cup}, {IngredientType::Espresso}};
+    const std::vector<std::vector<IngredientType>> expected{{IngredientType::Cup},
+                                                            {IngredientType::Espresso}};
     EXPECT_EQ(Seen.Icons, expected);
 }
 
@@ -140,7 +147,8 @@ TEST_F(IngredientsContainerViewTests, TapOffersTheLiveContentAsADishAndAnEmptyTa
     Tap();
     ASSERT_TRUE(Entity->hasPlayECSDishesAssembledDish());
     const auto& dish = *Entity->playECSDishesAssembledDish().OrderDataItem;
-    EXPECT_EQ(dish.Ingredients, Entity->playECSIngredientContainerView().Ingredients) << "the live list, not a copy";
+    EXPECT_EQ(dish.Ingredients, Entity->playECSIngredientContainerView().Ingredients)
+        << "the live list, not a copy";
     EXPECT_EQ(dish.RewardAmount, 0);
     EXPECT_NO_THROW(Tap()) << "a second tap before the cleanup is ignored";
 }
@@ -157,7 +165,7 @@ struct DoubleTapCase
 void PrintTo(const DoubleTapCase& taps, std::ostream* out) { *out << taps.Name; }
 
 class IngredientsContainerDoubleTapTests : public IngredientsContainerViewTests,
-                                          public ::testing::WithParamInterface<DoubleTapCase>
+                                           public ::testing::WithParamInterface<DoubleTapCase>
 {
 };
 
