@@ -14,8 +14,10 @@ MINUTES ?= 60
 run: build
 	./$(BUILD_DIR)/cafe
 
-# A few seconds of fuzzing of each fuzz target (built with clang in build-fuzz/), then the tests.
+# The layout check of every C++ file, a few seconds of fuzzing of each fuzz target (built with
+# clang in build-fuzz/), then the tests.
 test: build
+	bash tools/format_check.sh
 	BUILD_JOBS=$(JOBS) bash tools/fuzz.sh smoke
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) --timeout 300
 
