@@ -2,12 +2,12 @@
 # Steps from standard input in a real window on a virtual X display: the window keeps drawing
 # while it waits for a line, each step is answered when it has run, and 'quit' ends the run.
 source "$(dirname "$0")/../support/cli.sh"
-for tool in xvfb-run xauth; do
+for tool in Xvfb; do
     command -v "$tool" > /dev/null || fail "$tool is missing (tools/setup.sh installs it)"
 done
 
 # The second step comes a while after the first: the window draws frames meanwhile.
-(printf 'frames 2\n'; sleep 2; printf 'dump -\nquit\n') | timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" \
+(printf 'frames 2\n'; sleep 2; printf 'dump -\nquit\n') | bash "$(dirname "$0")/../support/on_display.sh" timeout 60 \
     "$cafe" --assets "$fixtures/ui" --scene Scenes/Demo --data-dir "$work/data" --script - \
     > "$work/out" 2> "$work/err"
 status=$?

@@ -5,7 +5,7 @@
 # order is served and the level finish popup shows "YOU WIN!".
 source "$(dirname "$0")/../support/cli.sh"
 source "$(dirname "$0")/../support/play.sh"
-for tool in xvfb-run xdotool xauth; do
+for tool in Xvfb xdotool; do
     command -v "$tool" > /dev/null || fail "$tool is missing (tools/setup.sh installs it)"
 done
 
@@ -67,7 +67,7 @@ echo "\$round" > "$work/rounds"
 wait \$game
 INSIDE
 
-timeout 150 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/inside.sh" > "$work/out" 2>&1
+bash "$(dirname "$0")/../support/on_display.sh" timeout 150 bash "$work/inside.sh" > "$work/out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "the window run exited $status: $(cat "$work/out") $(grep -v '^\[info\]' "$work/err" 2> /dev/null | head -5)"
 

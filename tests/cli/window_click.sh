@@ -3,7 +3,7 @@
 # click made by xdotool on the play button reaches the button (its listener starts the click
 # sound), and the run ends when the script quits.
 source "$(dirname "$0")/../support/cli.sh"
-for tool in xvfb-run xdotool xauth; do
+for tool in Xvfb xdotool; do
     command -v "$tool" > /dev/null || fail "$tool is missing (tools/setup.sh installs it)"
 done
 
@@ -36,7 +36,7 @@ xdotool mousemove --window "\$window" "\$x" "\$y" click 1
 wait \$game
 INSIDE
 
-timeout 60 xvfb-run -a -s "-screen 0 1920x1080x24" bash "$work/inside.sh" > "$work/out" 2>&1
+bash "$(dirname "$0")/../support/on_display.sh" timeout 60 bash "$work/inside.sh" > "$work/out" 2>&1
 status=$?
 [ "$status" -eq 0 ] || fail "the window run exited $status: $(cat "$work/out") $(cat "$work/err" 2> /dev/null)"
 

@@ -21,21 +21,8 @@ on_virtual_display() {
         command -v "$tool" > /dev/null || fail "$tool is missing (tools/setup.sh installs it)"
     done
     /usr/bin/python3 -c 'import Xlib' 2> /dev/null || fail "python3-xlib is missing (tools/setup.sh installs it)"
-    # The server picks a free display number itself and writes it to the file, so that tests
-    # running side by side never share one.
-    Xvfb -displayfd 9 -screen 0 1920x1080x24 -nolisten tcp 9> "$work/display" 2> "$work/xvfb.err" &
-    local server=$! number=""
-    for _ in $(seq 100); do
-        number=$(head -1 "$work/display" 2> /dev/null)
-        [ -n "$number" ] && break
-        sleep 0.05
-    done
-    [ -n "$number" ] || { kill "$server"; fail "the virtual display did not start: $(cat "$work/xvfb.err")"; }
-    CAFE_ON_VIRTUAL_DISPLAY=1 DISPLAY=":$number" timeout 120 bash "$0" "$@"
-    local status=$?
-    kill "$server"
-    wait "$server" 2> /dev/null
-    exit "$status"
+    CAFE_ON_VIRTUAL_DISPLAY=1 bash "$(dirname "${BASH_SOURCE[0]}")/on_display.sh" timeout 120 bash "$0" "$@"
+    exit $?
 }
 
 probe() { /usr/bin/python3 "$probe_py" "$@"; }
