@@ -48,18 +48,11 @@ void LayoutGroup::Arrange(Vector2 size, Vector2 pivot) const
     const float top = (1.0f - pivot.y) * size.y - _paddingTop;
     const int column = static_cast<int>(_childAlignment) % 3; // 0 left, 1 centre, 2 right
     const int row = static_cast<int>(_childAlignment) / 3;    // 0 upper, 1 middle, 2 lower
-    const float across = horizontal ? (row == 0   ? 1.0f
-                                       : row == 1 ? 0.5f
-                                                  : 0.0f)
-                                    : (column == 0   ? 0.0f
-                                       : column == 1 ? 0.5f
-                                                     : 1.0f);
-    const float along = horizontal ? (column == 0   ? 0.0f
-                                      : column == 1 ? 0.5f
-                                                    : 1.0f)
-                                   : (row == 0   ? 0.0f
-                                      : row == 1 ? 0.5f
-                                                 : 1.0f);
+    // Where the line sits across its free rectangle and where it starts along it, from 0 to 1:
+    // each alignment step is half of the free length.
+    const float across =
+        horizontal ? 1.0f - 0.5f * static_cast<float>(row) : 0.5f * static_cast<float>(column);
+    const float along = horizontal ? 0.5f * static_cast<float>(column) : 0.5f * static_cast<float>(row);
     // Horizontal rows run left to right, vertical columns top to bottom.
     float cursor =
         horizontal ? left + (right - left - length) * along : top - (top - bottom - length) * along;
