@@ -154,7 +154,7 @@ Runtime::HookId Runtime::AddRankedHook(FramePhase phase, int rank, std::function
     auto& hooks = _hooks[static_cast<std::size_t>(phase)];
     const auto place =
         std::find_if(hooks.begin(), hooks.end(), [rank](const Hook& h) { return h.Rank > rank; });
-    hooks.insert(place, {id, phase, rank, std::make_shared<const std::function<void()>>(std::move(hook))});
+    hooks.insert(place, {id, rank, std::make_shared<const std::function<void()>>(std::move(hook))});
     return id;
 }
 

@@ -93,7 +93,6 @@ private:
     struct Hook
     {
         HookId Id;
-        FramePhase Phase;
         int Rank; // the order within the phase: the TasksStep, or after every step
         // Shared, so that a raise holds the hook it runs (which may remove itself) without
         // copying it.
