@@ -70,9 +70,11 @@ engine::assets::InstantiationHandle UIManager::CreateUIView(std::shared_ptr<View
             "CreateUIView was given no view presenter: the presenter type must derive from "
             "ViewPresenterBase");
     }
+    // The view is placed at the root's origin when it is built, not at where the root was when
+    // it was asked for: the window may be resized in between, moving the root.
     engine::Transform& parent = _uiRoot.Transform();
-    const engine::assets::InstantiationHandle instantiation = engine::assets::AssetLoader::InstantiateAsync(
-        viewPresenter->TemplateAddress(), parent.Position(), engine::Quaternion::Identity(), &parent);
+    const engine::assets::InstantiationHandle instantiation =
+        engine::assets::AssetLoader::InstantiateAsync(viewPresenter->TemplateAddress(), &parent);
     _presenters.push_back(viewPresenter);
 
     // The caller's handle completes only after the set-up steps, so that a screen that could

@@ -1,5 +1,6 @@
 #include "engine/assets/AssetLoader.h"
 #include "engine/tasks/Task.h"
+#include "engine/ui/RectTransform.h"
 #include "game/Core/UI/Elements/Base/ViewPresenter.h"
 #include "game/Core/UI/Elements/Screen/ScreenViewPresenter.h"
 #include "game/Core/UI/UIFrameworkFixture.h"
@@ -347,6 +348,25 @@ TEST_F(UIManagerTests, ATypedPresenterWhoseViewIsOfAnotherClassNamesBothAndTheTe
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error,
                              "the view of WrongTypedScreenPresenter must be a NamedScreenView; put one at "
                              "the root of the template 'Templates/FixtureScreen'"));
+}
+
+TEST_F(UIManagerTests, AViewAskedForBeforeTheScreenChangesSizeStillCoversTheNewScreen)
+{
+    // The window is resized between asking for the view and its template being built: the UI
+    // root moves to the new screen's centre, and the view must follow it rather than keep the
+    // place the root had when it was asked for.
+    (void)UI().CreateUIViewPresenter<NotingPresenter>();
+    engine::Screen::SetSize(760, 480);
+    engine::ui::UiSystem::Layout();
+    Frame();
+    ASSERT_EQ(Views().size(), 1u);
+    const engine::GameObject& view = Views()[0]->GameObject();
+    EXPECT_EQ(view.Transform().LocalPosition(), engine::Vector3{}) << "the view sits at the UI root's origin";
+    const engine::ui::ScreenRect rect = view.GetComponent<engine::ui::RectTransform>()->ScreenRectangle();
+    EXPECT_NEAR(rect.X, 0.0f, 0.5f);
+    EXPECT_NEAR(rect.Y, 0.0f, 0.5f);
+    EXPECT_NEAR(rect.Width, 760.0f, 0.5f);
+    EXPECT_NEAR(rect.Height, 480.0f, 0.5f);
 }
 
 } // namespace
