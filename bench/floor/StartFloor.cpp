@@ -1,10 +1,11 @@
 // The floors of the game's window figures: a program linked against the same libraries as the
-// game. Without arguments it only initialises SDL's video and opens one font, then says so on
-// standard error and ends; tools/start_time.py times the game's start to its first Home frame
-// against it. With `idle FRAMES` or `present FRAMES` (and optionally a size WIDTHxHEIGHT) it opens
-// a window and runs that many frames of 1/60 s: an idle window presents nothing, a presenting one
-// clears its pixels and sends them every frame; it then prints the median CPU per frame of all
-// its threads, as the game's window does, so that make bench sets the game beside them.
+// game. Without arguments it initialises SDL's video, opens one font and the game's window at
+// its opening size, shows one cleared frame there, says so on standard error and ends;
+// tools/start_time.py times the game's start to its first Home frame against it. With `idle
+// FRAMES` or `present FRAMES` (and optionally a size WIDTHxHEIGHT) it opens a window and runs
+// that many frames of 1/60 s: an idle window presents nothing, a presenting one clears its
+// pixels and sends them every frame; it then prints the median CPU per frame of all its
+// threads, as the game's window does, so that make bench sets the game beside them.
 #include "bench/PacedFrames.h"
 
 #include <SDL.h>
@@ -86,12 +87,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "start floor: the font cannot be opened: %s\n", TTF_GetError());
         return 1;
     }
+    // The game's window at its opening size, with one cleared frame shown in it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Window* window =
+        SDL_CreateWindow("cafe floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, 0);
+    SDL_Surface* surface = window == nullptr ? nullptr : SDL_GetWindowSurface(window);
+    if (surface == nullptr)
+    {
+        std::fprintf(stderr, "start floor: no window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 245, 232, 214));
+    SDL_UpdateWindowSurface(window);
     // Touches the picture and sound libraries and the formatting library, so that the linker
     // keeps every library the game loads.
     const std::string ready = fmt::format("start floor: ready (images {}, sound {})",
                                           IMG_Linked_Version()->minor, Mix_Linked_Version()->minor);
     std::fprintf(stderr, "%s\n", ready.c_str());
     std::fflush(stderr);
+    SDL_DestroyWindow(window);
     TTF_CloseFont(font);
     TTF_Quit();
     SDL_Quit();

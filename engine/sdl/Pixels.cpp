@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -147,6 +151,84 @@ void KeepRadial(SDL_Surface* surface, float amount)
             }
         }
     }
+}
+
+namespace
+{
+// x / 255 for each 16-bit lane of x holding at most 255 * 255: exact there, and free of carries
+// from one lane into the next.
+constexpr Uint32 DividedBy255(Uint32 lanes)
+{
+    return ((lanes + ((lanes >> 8) & 0x00FF00FFu) + 0x00010001u) >> 8) & 0x00FF00FFu;
+}
+} // namespace
+
+bool BlendFill(SDL_Surface* surface, SDL_Rect rect, SDL_Color colour)
+{
+    if (surface == nullptr || SDL_MUSTLOCK(surface) ||
+        (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+         surface->format->format != SDL_PIXELFORMAT_RGB888))
+    {
+        return false;
+    }
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    SDL_Rect area;
+    if (SDL_IntersectRect(&rect, &whole, &area) == SDL_FALSE)
+    {
+        return true;
+    }
+    // SDL's blend: the colour is weighed by its alpha once, then each channel of a pixel
+    // becomes channel * (255 - alpha) / 255 plus the weighed colour; the alpha channel, where
+    // the surface has one, the same way with the colour's alpha (one without gets 0 there, as
+    // from SDL). Red with blue, and alpha with green, share a word of two 16-bit lanes.
+    const Uint32 alpha = colour.a;
+    const Uint32 keep = 255u - alpha;
+    const bool withAlpha = surface->format->format == SDL_PIXELFORMAT_ARGB8888;
+    const Uint32 redBlue = DividedBy255(((Uint32{colour.r} << 16) | colour.b) * alpha);
+    const Uint32 alphaGreen =
+        DividedBy255(((withAlpha ? alpha * 255u : 0u) << 16) | (Uint32{colour.g} * alpha));
+    const Uint32 alphaMask = withAlpha ? 0x00FF00FFu : 0x000000FFu;
+#if defined(__SSE2__)
+    // Four pixels at a time, a channel in each 16-bit lane; the loop below does what is left.
+    const __m128i keepLanes = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i one = _mm_set1_epi16(1);
+    const auto lane = [](Uint32 value) { return static_cast<short>(value & 0xFFu); };
+    const __m128i added =
+        _mm_setr_epi16(lane(redBlue), lane(alphaGreen), lane(redBlue >> 16), lane(alphaGreen >> 16),
+                       lane(redBlue), lane(alphaGreen), lane(redBlue >> 16), lane(alphaGreen >> 16));
+    const __m128i kept = _mm_set1_epi32(withAlpha ? -1 : 0x00FFFFFF);
+    const auto blendTwo = [&](__m128i channels) {
+        const __m128i product = _mm_mullo_epi16(channels, keepLanes);
+        const __m128i divided =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_srli_epi16(product, 8)), one), 8);
+        return _mm_add_epi16(divided, added);
+    };
+#endif
+    for (int y = area.y; y < area.y + area.h; ++y)
+    {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) +
+                                              static_cast<std::ptrdiff_t>(y) * surface->pitch);
+        int x = area.x;
+#if defined(__SSE2__)
+        for (; x + 4 <= area.x + area.w; x += 4)
+        {
+            const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i zero = _mm_setzero_si128();
+            const __m128i low = blendTwo(_mm_unpacklo_epi8(four, zero));
+            const __m128i high = blendTwo(_mm_unpackhi_epi8(four, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                             _mm_and_si128(_mm_packus_epi16(low, high), kept));
+        }
+#endif
+        for (; x < area.x + area.w; ++x)
+        {
+            const Uint32 pixel = row[x];
+            const Uint32 rb = DividedBy255((pixel & 0x00FF00FFu) * keep) + redBlue;
+            const Uint32 ag = DividedBy255(((pixel >> 8) & alphaMask) * keep) + alphaGreen;
+            row[x] = rb | (ag << 8);
+        }
+    }
+    return true;
 }
 
 bool Opaque(const SDL_Surface* surface)

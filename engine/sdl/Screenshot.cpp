@@ -31,7 +31,7 @@ std::string WriteScreenshot(const std::string& path)
         return fmt::format("cannot draw into a picture: {}", SDL_GetError());
     }
     {
-        UiRenderer ui(renderer.get());
+        UiRenderer ui(renderer.get(), surface.get());
         ui.Draw(ui::UiSystem::BuildDrawList());
     }
     SDL_RenderPresent(renderer.get());

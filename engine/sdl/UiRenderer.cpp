@@ -22,7 +22,10 @@ SDL_Color Background(const ui::DrawList& list)
 }
 } // namespace
 
-UiRenderer::UiRenderer(SDL_Renderer* renderer) : _renderer(renderer), _placer(renderer) {}
+UiRenderer::UiRenderer(SDL_Renderer* renderer, SDL_Surface* target)
+    : _renderer(renderer), _target(target), _placer(renderer)
+{
+}
 
 UiRenderer::~UiRenderer() = default;
 
@@ -61,7 +64,7 @@ void UiRenderer::Draw(const ui::DrawList& list)
 
 void UiRenderer::PaintWhole()
 {
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    SetClip(nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, _background.r, _background.g, _background.b, 255);
     SDL_RenderClear(_renderer);
@@ -121,7 +124,7 @@ const std::vector<SDL_Rect>& UiRenderer::DrawChanges(const ui::DrawList& list)
     }
     for (const SDL_Rect& r : _changed)
     {
-        SDL_RenderSetClipRect(_renderer, &r);
+        SetClip(&r);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, _background.r, _background.g, _background.b, 255);
         SDL_RenderFillRect(_renderer, &r);
@@ -133,7 +136,7 @@ const std::vector<SDL_Rect>& UiRenderer::DrawChanges(const ui::DrawList& list)
             }
         }
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    SetClip(nullptr);
     return _changed;
 }
 
@@ -202,8 +205,29 @@ void UiRenderer::PlaceChanged(const ui::DrawList& list)
     std::vector<std::uint32_t>().swap(_nextFirsts);
 }
 
+void UiRenderer::SetClip(const SDL_Rect* clip)
+{
+    SDL_RenderSetClipRect(_renderer, clip);
+    _clipped = clip != nullptr;
+    _clip = clip != nullptr ? *clip : SDL_Rect{};
+}
+
 void UiRenderer::Paint(const Part& part)
 {
+    if (part.Texture == nullptr && part.Fill.a != 255 && _target != nullptr)
+    {
+        SDL_Rect area = part.To;
+        if (_clipped && SDL_IntersectRect(&part.To, &_clip, &area) == SDL_FALSE)
+        {
+            return;
+        }
+        // What the renderer still holds goes into the surface first, so the blend lands over it.
+        SDL_RenderFlush(_renderer);
+        if (BlendFill(_target, area, part.Fill))
+        {
+            return;
+        }
+    }
     if (part.Texture == nullptr)
     {
         SDL_SetRenderDrawBlendMode(_renderer, part.Fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

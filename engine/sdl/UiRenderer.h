@@ -11,6 +11,7 @@
 #include <vector>
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine::sdl
 {
@@ -28,7 +29,10 @@ namespace engine::sdl
 class UiRenderer
 {
 public:
-    explicit UiRenderer(SDL_Renderer* renderer);
+    // target, when given, is the surface the renderer is a software renderer of: translucent
+    // panels are then blended into it directly, which is several times cheaper than SDL's
+    // blended fill and gives the same pixels.
+    explicit UiRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
@@ -55,9 +59,14 @@ private:
     void PlaceChanged(const ui::DrawList& list);
     void PaintWhole();
     void Paint(const Part& part);
+    // Limits painting to clip, or to nothing but the target with nullptr.
+    void SetClip(const SDL_Rect* clip);
     void Remember(const ui::DrawList& list);
 
     SDL_Renderer* _renderer;
+    SDL_Surface* _target;
+    SDL_Rect _clip{};
+    bool _clipped = false;
     CommandPlacer _placer;
     ChangeTracker _tracker;
     std::vector<Part> _parts;           // what the target shows, back to front

@@ -225,7 +225,7 @@ void Window::ChooseRenderer()
         Close();
         throw std::runtime_error(fmt::format("cannot draw into the window: {}", why));
     }
-    _ui = std::make_unique<UiRenderer>(_renderer);
+    _ui = std::make_unique<UiRenderer>(_renderer, _surface);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
     Log::Info(fmt::format("window: drawing with the '{}' renderer{}: {}",
@@ -342,7 +342,7 @@ void Window::Draw()
         {
             throw std::runtime_error(fmt::format("cannot draw into the resized window: {}", SDL_GetError()));
         }
-        _ui = std::make_unique<UiRenderer>(_renderer);
+        _ui = std::make_unique<UiRenderer>(_renderer, _surface);
     }
     const ui::DrawList& list = ui::UiSystem::BuildDrawList();
     const std::vector<SDL_Rect>* drawn = nullptr;

@@ -27,14 +27,17 @@ namespace
 using namespace engine::ui;
 using engine::GameObject;
 
-// A software target of the screen's size and a renderer on it.
+// A software target of the screen's size and a renderer on it; one that blends itself paints
+// translucent panels into its pixels directly, as the window does, and the others leave all
+// of it to SDL.
 struct Target
 {
-    explicit Target(int width, int height)
+    explicit Target(int width, int height, bool blendsItself)
         : Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
                   SDL_FreeSurface),
           Renderer(SDL_CreateSoftwareRenderer(Surface.get()), SDL_DestroyRenderer),
-          Ui(std::make_unique<engine::sdl::UiRenderer>(Renderer.get()))
+          Ui(std::make_unique<engine::sdl::UiRenderer>(Renderer.get(),
+                                                       blendsItself ? Surface.get() : nullptr))
     {
     }
     ~Target() { Ui.reset(); }
@@ -82,7 +85,8 @@ protected:
         return object.AddComponent<T>();
     }
 
-    // A screen like a café's: a backdrop, rounded panels, an emoji, labels and a timer ring.
+    // A screen like a café's: a backdrop, rounded panels, a translucent shade, an emoji, labels and
+    // a timer ring.
     void BuildScreen()
     {
         GameObject& canvas = MakeCanvas("Screen", 0);
@@ -99,6 +103,7 @@ protected:
         _ring->SetType(ImageType::Filled);
         _ring->SetFillMethod(FillMethod::Radial360);
         _ring->SetFillAmount(0.8f);
+        Make<Image>(canvas, "Shade", {250, 60}, {420, 260}).SetColor({0.2f, 0.6f, 0.9f, 0.4f});
         _coin = &Make<Image>(canvas, "Coin", {200, -200}, {60, 60}).GameObject();
         _coin->GetComponent<Image>()->SetSprite(Sprite::FromEmoji("🪙"));
         for (int i = 0; i < 6; ++i)
@@ -118,11 +123,11 @@ protected:
         if (!_kept || _kept->Surface->w != list.Width || _kept->Surface->h != list.Height)
         {
             // A resized window brings new pixels and a new renderer for them.
-            _kept = std::make_unique<Target>(list.Width, list.Height);
+            _kept = std::make_unique<Target>(list.Width, list.Height, true);
         }
         (void)_kept->Ui->DrawChanges(list);
         SDL_RenderFlush(_kept->Renderer.get());
-        Target whole(list.Width, list.Height);
+        Target whole(list.Width, list.Height, false);
         whole.Ui->Draw(DrawListBuilder::MadeAnew());
         SDL_RenderFlush(whole.Renderer.get());
         return DifferentPixels(*_kept->Surface, *whole.Surface);
@@ -173,9 +178,22 @@ TEST_F(DrawChangesTests, WhatIsDrawnAfterEachChangeIsTheWholeRedrawOfTheFrame)
         {"a popup opening",
          [this] {
              GameObject& popup = MakeCanvas("Popup", 10);
+             Make<Image>(popup, "Veil", {0, 0}, {2400, 1400}).SetColor({0.1f, 0.05f, 0.0f, 0.55f});
              auto& window = Make<Image>(popup, "Window", {0, 0}, {700, 400});
              window.SetSprite(Sprite::RoundedPanel(30));
              Make<Text>(window.GameObject(), "Title", {0, 120}, {600, 80}).SetText("Level complete");
+         }},
+        {"a translucent panel moved under the veil",
+         [] {
+             for (Image* image : engine::Runtime::Current().Scenes().FindComponents<Image>())
+             {
+                 if (image->GameObject().Name() == "Shade")
+                 {
+                     engine::Transform& shade = image->GameObject().Transform();
+                     const engine::Vector3 at = shade.LocalPosition();
+                     shade.SetLocalPosition({at.x + 61.0f, at.y - 23.0f, at.z});
+                 }
+             }
          }},
         {"the popup's text",
          [] { engine::Runtime::Current().Scenes().FindComponents<Text>().back()->SetText("Well done"); }},
