@@ -4,6 +4,7 @@
 #include "engine/assets/AssetCatalog.h"
 #include "engine/di/ProjectContext.h"
 #include "engine/driver/Program.h"
+#include "engine/sdl/PictureLibrary.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlPaths.h"
 #include "engine/sdl/SdlVersion.h"
@@ -11,6 +12,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/Core/Game/DirectSceneStart.h"
 #include "game/Core/Game/GameEntry.h"
+
+#include <filesystem>
 
 int main(int argc, char** argv)
 {
@@ -23,6 +26,9 @@ int main(int argc, char** argv)
     if (const auto assets = engine::sdl::FindBesideExecutable({CAFE_ASSETS_FROM_BIN, "assets"}))
     {
         engine::assets::AssetCatalog::SetProgramRoot(*assets);
+        // The build's emoji pictures sit beside the assets folder.
+        engine::sdl::PictureLibrary::Get().UseEmojiPictures(
+            (std::filesystem::path(*assets).parent_path() / "emoji.pictures").string());
     }
 
     engine::driver::ProgramHooks hooks;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace engine::sdl
 {
@@ -56,6 +57,7 @@ PictureLibrary::~PictureLibrary()
     {
         TTF_CloseFont(_emojiFont);
     }
+    // The emoji surfaces go before the file whose pixels some of them show.
     for (auto* pictures : {&_emoji, &_files})
     {
         for (auto& [key, picture] : *pictures)
@@ -92,11 +94,39 @@ TTF_Font* PictureLibrary::TextFont(ui::FontStyle style, int pixels)
     return _fonts[key] = font;
 }
 
+void PictureLibrary::UseEmojiPictures(std::string path)
+{
+    _picturesPath = std::move(path);
+    _picturesTried = false;
+    // A file of its own, opened when a glyph is next asked for; the one used before stays.
+    _pictureFiles.push_back(std::make_unique<EmojiPictureFile>());
+}
+
+std::optional<EmojiPictureFile::Stamp> PictureLibrary::EmojiStamp() const
+{
+    return EmojiPictureFile::StampOf(EMOJI_FONT, EMOJI_SIZE);
+}
+
 SDL_Surface* PictureLibrary::Emoji(const std::string& glyph)
 {
     if (auto it = _emoji.find(glyph); it != _emoji.end())
     {
         return it->second;
+    }
+    if (!_picturesTried && !_picturesPath.empty())
+    {
+        _picturesTried = true;
+        if (const std::optional<EmojiPictureFile::Stamp> stamp = EmojiStamp())
+        {
+            if (const std::optional<std::string> problem = _pictureFiles.back()->Open(_picturesPath, *stamp))
+            {
+                Warn(*problem + "; the emoji are rendered from the font instead");
+            }
+        }
+    }
+    if (SDL_Surface* kept = _pictureFiles.empty() ? nullptr : _pictureFiles.back()->Picture(glyph))
+    {
+        return _emoji[glyph] = kept;
     }
     if (_emojiFont == nullptr && !_emojiTried)
     {

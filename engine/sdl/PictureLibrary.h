@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/sdl/EmojiPictureFile.h"
 #include "engine/ui/Text.h"
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +26,16 @@ public:
 
     // The text font of this style at this many pixels, or nullptr when it cannot be opened.
     TTF_Font* TextFont(ui::FontStyle style, int pixels);
-    // The glyph's colour picture, or nullptr when it cannot be drawn.
+    // The glyph's colour picture, or nullptr when it cannot be drawn: from the emoji pictures
+    // file when one is in use and holds it, otherwise rendered from the emoji font.
     SDL_Surface* Emoji(const std::string& glyph);
+    // Takes the glyphs' pictures from the file at path (made by cafe_emoji_pictures) from the
+    // next glyph on, as far as it holds them and was rendered from the font in use; the file is
+    // opened when a glyph is first asked for.
+    void UseEmojiPictures(std::string path);
+    // The stamp that pictures rendered from the emoji font in use carry (the font engine
+    // started); nullopt without the font.
+    [[nodiscard]] std::optional<EmojiPictureFile::Stamp> EmojiStamp() const;
     // The PNG file's picture, or nullptr when it cannot be read.
     SDL_Surface* File(const std::string& path);
 
@@ -36,6 +47,11 @@ private:
     ~PictureLibrary();
     void Warn(const std::string& message);
 
+    // Every file used, the last one in use now: the pictures taken from one show its pixels, so
+    // none goes before the library, whose surfaces are let go of first.
+    std::vector<std::unique_ptr<EmojiPictureFile>> _pictureFiles;
+    std::string _picturesPath;
+    bool _picturesTried = false;
     std::map<std::pair<ui::FontStyle, int>, TTF_Font*> _fonts;
     std::map<std::string, SDL_Surface*, std::less<>> _emoji;
     std::map<std::string, SDL_Surface*, std::less<>> _files;
