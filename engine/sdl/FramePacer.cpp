@@ -28,8 +28,15 @@ float FramePacer::BeginFrame(double now, int targetFrameRate)
     return static_cast<float>(delta);
 }
 
-double FramePacer::WaitBeforeNextFrame(double now, int targetFrameRate)
+double FramePacer::WaitBeforeNextFrame(double now, int targetFrameRate, bool workDue)
 {
+    if (_starting && workDue && _hurried < START_HURRY_LIMIT)
+    {
+        ++_hurried;
+        _nextDeadline = now; // the deadlines run on from this frame's end
+        return 0.0;
+    }
+    _starting = false;
     const double period = FramePeriod(targetFrameRate);
     _nextDeadline += period;
     if (_nextDeadline < now - period)

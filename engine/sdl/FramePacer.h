@@ -16,6 +16,7 @@ class FramePacer
 public:
     static constexpr int FALLBACK_FRAME_RATE = 60;
     static constexpr double MAX_FRAME_DELTA = 0.1;
+    static constexpr int START_HURRY_LIMIT = 10;
 
     // The length of one frame at the target rate; a rate of 0 or less means "not set".
     [[nodiscard]] static double FramePeriod(int targetFrameRate);
@@ -23,8 +24,12 @@ public:
     // Marks the start of a frame at time now and answers the delta the game clock advances by.
     // The first frame answers one period.
     [[nodiscard]] float BeginFrame(double now, int targetFrameRate);
-    // After a frame's work, at time now: how long to wait before the next frame begins.
-    [[nodiscard]] double WaitBeforeNextFrame(double now, int targetFrameRate);
+    // After a frame's work, at time now: how long to wait before the next frame begins. While
+    // the loop starts, a frame that leaves work due in the next (workDue: assets being loaded)
+    // is followed at once, so that the first screens appear as soon as they are built instead
+    // of a period later each; the first frame that leaves none, or the START_HURRY_LIMIT-th
+    // such frame, ends the start, and from then on every frame is paced.
+    [[nodiscard]] double WaitBeforeNextFrame(double now, int targetFrameRate, bool workDue = false);
 
     // The median of measured frame times (0 for none), for the window's closing report.
     [[nodiscard]] static double Median(std::vector<double> seconds);
@@ -33,6 +38,8 @@ private:
     bool _started = false;
     double _lastFrameStart = 0.0;
     double _nextDeadline = 0.0;
+    bool _starting = true;
+    int _hurried = 0;
 };
 
 } // namespace engine::sdl

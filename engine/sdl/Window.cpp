@@ -3,6 +3,7 @@
 #include "engine/sdl/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -311,7 +312,8 @@ void Window::RunFrame(Runtime& runtime)
                                   scene->Address(), (end - _createdAt) * 1000.0));
         }
     }
-    const double wait = _pacer.WaitBeforeNextFrame(end, Application::TargetFrameRate());
+    const double wait = _pacer.WaitBeforeNextFrame(end, Application::TargetFrameRate(),
+                                                   assets::AssetLoader::PendingCount() > 0);
     if (wait > 0.0)
     {
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -68,6 +68,42 @@ TEST(FramePacerTests, FallingFarBehindRestartsTheGridInsteadOfRushing)
         << "after falling behind, frames are paced from now, not run back to back";
 }
 
+TEST(FramePacerTests, StartingFramesWithWorkDueFollowAtOnceUntilOneLeavesNone)
+{
+    FramePacer pacer;
+    const double period = 1.0 / 60;
+    double now = 0.0;
+    for (int frame = 0; frame < 3; ++frame)
+    {
+        (void)pacer.BeginFrame(now, 60);
+        now += 0.004;
+        EXPECT_DOUBLE_EQ(pacer.WaitBeforeNextFrame(now, 60, true), 0.0) << "a screen is still being loaded";
+    }
+    (void)pacer.BeginFrame(now, 60);
+    EXPECT_NEAR(pacer.WaitBeforeNextFrame(now + 0.004, 60, false), period - 0.004, 1e-9)
+        << "paced from the last hurried frame's end on";
+    now += period;
+    (void)pacer.BeginFrame(now, 60);
+    EXPECT_NEAR(pacer.WaitBeforeNextFrame(now + 0.004, 60, true), period - 0.004, 1e-9)
+        << "after the start, work due no longer hurries a frame";
+}
+
+TEST(FramePacerTests, WorkDueOnEveryFrameHurriesOnlyTheFirstFew)
+{
+    FramePacer pacer;
+    double now = 0.0;
+    int hurried = 0;
+    for (int frame = 0; frame < 3 * FramePacer::START_HURRY_LIMIT; ++frame)
+    {
+        (void)pacer.BeginFrame(now, 60);
+        now += 0.001;
+        const double wait = pacer.WaitBeforeNextFrame(now, 60, true);
+        hurried += wait == 0.0 ? 1 : 0;
+        now += wait;
+    }
+    EXPECT_EQ(hurried, FramePacer::START_HURRY_LIMIT) << "something always loading never unpaces the loop";
+}
+
 TEST(FramePacerTests, MedianOfOddEvenAndNoSamples)
 {
     EXPECT_DOUBLE_EQ(FramePacer::Median({3.0, 1.0, 2.0}), 2.0);
