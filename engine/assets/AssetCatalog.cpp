@@ -88,11 +88,24 @@ std::string Inside(const std::filesystem::path& root, const std::optional<std::f
         }
     }
     const fs::path full = (root / rel).lexically_normal();
-    // A symbolic link inside the folder must not lead out of it either.
-    std::error_code error;
-    const fs::path real = fs::weakly_canonical(full, error);
+    // A symbolic link inside the folder must not lead out of it either. The folder itself is
+    // resolved once for the catalog, so only the entry's own parts are looked at, one by one:
+    // without a link among them the entry's real path is the folder's followed by them; with a
+    // link, or a part missing, the whole path is resolved as it stands.
     if (realRoot)
     {
+        std::error_code error;
+        fs::path real = *realRoot;
+        for (const auto& part : rel.lexically_normal())
+        {
+            real /= part;
+            const fs::file_type type = fs::symlink_status(real, error).type();
+            if (error || type == fs::file_type::not_found || type == fs::file_type::symlink)
+            {
+                real = fs::weakly_canonical(full, error);
+                break;
+            }
+        }
         auto [rootEnd, realIt] = std::mismatch(realRoot->begin(), realRoot->end(), real.begin(), real.end());
         if (rootEnd != realRoot->end())
         {

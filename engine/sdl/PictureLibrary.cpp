@@ -86,10 +86,28 @@ TTF_Font* PictureLibrary::TextFont(ui::FontStyle style, int pixels)
         }
         _fonts.clear();
     }
-    TTF_Font* font = TTF_OpenFont(style == ui::FontStyle::Bold ? BOLD_FONT : TEXT_FONT, pixels);
-    if (font == nullptr)
+    // The font file is read once per style and every size opened from those bytes: the font
+    // library then reads glyphs from memory instead of seeking and reading the file for each.
+    const char* path = style == ui::FontStyle::Bold ? BOLD_FONT : TEXT_FONT;
+    auto bytes = _fontBytes.find(style);
+    if (bytes == _fontBytes.end())
     {
-        Warn(fmt::format("the text font cannot be opened: {}", TTF_GetError()));
+        std::string error;
+        std::optional<std::string> read = RegularFile::Read(path, error);
+        if (!read)
+        {
+            Warn(fmt::format("the text font '{}' cannot be read: {}", path, error));
+        }
+        bytes = _fontBytes.emplace(style, std::move(read)).first;
+    }
+    TTF_Font* font = bytes->second
+                         ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second->data(),
+                                                             static_cast<int>(bytes->second->size())),
+                                          1, pixels)
+                         : nullptr;
+    if (font == nullptr && bytes->second)
+    {
+        Warn(fmt::format("the text font '{}' cannot be opened: {}", path, TTF_GetError()));
     }
     return _fonts[key] = font;
 }

@@ -72,6 +72,12 @@ TEST(AssetCatalogTests, ALinkLeadingOutOfTheAssetsFolderIsRefused)
     const std::string message = catalogOf("escape.json");
     EXPECT_NE(message.find("/Config/B"), std::string::npos) << message;
     EXPECT_NE(message.find("leaves the assets folder"), std::string::npos) << message;
+    // A linked folder on the way out, the file itself a plain one.
+    fs::create_directories(top / "elsewhere");
+    std::ofstream(top / "elsewhere" / "x.json") << "{}";
+    fs::create_symlink("../elsewhere", top / "assets" / "linked");
+    const std::string throughFolder = catalogOf("linked/x.json");
+    EXPECT_NE(throughFolder.find("leaves the assets folder"), std::string::npos) << throughFolder;
     fs::remove_all(top);
 }
 
