@@ -2,17 +2,19 @@
 """Times the game's start to its first interactive Home frame in the window against the floor
 program (build/cafe_start_floor: the same libraries, SDL started, one font opened, the game's
 window opened at its size with one frame shown), alternately in the same run, and prints both
-medians (wall and CPU of the whole process) and their ratios (the target is at most 1.3).
+medians, wall and CPU, and their ratios (the target is at most 1.3).
 
-The game runs a script of FRAMES frames and quits: a first check run dumps the objects after
-them and makes sure Home's Play button is there and active, so that the figure is the start to
-a frame the player can tap in.
+Each is measured at the moment it is ready, not at its end. The game runs FRAMES frames and
+then dumps its objects into a FIFO: it is ready when it opens the FIFO, and the dump then shows
+that Home's Play button is there and active, so that the figure ends at a frame the player can
+tap in. The floor, run with `hold`, is ready when it says so, and waits for its input to end.
+The CPU is that of all the process's threads until then, read from /proc.
 
 Run it on a display, e.g.:  xvfb-run -a -s "-screen 0 1920x1080x24" tools/start_time.py build
 """
+import glob
 import json
 import os
-import resource
 import statistics
 import subprocess
 import sys
@@ -23,17 +25,31 @@ ROUNDS = 11
 FRAMES = 3
 
 
-def run(command, env):
-    """Wall and CPU seconds (all threads, user and system) of the whole command."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+def cpu_seconds(pid):
+    """The CPU time of all the process's threads so far."""
+    total = 0
+    for path in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        try:
+            with open(path) as stat:
+                total += int(stat.read().split()[0])
+        except (OSError, ValueError, IndexError):
+            pass
+    return total * 1e-9
+
+
+def floor_until_ready(floor):
+    """Wall and CPU seconds from starting the floor to its saying it is ready."""
     start = time.monotonic()
-    status = subprocess.run(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env).returncode
-    wall = time.monotonic() - start
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    if status != 0:
-        raise SystemExit(f"{command[0]} ended with status {status}")
-    cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
-    return wall, cpu
+    process = subprocess.Popen([floor, "hold"], stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE, text=True)
+    try:
+        for line in process.stderr:
+            if "start floor: ready" in line:
+                return time.monotonic() - start, cpu_seconds(process.pid)
+        raise SystemExit("the floor ended before it was ready")
+    finally:
+        process.stdin.close()
+        process.wait()
 
 
 def find(objects, name):
@@ -47,20 +63,29 @@ def find(objects, name):
     return None
 
 
-def check_interactive(game, env, folder):
-    """Makes sure Home's Play button is active after FRAMES frames."""
-    script = os.path.join(folder, "check.txt")
-    dump = os.path.join(folder, "check.json")
-    with open(script, "w") as out:
-        out.write(f"frames {FRAMES}\ndump {dump}\nquit\n")
+def game_until_interactive(game, folder):
+    """Wall and CPU seconds from starting the game, on a fresh data folder as on a first start,
+    to the end of its FRAMES-th frame, which must show Home's Play button."""
+    fifo = os.path.join(folder, "ready")
+    script = os.path.join(folder, "start.txt")
+    if not os.path.exists(fifo):
+        os.mkfifo(fifo)
+        with open(script, "w") as out:
+            out.write(f"frames {FRAMES}\ndump {fifo}\nquit\n")
     with tempfile.TemporaryDirectory() as data:
-        run([game, "--data-dir", data, "--script", script], env)
-    with open(dump) as source:
-        state = json.load(source)
+        start = time.monotonic()
+        process = subprocess.Popen([game, "--data-dir", data, "--script", script], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        try:
+            with open(fifo) as dump:
+                wall, cpu = time.monotonic() - start, cpu_seconds(process.pid)
+                state = json.loads(dump.read())
+        finally:
+            process.wait()
     for scene in state["scenes"]:
         button = find(scene.get("objects", []), "PlayButton")
         if button is not None and button.get("active", False):
-            return
+            return wall, cpu
     raise SystemExit(f"Home's Play button is not active after {FRAMES} frames: change FRAMES")
 
 
@@ -68,19 +93,13 @@ def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     game = os.path.join(build, "cafe")
     floor = os.path.join(build, "cafe_start_floor")
-    env = dict(os.environ)
     with tempfile.TemporaryDirectory() as folder:
-        check_interactive(game, env, folder)
-        script = os.path.join(folder, "start.txt")
-        with open(script, "w") as out:
-            out.write(f"frames {FRAMES}\nquit\n")
+        game_until_interactive(game, folder)  # warms the caches for both
+        floor_until_ready(floor)
         games, floors = [], []
-        run([floor], env)  # warms the caches for both
         for _ in range(ROUNDS):
-            with tempfile.TemporaryDirectory() as data:
-                # A fresh profile each time, as on a first start.
-                games.append(run([game, "--data-dir", data, "--script", script], env))
-            floors.append(run([floor], env))
+            games.append(game_until_interactive(game, folder))
+            floors.append(floor_until_ready(floor))
     for index, what in ((0, "wall"), (1, "CPU")):
         game_ms = statistics.median(g[index] for g in games) * 1000.0
         floor_ms = statistics.median(f[index] for f in floors) * 1000.0

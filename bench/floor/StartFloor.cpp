@@ -1,7 +1,7 @@
 // The floors of the game's window figures: a program linked against the same libraries as the
-// game. Without arguments it initialises SDL's video, opens one font and the game's window at
-// its opening size, shows one cleared frame there, says so on standard error and ends;
-// tools/start_time.py times the game's start to its first Home frame against it. With `idle
+// game. Without arguments (or with `hold`) it initialises SDL's video, opens one font and the
+// game's window at its opening size, shows one cleared frame there, says so on standard error
+// and ends; tools/start_time.py times the game's start to its first Home frame against it. With `idle
 // FRAMES` or `present FRAMES` (and optionally a size WIDTHxHEIGHT) it opens a window and runs
 // that many frames of 1/60 s: an idle window presents nothing, a presenting one clears its
 // pixels and sends them every frame; it then prints the median CPU per frame of all its
@@ -105,6 +105,14 @@ int main(int argc, char** argv)
                                           IMG_Linked_Version()->minor, Mix_Linked_Version()->minor);
     std::fprintf(stderr, "%s\n", ready.c_str());
     std::fflush(stderr);
+    // With `hold`, it waits for the end of its standard input before it ends, so that a
+    // measurement can read its CPU at the moment it was ready.
+    if (argc == 2 && std::string(argv[1]) == "hold")
+    {
+        while (std::fgetc(stdin) != EOF)
+        {
+        }
+    }
     SDL_DestroyWindow(window);
     TTF_CloseFont(font);
     TTF_Quit();
