@@ -4,8 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace engine
 {
@@ -27,6 +29,8 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     [[nodiscard]] int Get() const { return _fd; }
+    // Gives the descriptor up, to be closed by whoever takes it.
+    int Release() { return std::exchange(_fd, -1); }
 
 private:
     int _fd;
@@ -100,18 +104,19 @@ bool WriteAll(int fd, std::string_view text, int& error)
     }
     return true;
 }
-} // namespace
 
-std::optional<std::string> RegularFile::Read(const std::string& path, std::string& error, std::size_t limit,
-                                             bool* missing)
+// Opens path for reading if it is a plain file of at most limit bytes, without blocking:
+// opening a FIFO waits for a writer that may never come. Answers the descriptor (below 0 on
+// failure, with error set) and the file's size.
+int OpenPlain(const std::string& path, std::string& error, std::size_t limit, bool* missing,
+              std::size_t& size)
 {
     if (missing != nullptr)
     {
         *missing = false;
     }
-    // Without blocking: opening a FIFO waits for a writer that may never come.
-    const Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
     {
         const int reason = errno;
         if (missing != nullptr)
@@ -119,26 +124,41 @@ std::optional<std::string> RegularFile::Read(const std::string& path, std::strin
             *missing = reason == ENOENT;
         }
         error = "cannot open the file: " + Reason(reason);
-        return std::nullopt;
+        return -1;
     }
+    Descriptor opened(fd);
     struct stat status = {};
-    if (::fstat(fd.Get(), &status) != 0)
+    if (::fstat(fd, &status) != 0)
     {
         error = "cannot read the file: " + Reason(errno);
-        return std::nullopt;
+        return -1;
     }
     if (const std::string refusal = NotPlain(status); !refusal.empty())
     {
         error = "cannot read the file: " + refusal;
-        return std::nullopt;
+        return -1;
     }
     if (static_cast<std::uintmax_t>(status.st_size) > limit)
     {
         error = TooLarge(limit);
+        return -1;
+    }
+    size = static_cast<std::size_t>(status.st_size);
+    return opened.Release();
+}
+} // namespace
+
+std::optional<std::string> RegularFile::Read(const std::string& path, std::string& error, std::size_t limit,
+                                             bool* missing)
+{
+    std::size_t size = 0;
+    const Descriptor fd(OpenPlain(path, error, limit, missing, size));
+    if (fd.Get() < 0)
+    {
         return std::nullopt;
     }
     std::string text;
-    text.reserve(static_cast<std::size_t>(status.st_size));
+    text.reserve(size);
     char buffer[1 << 16];
     for (;;)
     {
@@ -164,6 +184,28 @@ std::optional<std::string> RegularFile::Read(const std::string& path, std::strin
         }
         text.append(buffer, static_cast<std::size_t>(got));
     }
+}
+
+std::optional<MappedFile> RegularFile::Map(const std::string& path, std::string& error, std::size_t limit,
+                                           bool* missing)
+{
+    std::size_t size = 0;
+    const Descriptor fd(OpenPlain(path, error, limit, missing, size));
+    if (fd.Get() < 0)
+    {
+        return std::nullopt;
+    }
+    if (size == 0)
+    {
+        return MappedFile();
+    }
+    void* data = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd.Get(), 0);
+    if (data == MAP_FAILED)
+    {
+        error = "cannot read the file: " + Reason(errno);
+        return std::nullopt;
+    }
+    return MappedFile(data, size);
 }
 
 std::string RegularFile::Append(const std::string& path, std::string_view text)

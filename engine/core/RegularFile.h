@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/MappedFile.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -25,6 +27,12 @@ public:
     [[nodiscard]] static std::optional<std::string> Read(const std::string& path, std::string& error,
                                                          std::size_t limit = MAX_READ_SIZE,
                                                          bool* missing = nullptr);
+
+    // The same file, taken as Read takes it, mapped into memory instead of copied: for large
+    // files read here and there (fonts, pictures kept uncompressed).
+    [[nodiscard]] static std::optional<MappedFile> Map(const std::string& path, std::string& error,
+                                                       std::size_t limit = MAX_READ_SIZE,
+                                                       bool* missing = nullptr);
 
     // Appends text to path (created when missing) as whole lines: when the file's last line was
     // torn (a write cut short left it without its line break), the text starts on a line of its

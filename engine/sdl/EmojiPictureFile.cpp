@@ -1,18 +1,16 @@
 #include "engine/sdl/EmojiPictureFile.h"
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/RegularFile.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <fmt/format.h>
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <utility>
 
 namespace engine::sdl
 {
@@ -71,19 +69,6 @@ private:
     std::size_t _at = 0;
 };
 } // namespace
-
-EmojiPictureFile::~EmojiPictureFile() { Close(); }
-
-void EmojiPictureFile::Close()
-{
-    if (_mapped != nullptr)
-    {
-        munmap(_mapped, _size);
-    }
-    _mapped = nullptr;
-    _size = 0;
-    _entries.clear();
-}
 
 std::optional<EmojiPictureFile::Stamp> EmojiPictureFile::StampOf(const std::string& fontPath, int pixelSize)
 {
@@ -160,63 +145,36 @@ std::string EmojiPictureFile::Write(const std::string& path, const Stamp& stamp,
 
 std::optional<std::string> EmojiPictureFile::Open(const std::string& path, const Stamp& expected)
 {
-    Close();
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
-    if (descriptor < 0)
+    _entries.clear();
+    _file = MappedFile();
+    std::string error;
+    bool missing = false;
+    std::optional<MappedFile> mapped = RegularFile::Map(path, error, FILE_LIMIT, &missing);
+    if (!mapped)
     {
-        if (errno == ENOENT)
+        if (missing)
         {
             return std::nullopt;
         }
-        return fmt::format("the emoji pictures '{}' cannot be read: {}", path, std::strerror(errno));
+        return fmt::format("the emoji pictures '{}' {}", path, error);
     }
-    struct stat file
+    _file = std::move(*mapped);
+    if (std::optional<std::string> why = ReadIndex(expected))
     {
-    };
-    std::optional<std::string> problem;
-    if (fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode))
-    {
-        problem = fmt::format("the emoji pictures '{}' are not a regular file", path);
+        _entries.clear();
+        _file = MappedFile();
+        return fmt::format("the emoji pictures '{}' are {}", path, *why);
     }
-    else if (static_cast<std::size_t>(file.st_size) > FILE_LIMIT || file.st_size == 0)
+    if (_entries.empty())
     {
-        problem = fmt::format("the emoji pictures '{}' are {} bytes, not between 1 and {} bytes", path,
-                              file.st_size, FILE_LIMIT);
+        _file = MappedFile(); // of another stamp, or holding nothing
     }
-    else
-    {
-        _size = static_cast<std::size_t>(file.st_size);
-        // A private mapping that may be written: the pictures' surfaces are only read, and a
-        // write would stay in this process.
-        _mapped = mmap(nullptr, _size, PROT_READ | PROT_WRITE, MAP_PRIVATE, descriptor, 0);
-        if (_mapped == MAP_FAILED)
-        {
-            _mapped = nullptr;
-            problem = fmt::format("the emoji pictures '{}' cannot be mapped: {}", path, std::strerror(errno));
-        }
-    }
-    close(descriptor);
-    if (!problem && _mapped != nullptr)
-    {
-        if (std::optional<std::string> why = ReadIndex(expected))
-        {
-            problem = fmt::format("the emoji pictures '{}' are {}", path, *why);
-        }
-        else if (_entries.empty())
-        {
-            Close(); // of another stamp
-        }
-    }
-    if (problem)
-    {
-        Close();
-    }
-    return problem;
+    return std::nullopt;
 }
 
 std::optional<std::string> EmojiPictureFile::ReadIndex(const Stamp& expected)
 {
-    Reader reader(static_cast<const char*>(_mapped), _size);
+    Reader reader(_file.Data(), _file.Size());
     std::string mark;
     Stamp stamp;
     std::uint32_t count = 0;
@@ -250,7 +208,7 @@ std::optional<std::string> EmojiPictureFile::ReadIndex(const Stamp& expected)
         const std::uint64_t bytes = std::uint64_t{entry.Width} * entry.Height * 4;
         if (entry.Width == 0 || entry.Height == 0 || entry.Width > SIDE_LIMIT || entry.Height > SIDE_LIMIT ||
             SDL_BYTESPERPIXEL(entry.Format) != 4 || entry.Offset % PIXELS_ALIGN != 0 ||
-            entry.Offset > _size || bytes > _size - entry.Offset)
+            entry.Offset > _file.Size() || bytes > _file.Size() - entry.Offset)
         {
             _entries.clear();
             return fmt::format("malformed: the picture of '{}' lies outside the file or has no usable size",
@@ -270,8 +228,8 @@ SDL_Surface* EmojiPictureFile::Picture(std::string_view glyph) const
     }
     const Entry& entry = it->second;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        static_cast<char*>(_mapped) + entry.Offset, static_cast<int>(entry.Width),
-        static_cast<int>(entry.Height), 32, static_cast<int>(entry.Width * 4), entry.Format);
+        _file.Data() + entry.Offset, static_cast<int>(entry.Width), static_cast<int>(entry.Height), 32,
+        static_cast<int>(entry.Width * 4), entry.Format);
     if (surface != nullptr)
     {
         SDL_SetSurfaceBlendMode(surface, static_cast<SDL_BlendMode>(entry.Blend));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/MappedFile.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -36,7 +38,7 @@ public:
     };
 
     EmojiPictureFile() = default;
-    ~EmojiPictureFile();
+    ~EmojiPictureFile() = default;
     EmojiPictureFile(const EmojiPictureFile&) = delete;
     EmojiPictureFile& operator=(const EmojiPictureFile&) = delete;
 
@@ -69,12 +71,10 @@ private:
         std::uint32_t Blend = 0;
         std::uint64_t Offset = 0;
     };
-    void Close();
     [[nodiscard]] std::optional<std::string> ReadIndex(const Stamp& expected);
 
     std::map<std::string, Entry, std::less<>> _entries;
-    void* _mapped = nullptr;
-    std::size_t _size = 0;
+    MappedFile _file;
 };
 
 } // namespace engine::sdl

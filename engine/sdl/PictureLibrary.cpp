@@ -86,26 +86,26 @@ TTF_Font* PictureLibrary::TextFont(ui::FontStyle style, int pixels)
         }
         _fonts.clear();
     }
-    // The font file is read once per style and every size opened from those bytes: the font
+    // The font file is mapped once per style and every size opened from its bytes: the font
     // library then reads glyphs from memory instead of seeking and reading the file for each.
     const char* path = style == ui::FontStyle::Bold ? BOLD_FONT : TEXT_FONT;
-    auto bytes = _fontBytes.find(style);
-    if (bytes == _fontBytes.end())
+    auto file = _fontFiles.find(style);
+    if (file == _fontFiles.end())
     {
         std::string error;
-        std::optional<std::string> read = RegularFile::Read(path, error);
-        if (!read)
+        std::optional<MappedFile> mapped = RegularFile::Map(path, error);
+        if (!mapped)
         {
             Warn(fmt::format("the text font '{}' cannot be read: {}", path, error));
         }
-        bytes = _fontBytes.emplace(style, std::move(read)).first;
+        file = _fontFiles.emplace(style, std::move(mapped)).first;
     }
-    TTF_Font* font = bytes->second
-                         ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->second->data(),
-                                                             static_cast<int>(bytes->second->size())),
-                                          1, pixels)
-                         : nullptr;
-    if (font == nullptr && bytes->second)
+    TTF_Font* font =
+        file->second
+            ? TTF_OpenFontRW(SDL_RWFromConstMem(file->second->Data(), static_cast<int>(file->second->Size())),
+                             1, pixels)
+            : nullptr;
+    if (font == nullptr && file->second)
     {
         Warn(fmt::format("the text font '{}' cannot be opened: {}", path, TTF_GetError()));
     }

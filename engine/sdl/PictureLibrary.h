@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/MappedFile.h"
 #include "engine/sdl/EmojiPictureFile.h"
 #include "engine/ui/Text.h"
 
@@ -52,10 +53,10 @@ private:
     std::vector<std::unique_ptr<EmojiPictureFile>> _pictureFiles;
     std::string _picturesPath;
     bool _picturesTried = false;
-    // The text fonts' files, read once; the fonts opened from them read these bytes as they go,
-    // so they stay until the library ends (after the fonts). nullopt for a file that could not
-    // be read.
-    std::map<ui::FontStyle, std::optional<std::string>> _fontBytes;
+    // The text fonts' files, mapped once; the fonts opened from them read these bytes as they
+    // go, so they stay until the library ends (after the fonts). nullopt for a file that could
+    // not be read.
+    std::map<ui::FontStyle, std::optional<MappedFile>> _fontFiles;
     std::map<std::pair<ui::FontStyle, int>, TTF_Font*> _fonts;
     std::map<std::string, SDL_Surface*, std::less<>> _emoji;
     std::map<std::string, SDL_Surface*, std::less<>> _files;

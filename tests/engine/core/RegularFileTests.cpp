@@ -71,8 +71,39 @@ TEST(RegularFileTests, RefusesAnythingButAPlainFileAndFilesPastTheLimit)
         EXPECT_FALSE(RegularFile::Read(dir.File(c.Name), error, c.Limit, &missing).has_value()) << c.Name;
         EXPECT_EQ(error, c.Error) << c.Name;
         EXPECT_FALSE(missing) << c.Name;
+        // A mapping takes files as a read does.
+        std::string mapError;
+        missing = true;
+        EXPECT_FALSE(RegularFile::Map(dir.File(c.Name), mapError, c.Limit, &missing).has_value()) << c.Name;
+        EXPECT_EQ(mapError, c.Error) << c.Name;
+        EXPECT_FALSE(missing) << c.Name;
     }
     EXPECT_TRUE(fs::is_fifo(dir.File("fifo"))) << "a refused file is left as it is";
+}
+
+TEST(RegularFileTests, MapsAPlainFileWhoseBytesAWriteDoesNotReach)
+{
+    cafe::test::TempDataDir dir;
+    cafe::test::WriteFile(dir.File("font.ttf"), "glyphs");
+    cafe::test::WriteFile(dir.File("empty"), "");
+    std::string error;
+    bool missing = true;
+    std::optional<engine::MappedFile> mapped = RegularFile::Map(dir.File("font.ttf"), error, 64, &missing);
+    ASSERT_TRUE(mapped.has_value()) << error;
+    EXPECT_FALSE(missing);
+    ASSERT_EQ(mapped->Size(), 6u);
+    EXPECT_EQ(std::string(mapped->Data(), mapped->Size()), "glyphs");
+    mapped->Data()[0] = 'G';
+    EXPECT_EQ(RegularFile::Read(dir.File("font.ttf"), error), "glyphs") << "the mapping is the process's own";
+    engine::MappedFile moved = std::move(*mapped);
+    EXPECT_EQ(mapped->Data(), nullptr);
+    EXPECT_EQ(std::string(moved.Data(), moved.Size()), "Glyphs");
+
+    const std::optional<engine::MappedFile> empty = RegularFile::Map(dir.File("empty"), error);
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->Size(), 0u);
+    EXPECT_FALSE(RegularFile::Map(dir.File("none"), error, 64, &missing).has_value());
+    EXPECT_TRUE(missing);
 }
 
 TEST(RegularFileTests, AnAppendAfterATornLastLineStartsOnALineOfItsOwn)

@@ -170,7 +170,7 @@ TEST_F(EmojiPictureFileTests, ABrokenFileIsReportedAndNothingOfItIsUsed)
         {"another kind of file",
          [&](const std::string& p) { Put(p, "not emoji pictures at all, just text"); },
          "not a file of emoji pictures"},
-        {"empty", [&](const std::string& p) { Put(p, ""); }, "bytes, not between"},
+        {"empty", [&](const std::string& p) { Put(p, ""); }, "not a file of emoji pictures"},
         {"an offset far away",
          [&](const std::string& p) {
              std::string bad = good;
@@ -179,8 +179,7 @@ TEST_F(EmojiPictureFileTests, ABrokenFileIsReportedAndNothingOfItIsUsed)
              Put(p, bad);
          },
          "lies outside the file"},
-        {"a folder", [&](const std::string& p) { std::filesystem::create_directory(p); },
-         "not a regular file"},
+        {"a folder", [&](const std::string& p) { std::filesystem::create_directory(p); }, "Is a directory"},
         {"a FIFO", [&](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
          "not a regular file"},
     };
