@@ -113,7 +113,7 @@ Finished Game(const std::string& scene, int width, int height)
     }
     if (width != 1280 || height != 720)
     {
-        // The game has no size flag; the window is resized from outside as a player would.
+        // The window is resized from outside, as a player would.
         std::ofstream(data / "resize.sh") << fmt::format(
             "for i in $(seq 50); do w=$(xdotool search --name '^cafe$' 2>/dev/null | head -1); "
             "[ -n \"$w\" ] && xdotool windowsize $w {} {} && exit 0; sleep 0.05; done\n",
@@ -158,7 +158,7 @@ void BM_GameWindowStillHome1280x720(benchmark::State& state)
                       home, 1.2 * floor, floor);
     }
 }
-BENCHMARK(BM_GameWindowStillHome1280x720)->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameWindowStillHome1280x720)->Iterations(1)->Repetitions(9)->Unit(benchmark::kMillisecond);
 
 void GameWindowPlay(benchmark::State& state, const char* name, int width, int height)
 {
