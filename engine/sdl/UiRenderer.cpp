@@ -64,7 +64,7 @@ void UiRenderer::Draw(const ui::DrawList& list)
 
 void UiRenderer::PaintWhole()
 {
-    SetClip(nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, _background.r, _background.g, _background.b, 255);
     SDL_RenderClear(_renderer);
@@ -124,7 +124,7 @@ const std::vector<SDL_Rect>& UiRenderer::DrawChanges(const ui::DrawList& list)
     }
     for (const SDL_Rect& r : _changed)
     {
-        SetClip(&r);
+        SDL_RenderSetClipRect(_renderer, &r);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(_renderer, _background.r, _background.g, _background.b, 255);
         SDL_RenderFillRect(_renderer, &r);
@@ -136,7 +136,7 @@ const std::vector<SDL_Rect>& UiRenderer::DrawChanges(const ui::DrawList& list)
             }
         }
     }
-    SetClip(nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
     return _changed;
 }
 
@@ -205,21 +205,20 @@ void UiRenderer::PlaceChanged(const ui::DrawList& list)
     std::vector<std::uint32_t>().swap(_nextFirsts);
 }
 
-void UiRenderer::SetClip(const SDL_Rect* clip)
-{
-    SDL_RenderSetClipRect(_renderer, clip);
-    _clipped = clip != nullptr;
-    _clip = clip != nullptr ? *clip : SDL_Rect{};
-}
-
 void UiRenderer::Paint(const Part& part)
 {
     if (part.Texture == nullptr && part.Fill.a != 255 && _target != nullptr)
     {
+        // Clipped as the renderer would clip it.
         SDL_Rect area = part.To;
-        if (_clipped && SDL_IntersectRect(&part.To, &_clip, &area) == SDL_FALSE)
+        if (SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE)
         {
-            return;
+            SDL_Rect clip;
+            SDL_RenderGetClipRect(_renderer, &clip);
+            if (SDL_IntersectRect(&part.To, &clip, &area) == SDL_FALSE)
+            {
+                return;
+            }
         }
         // What the renderer still holds goes into the surface first, so the blend lands over it.
         SDL_RenderFlush(_renderer);

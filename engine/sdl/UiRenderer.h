@@ -59,14 +59,10 @@ private:
     void PlaceChanged(const ui::DrawList& list);
     void PaintWhole();
     void Paint(const Part& part);
-    // Limits painting to clip, or to nothing but the target with nullptr.
-    void SetClip(const SDL_Rect* clip);
     void Remember(const ui::DrawList& list);
 
     SDL_Renderer* _renderer;
     SDL_Surface* _target;
-    SDL_Rect _clip{};
-    bool _clipped = false;
     CommandPlacer _placer;
     ChangeTracker _tracker;
     std::vector<Part> _parts;           // what the target shows, back to front
