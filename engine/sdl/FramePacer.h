@@ -30,6 +30,8 @@ public:
     // of a period later each; the first frame that leaves none, or the START_HURRY_LIMIT-th
     // such frame, ends the start, and from then on every frame is paced.
     [[nodiscard]] double WaitBeforeNextFrame(double now, int targetFrameRate, bool workDue = false);
+    // Whether the loop is still starting, so that work due still hurries a frame.
+    [[nodiscard]] bool Starting() const { return _starting; }
 
     // The median of measured frame times (0 for none), for the window's closing report.
     [[nodiscard]] static double Median(std::vector<double> seconds);

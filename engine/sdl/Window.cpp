@@ -312,8 +312,9 @@ void Window::RunFrame(Runtime& runtime)
                                   scene->Address(), (end - _createdAt) * 1000.0));
         }
     }
-    const double wait = _pacer.WaitBeforeNextFrame(end, Application::TargetFrameRate(),
-                                                   assets::AssetLoader::PendingCount() > 0);
+    // The loads still under way are looked at only while they can hurry a frame.
+    const double wait = _pacer.WaitBeforeNextFrame(
+        end, Application::TargetFrameRate(), _pacer.Starting() && assets::AssetLoader::PendingCount() > 0);
     if (wait > 0.0)
     {
         std::this_thread::sleep_for(std::chrono::duration<double>(wait));

@@ -78,10 +78,12 @@ TEST(FramePacerTests, StartingFramesWithWorkDueFollowAtOnceUntilOneLeavesNone)
         (void)pacer.BeginFrame(now, 60);
         now += 0.004;
         EXPECT_DOUBLE_EQ(pacer.WaitBeforeNextFrame(now, 60, true), 0.0) << "a screen is still being loaded";
+        EXPECT_TRUE(pacer.Starting());
     }
     (void)pacer.BeginFrame(now, 60);
     EXPECT_NEAR(pacer.WaitBeforeNextFrame(now + 0.004, 60, false), period - 0.004, 1e-9)
         << "paced from the last hurried frame's end on";
+    EXPECT_FALSE(pacer.Starting()) << "so the window stops asking what is loading";
     now += period;
     (void)pacer.BeginFrame(now, 60);
     EXPECT_NEAR(pacer.WaitBeforeNextFrame(now + 0.004, 60, true), period - 0.004, 1e-9)
