@@ -159,15 +159,16 @@ std::optional<std::string> EmojiPictureFile::Open(const std::string& path, const
         return fmt::format("the emoji pictures '{}' {}", path, error);
     }
     _file = std::move(*mapped);
-    if (std::optional<std::string> why = ReadIndex(expected))
+    const std::optional<std::string> why = ReadIndex(expected);
+    if (why || _entries.empty())
     {
+        // Broken, of another stamp, or holding nothing: nothing of it is used.
         _entries.clear();
         _file = MappedFile();
-        return fmt::format("the emoji pictures '{}' are {}", path, *why);
     }
-    if (_entries.empty())
+    if (why)
     {
-        _file = MappedFile(); // of another stamp, or holding nothing
+        return fmt::format("the emoji pictures '{}' are {}", path, *why);
     }
     return std::nullopt;
 }
@@ -202,7 +203,6 @@ std::optional<std::string> EmojiPictureFile::ReadIndex(const Stamp& expected)
             !reader.Take(entry.Width) || !reader.Take(entry.Height) || !reader.Take(entry.Format) ||
             !reader.Take(entry.Blend) || !reader.Take(entry.Offset))
         {
-            _entries.clear();
             return "cut short";
         }
         const std::uint64_t bytes = std::uint64_t{entry.Width} * entry.Height * 4;
@@ -210,7 +210,6 @@ std::optional<std::string> EmojiPictureFile::ReadIndex(const Stamp& expected)
             SDL_BYTESPERPIXEL(entry.Format) != 4 || entry.Offset % PIXELS_ALIGN != 0 ||
             entry.Offset > _file.Size() || bytes > _file.Size() - entry.Offset)
         {
-            _entries.clear();
             return fmt::format("malformed: the picture of '{}' lies outside the file or has no usable size",
                                glyph);
         }

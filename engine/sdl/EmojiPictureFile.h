@@ -71,6 +71,8 @@ private:
         std::uint32_t Blend = 0;
         std::uint64_t Offset = 0;
     };
+    // Fills the index from the mapped file, leaving it empty for another stamp; answers why a
+    // file is broken (Open then lets go of whatever was read).
     [[nodiscard]] std::optional<std::string> ReadIndex(const Stamp& expected);
 
     std::map<std::string, Entry, std::less<>> _entries;
