@@ -3,16 +3,19 @@
 // OUTPUT, which the game reads at start in place of decoding them from the font. Run by the
 // build; without the emoji font it writes a file of no pictures, and the game renders from the
 // font as before.
+#include "engine/core/RegularFile.h"
 #include "engine/sdl/EmojiPictureFile.h"
 #include "engine/sdl/PictureLibrary.h"
+#include "engine/ui/Sprite.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,9 +26,10 @@ void CollectEmoji(const nlohmann::json& value, std::set<std::string>& glyphs)
     if (value.is_string())
     {
         const auto& text = value.get_ref<const std::string&>();
-        if (text.starts_with("emoji:") && text.size() > 6)
+        constexpr std::string_view PREFIX = engine::ui::Sprite::EMOJI_PREFIX;
+        if (text.starts_with(PREFIX) && text.size() > PREFIX.size())
         {
-            glyphs.insert(text.substr(6));
+            glyphs.insert(text.substr(PREFIX.size()));
         }
         return;
     }
@@ -47,21 +51,24 @@ int main(int argc, char** argv)
         return 2;
     }
     std::set<std::string> glyphs;
-    std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[1]))
     {
-        if (entry.is_regular_file() && entry.path().extension() == ".json")
+        if (!entry.is_regular_file() || entry.path().extension() != ".json")
         {
-            files.push_back(entry.path());
+            continue;
         }
-    }
-    for (const auto& file : files)
-    {
-        std::ifstream in(file);
-        const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
+        const std::string path = entry.path().string();
+        std::string error;
+        const std::optional<std::string> text = engine::RegularFile::Read(path, error);
+        if (!text)
+        {
+            std::cerr << "cafe_emoji_pictures: '" << path << "': " << error << "\n";
+            return 1;
+        }
+        const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
         if (json.is_discarded())
         {
-            std::cerr << "cafe_emoji_pictures: '" << file.string() << "' is not JSON\n";
+            std::cerr << "cafe_emoji_pictures: '" << path << "' is not JSON\n";
             return 1;
         }
         CollectEmoji(json, glyphs);

@@ -39,7 +39,7 @@ std::string Sprite::Name() const
     case Kind::File:
         return _address.empty() ? _source : _address;
     case Kind::Emoji:
-        return "emoji:" + _source;
+        return std::string(EMOJI_PREFIX) + _source;
     case Kind::Rounded:
         return fmt::format("rounded:{}", _radius);
     }

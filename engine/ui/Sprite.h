@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace engine::ui
 {
@@ -22,6 +23,9 @@ public:
         Emoji,
         Rounded,
     };
+
+    // What an emoji sprite's glyph follows in authored files.
+    static constexpr std::string_view EMOJI_PREFIX = "emoji:";
 
     Sprite() = default;
     [[nodiscard]] static Sprite FromFile(std::string path, std::string address = {});

@@ -58,13 +58,13 @@ void FieldCodec<ui::Sprite>::Read(const nlohmann::json& value, ui::Sprite& out, 
         context.Fail("a sprite must be \"emoji:…\", \"rounded:RADIUS\", the address of a PNG, or null");
     }
     const std::string text = value.get<std::string>();
-    if (text.starts_with("emoji:"))
+    if (text.starts_with(ui::Sprite::EMOJI_PREFIX))
     {
-        if (text.size() == 6)
+        if (text.size() == ui::Sprite::EMOJI_PREFIX.size())
         {
             context.Fail("an emoji sprite needs its glyph after \"emoji:\"");
         }
-        out = ui::Sprite::FromEmoji(text.substr(6));
+        out = ui::Sprite::FromEmoji(text.substr(ui::Sprite::EMOJI_PREFIX.size()));
         return;
     }
     if (text.starts_with("rounded:"))
