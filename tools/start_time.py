@@ -53,14 +53,8 @@ def floor_until_ready(floor):
 
 
 def find(objects, name):
-    """The first object whose path ends with /name, in the dump's tree."""
-    for item in objects:
-        if item.get("path", "").endswith("/" + name):
-            return item
-        found = find(item.get("children", []), name)
-        if found is not None:
-            return found
-    return None
+    """The first object of the dump's list whose path ends with /name."""
+    return next((item for item in objects if item.get("path", "").endswith("/" + name)), None)
 
 
 def game_until_interactive(game, folder):

@@ -1,11 +1,12 @@
 // The floors of the game's window figures: a program linked against the same libraries as the
-// game. Without arguments (or with `hold`) it initialises SDL's video, opens one font and the
-// game's window at its opening size, shows one cleared frame there, says so on standard error
-// and ends; tools/start_time.py times the game's start to its first Home frame against it. With `idle
-// FRAMES` or `present FRAMES` (and optionally a size WIDTHxHEIGHT) it opens a window and runs
-// that many frames of 1/60 s: an idle window presents nothing, a presenting one clears its
-// pixels and sends them every frame; it then prints the median CPU per frame of all its
-// threads, as the game's window does, so that make bench sets the game beside them.
+// game. Without arguments it initialises SDL's video, opens one font and the game's window at
+// its opening size, shows one cleared frame there, says so on standard error and ends (with
+// `hold`, once its standard input ends); tools/start_time.py times the game's start to its first
+// interactive Home frame against it. With `idle FRAMES` or `present FRAMES` (and optionally a
+// size WIDTHxHEIGHT) it opens a window and runs that many frames of 1/60 s: an idle window
+// presents nothing, a presenting one clears its pixels and sends them every frame; it then
+// prints the median CPU per frame of all its threads, as the game's window does, so that make
+// bench sets the game beside them.
 #include "bench/PacedFrames.h"
 
 #include <SDL.h>
