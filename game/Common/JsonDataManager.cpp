@@ -106,10 +106,11 @@ std::string JsonDataManager::ReadText(const std::string& path)
 void JsonDataManager::CheckReadable(const std::string& relativePath)
 {
     const std::string path = FullPath(relativePath);
-    std::error_code ignored;
-    if (std::filesystem::exists(path, ignored))
+    std::string error;
+    bool missing = false;
+    if (!engine::RegularFile::Read(path, error, engine::RegularFile::MAX_READ_SIZE, &missing) && !missing)
     {
-        (void)ReadText(path);
+        ThrowUnreadable(path, error);
     }
 }
 
