@@ -276,6 +276,12 @@ void Window::RunFrame(Runtime& runtime)
     {
         throw std::logic_error("Window::RunFrame before Window::Open");
     }
+    // The wait the last frame left comes first, so that a frame's caller (the script's next step,
+    // a screenshot) runs as soon as the frame is on screen and its own time counts against the wait.
+    if (const double wait = _nextFrameDue - Now(); wait > 0.0)
+    {
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
     const double start = Now();
     const double cpu = ProcessCpu();
     if (_previousFrameCpu >= 0.0)
@@ -313,12 +319,9 @@ void Window::RunFrame(Runtime& runtime)
         }
     }
     // The loads still under way are looked at only while they can hurry a frame.
-    const double wait = _pacer.WaitBeforeNextFrame(
-        end, Application::TargetFrameRate(), _pacer.Starting() && assets::AssetLoader::PendingCount() > 0);
-    if (wait > 0.0)
-    {
-        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-    }
+    _nextFrameDue =
+        end + _pacer.WaitBeforeNextFrame(end, Application::TargetFrameRate(),
+                                         _pacer.Starting() && assets::AssetLoader::PendingCount() > 0);
 }
 
 void Window::Draw()

@@ -70,7 +70,9 @@ public:
     // from standard input whenever a line has arrived, the window drawing frames in between.
     [[nodiscard]] int Run(Runtime& runtime, driver::ScriptSession* script,
                           const driver::Screenshotter& screenshot);
-    // One frame: the window's events, a runtime step, drawing, then the wait until the next one.
+    // One frame: the wait the previous frame left, the window's events, a runtime step and
+    // drawing. It returns once the frame is on screen; the wait for the next one is left to the
+    // next call, less the time spent in between.
     void RunFrame(Runtime& runtime);
 
     // How long the work of the latest frames took (events, step, drawing, presenting; not the
@@ -103,6 +105,7 @@ private:
     std::vector<double> _frameWorkSeconds;
     std::vector<double> _frameCpuSeconds;
     double _previousFrameCpu = -1.0;
+    double _nextFrameDue = 0.0; // when the next frame may begin, on the clock of Now()
     std::size_t _framesDrawn = 0;
     std::size_t _framesChanged = 0; // frames that drew and sent something
     double _createdAt = 0.0;

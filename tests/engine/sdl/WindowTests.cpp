@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace
 {
@@ -90,6 +91,25 @@ TEST_F(WindowTests, FramesRunAtTheTargetRateWithTheClockFromRealTime)
     // The first frame advances one period; the next ten advance by the real time between them.
     EXPECT_NEAR(Runtime.Clock().TimeSinceStart(), 0.02 + 0.2, 0.05) << "game time follows real time";
     EXPECT_EQ(Runtime.Clock().FrameCount(), 11);
+}
+
+TEST_F(WindowTests, AFrameReturnsOnceItIsDrawnAndWhatRunsBeforeTheNextCountsAgainstItsWait)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point from) {
+        return std::chrono::duration<double>(Clock::now() - from).count();
+    };
+    engine::Application::SetTargetFrameRate(10);
+    auto start = Clock::now();
+    Subject.RunFrame(Runtime);
+    EXPECT_LT(seconds(start), 0.05) << "the first frame does not wait out its period before returning";
+    start = Clock::now();
+    Subject.RunFrame(Runtime);
+    EXPECT_GT(seconds(start), 0.08) << "the next frame begins a period after the last";
+    std::this_thread::sleep_for(std::chrono::milliseconds(70)); // a script step, a screenshot
+    start = Clock::now();
+    Subject.RunFrame(Runtime);
+    EXPECT_LT(seconds(start), 0.06) << "the time spent between frames is part of the wait";
 }
 
 TEST_F(WindowTests, ScriptStepsRunAsFramesPassAndQuitEndsTheRun)
