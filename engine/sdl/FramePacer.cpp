@@ -30,7 +30,7 @@ float FramePacer::BeginFrame(double now, int targetFrameRate)
 
 double FramePacer::WaitBeforeNextFrame(double now, int targetFrameRate, bool workDue)
 {
-    if (_starting && workDue && _hurried < START_HURRY_LIMIT)
+    if (Hurries(workDue))
     {
         ++_hurried;
         _nextDeadline = now; // the deadlines run on from this frame's end

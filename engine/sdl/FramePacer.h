@@ -30,6 +30,12 @@ public:
     // of a period later each; the first frame that leaves none, or the START_HURRY_LIMIT-th
     // such frame, ends the start, and from then on every frame is paced.
     [[nodiscard]] double WaitBeforeNextFrame(double now, int targetFrameRate, bool workDue = false);
+    // Whether a frame that leaves work due (as above) is followed at once. Such a frame shows a
+    // screen that is still being built, so the window does not draw it.
+    [[nodiscard]] bool Hurries(bool workDue) const
+    {
+        return _starting && workDue && _hurried < START_HURRY_LIMIT;
+    }
     // Whether the loop is still starting, so that work due still hurries a frame.
     [[nodiscard]] bool Starting() const { return _starting; }
 

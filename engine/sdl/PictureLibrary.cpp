@@ -23,7 +23,6 @@ constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-B
 constexpr const char* EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
 // The colour emoji font holds bitmaps of this one size only.
 constexpr int EMOJI_SIZE = 109;
-constexpr std::size_t FONT_LIMIT = 64;
 } // namespace
 
 PictureLibrary& PictureLibrary::Get()
@@ -46,11 +45,11 @@ PictureLibrary::PictureLibrary()
 // so closing the fonts here is safe.
 PictureLibrary::~PictureLibrary()
 {
-    for (auto& [size, font] : _fonts)
+    for (auto& [style, open] : _fonts)
     {
-        if (font != nullptr)
+        if (open.Font != nullptr)
         {
-            TTF_CloseFont(font);
+            TTF_CloseFont(open.Font);
         }
     }
     if (_emojiFont != nullptr)
@@ -69,47 +68,46 @@ PictureLibrary::~PictureLibrary()
 
 TTF_Font* PictureLibrary::TextFont(ui::FontStyle style, int pixels)
 {
-    const auto key = std::make_pair(style, pixels);
-    if (auto it = _fonts.find(key); it != _fonts.end())
+    // One font of each style, set to the size asked for: the shaping tables that the font
+    // library builds for a font then serve every size, instead of being built again for each
+    // size opened (the most of what the first text of a size costs). Text is drawn once and then
+    // kept as a picture, so the glyphs that a change of size lets go of are seldom needed again.
+    if (auto it = _fonts.find(style); it != _fonts.end())
     {
-        return it->second;
-    }
-    if (_fonts.size() >= FONT_LIMIT)
-    {
-        // Resizing the window asks for ever new sizes; the old ones are let go.
-        for (auto& [size, open] : _fonts)
+        StyleFont& open = it->second;
+        if (open.Font != nullptr && open.Pixels != pixels)
         {
-            if (open != nullptr)
+            if (TTF_SetFontSize(open.Font, pixels) != 0)
             {
-                TTF_CloseFont(open);
+                Warn(fmt::format("the text font cannot be set to {} pixels: {}", pixels, TTF_GetError()));
+                return nullptr;
             }
+            open.Pixels = pixels;
         }
-        _fonts.clear();
+        return open.Font;
     }
-    // The font file is mapped once per style and every size opened from its bytes: the font
-    // library then reads glyphs from memory instead of seeking and reading the file for each.
+    // The font file is mapped once per style and the font reads its glyphs from those bytes,
+    // instead of seeking and reading the file for each.
     const char* path = style == ui::FontStyle::Bold ? BOLD_FONT : TEXT_FONT;
-    auto file = _fontFiles.find(style);
-    if (file == _fontFiles.end())
+    std::string error;
+    std::optional<MappedFile> mapped = RegularFile::Map(path, error);
+    TTF_Font* font = nullptr;
+    if (!mapped)
     {
-        std::string error;
-        std::optional<MappedFile> mapped = RegularFile::Map(path, error);
-        if (!mapped)
+        Warn(fmt::format("the text font '{}' cannot be read: {}", path, error));
+    }
+    else
+    {
+        font =
+            TTF_OpenFontRW(SDL_RWFromConstMem(mapped->Data(), static_cast<int>(mapped->Size())), 1, pixels);
+        if (font == nullptr)
         {
-            Warn(fmt::format("the text font '{}' cannot be read: {}", path, error));
+            Warn(fmt::format("the text font '{}' cannot be opened: {}", path, TTF_GetError()));
         }
-        file = _fontFiles.emplace(style, std::move(mapped)).first;
     }
-    TTF_Font* font =
-        file->second
-            ? TTF_OpenFontRW(SDL_RWFromConstMem(file->second->Data(), static_cast<int>(file->second->Size())),
-                             1, pixels)
-            : nullptr;
-    if (font == nullptr && file->second)
-    {
-        Warn(fmt::format("the text font '{}' cannot be opened: {}", path, TTF_GetError()));
-    }
-    return _fonts[key] = font;
+    auto& open = _fonts[style];
+    open = {font, pixels, std::move(mapped)};
+    return open.Font;
 }
 
 void PictureLibrary::UseEmojiPictures(std::string path)

@@ -25,7 +25,8 @@ class PictureLibrary
 public:
     static PictureLibrary& Get();
 
-    // The text font of this style at this many pixels, or nullptr when it cannot be opened.
+    // The text font of this style set to this many pixels, or nullptr when it cannot be opened.
+    // It stays at that size until the next call: use it before asking again.
     TTF_Font* TextFont(ui::FontStyle style, int pixels);
     // The glyph's colour picture, or nullptr when it cannot be drawn: from the emoji pictures
     // file when one is in use and holds it, otherwise rendered from the emoji font.
@@ -53,11 +54,16 @@ private:
     std::vector<std::unique_ptr<EmojiPictureFile>> _pictureFiles;
     std::string _picturesPath;
     bool _picturesTried = false;
-    // The text fonts' files, mapped once; the fonts opened from them read these bytes as they
-    // go, so they stay until the library ends (after the fonts). nullopt for a file that could
-    // not be read.
-    std::map<ui::FontStyle, std::optional<MappedFile>> _fontFiles;
-    std::map<std::pair<ui::FontStyle, int>, TTF_Font*> _fonts;
+    // A text font, at the size it was last set to, and its file, mapped: the font reads these
+    // bytes as it goes, so they stay as long as the font (nullopt when the file could not be
+    // read; Font is nullptr then, or when the file is no font).
+    struct StyleFont
+    {
+        TTF_Font* Font = nullptr;
+        int Pixels = 0;
+        std::optional<MappedFile> File;
+    };
+    std::map<ui::FontStyle, StyleFont> _fonts;
     std::map<std::string, SDL_Surface*, std::less<>> _emoji;
     std::map<std::string, SDL_Surface*, std::less<>> _files;
     TTF_Font* _emojiFont = nullptr;

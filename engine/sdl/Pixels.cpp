@@ -45,12 +45,27 @@ SurfacePtr RoundedSurface(int width, int height, float radius, SDL_Color tint)
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     const int pitch = surface->pitch / 4;
     const Uint32 full = (Uint32{tint.a} << 24) | rgb;
+    // Only the ring of pixels that the curve crosses is weighed with a root: the squared
+    // distance tells the ones well inside (whole) and well outside (clear), with a margin so
+    // that no pixel near either edge of the ring is decided differently.
+    const float inner = std::max(radius - 0.5f, 0.0f);
+    const float wellInside = inner * inner * 0.999f;
+    const float wellOutside = (radius + 0.5f) * (radius + 0.5f) * 1.001f;
     const auto cornerPixel = [&](int x, int y) {
         const float px = static_cast<float>(x) + 0.5f;
         const float py = static_cast<float>(y) + 0.5f;
-        const float cx = std::clamp(px, radius, static_cast<float>(width) - radius);
-        const float cy = std::clamp(py, radius, static_cast<float>(height) - radius);
-        const float coverage = std::clamp(radius - std::hypot(px - cx, py - cy) + 0.5f, 0.0f, 1.0f);
+        const float dx = px - std::clamp(px, radius, static_cast<float>(width) - radius);
+        const float dy = py - std::clamp(py, radius, static_cast<float>(height) - radius);
+        const float squared = dx * dx + dy * dy;
+        if (squared < wellInside)
+        {
+            return full;
+        }
+        if (squared > wellOutside)
+        {
+            return rgb;
+        }
+        const float coverage = std::clamp(radius - std::hypot(dx, dy) + 0.5f, 0.0f, 1.0f);
         return (static_cast<Uint32>(std::lround(coverage * static_cast<float>(tint.a))) << 24) | rgb;
     };
     for (int y = 0; y < height; ++y)

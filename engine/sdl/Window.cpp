@@ -287,7 +287,7 @@ void Window::RunFrame(Runtime& runtime)
     if (_previousFrameCpu >= 0.0)
     {
         // The CPU of all threads from the last frame's start to this one's: one whole frame.
-        Record(_frameCpuSeconds, _framesDrawn - 1, cpu - _previousFrameCpu);
+        Record(_frameCpuSeconds, _framesRun - 1, cpu - _previousFrameCpu);
     }
     _previousFrameCpu = cpu;
     SDL_Event event;
@@ -304,24 +304,31 @@ void Window::RunFrame(Runtime& runtime)
         _events->Handle(event);
     }
     runtime.Step(_pacer.BeginFrame(start, Application::TargetFrameRate()));
-    Draw();
+    // The loads still under way are looked at only while they can hurry a frame. A frame they
+    // hurry shows a screen still being built (a scene without its panels): it is not drawn, so
+    // that the first picture is a whole screen and the start does not paint ones nobody sees.
+    const bool workDue = _pacer.Starting() && assets::AssetLoader::PendingCount() > 0;
+    const bool drawn = !_pacer.Hurries(workDue);
+    if (drawn)
+    {
+        Draw();
+        ++_framesDrawn;
+    }
     const double end = Now();
-    Record(_frameWorkSeconds, _framesDrawn, end - start);
-    ++_framesDrawn;
+    Record(_frameWorkSeconds, _framesRun, end - start);
+    ++_framesRun;
     // When each scene was first on screen, to measure the start.
     for (const Scene* scene : runtime.Scenes().LoadedScenes())
     {
-        if (std::find(_scenesShown.begin(), _scenesShown.end(), scene->Address()) == _scenesShown.end())
+        if (drawn &&
+            std::find(_scenesShown.begin(), _scenesShown.end(), scene->Address()) == _scenesShown.end())
         {
             _scenesShown.push_back(scene->Address());
             Log::Info(fmt::format("window: scene '{}' first drawn {:.0f} ms after the window was made",
                                   scene->Address(), (end - _createdAt) * 1000.0));
         }
     }
-    // The loads still under way are looked at only while they can hurry a frame.
-    _nextFrameDue =
-        end + _pacer.WaitBeforeNextFrame(end, Application::TargetFrameRate(),
-                                         _pacer.Starting() && assets::AssetLoader::PendingCount() > 0);
+    _nextFrameDue = end + _pacer.WaitBeforeNextFrame(end, Application::TargetFrameRate(), workDue);
 }
 
 void Window::Draw()

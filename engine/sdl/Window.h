@@ -78,6 +78,9 @@ public:
     // How long the work of the latest frames took (events, step, drawing, presenting; not the
     // wait), at most MAX_FRAME_SAMPLES of them, so that a long session keeps a bounded record.
     [[nodiscard]] const std::vector<double>& FrameWorkSeconds() const { return _frameWorkSeconds; }
+    // Frames run and frames drawn: while the start hurries through a screen being built, a
+    // frame runs without being drawn.
+    [[nodiscard]] std::size_t FramesRun() const { return _framesRun; }
     [[nodiscard]] std::size_t FramesDrawn() const { return _framesDrawn; }
 
     static constexpr std::size_t MAX_FRAME_SAMPLES = 36000; // ten minutes at 60 fps
@@ -106,6 +109,7 @@ private:
     std::vector<double> _frameCpuSeconds;
     double _previousFrameCpu = -1.0;
     double _nextFrameDue = 0.0; // when the next frame may begin, on the clock of Now()
+    std::size_t _framesRun = 0;
     std::size_t _framesDrawn = 0;
     std::size_t _framesChanged = 0; // frames that drew and sent something
     double _createdAt = 0.0;

@@ -1,6 +1,8 @@
 #include "engine/sdl/Window.h"
 
+#include "engine/assets/AssetLoader.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/PointerInput.h"
 #include "engine/core/Runtime.h"
 #include "engine/driver/CommandLine.h"
@@ -110,6 +112,30 @@ TEST_F(WindowTests, AFrameReturnsOnceItIsDrawnAndWhatRunsBeforeTheNextCountsAgai
     start = Clock::now();
     Subject.RunFrame(Runtime);
     EXPECT_LT(seconds(start), 0.06) << "the time spent between frames is part of the wait";
+}
+
+TEST_F(WindowTests, StartFramesThatLeaveALoadUnderWayAreRunButNotDrawn)
+{
+    engine::LogCapture log; // the loads below fail: nothing is there to load
+    int loadingFrames = 3;
+    Runtime.AddHook(engine::TasksStep::FrameCallbacks, [&loadingFrames] {
+        if (loadingFrames-- > 0)
+        {
+            (void)engine::assets::AssetLoader::LoadTextResourceAsync("not-there");
+        }
+    });
+    for (int frame = 1; frame <= 3; ++frame)
+    {
+        Subject.RunFrame(Runtime);
+        EXPECT_EQ(Subject.FramesDrawn(), 0u) << "frame " << frame << " leaves a load for the next";
+    }
+    Subject.RunFrame(Runtime);
+    EXPECT_EQ(Subject.FramesDrawn(), 1u) << "the first frame that leaves none is drawn";
+    EXPECT_EQ(Subject.FramesRun(), 4u);
+    // Once started, a load under way no longer holds a frame back.
+    loadingFrames = 1;
+    Subject.RunFrame(Runtime);
+    EXPECT_EQ(Subject.FramesDrawn(), 2u);
 }
 
 TEST_F(WindowTests, ScriptStepsRunAsFramesPassAndQuitEndsTheRun)
