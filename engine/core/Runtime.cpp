@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 #include <utility>
 
@@ -85,8 +86,15 @@ void Runtime::DestroyLocals()
     {
         std::shared_ptr<void> last = std::move(_locals.back().Value);
         _locals.pop_back();
+        _localsKey = NewLocalsKey();
         last.reset();
     }
+}
+
+std::uint64_t Runtime::NewLocalsKey()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
 }
 
 Runtime& Runtime::Current()

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <coroutine>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <typeindex>
@@ -52,19 +53,33 @@ public:
 
     // The runtime's own T, made (value-initialised) on first use. Locals live until the runtime
     // ends: they are destroyed after every object and routine of the run, the latest made first.
+    // Each type's latest answer is kept, by thread, with the key of the locals it came from, so
+    // that the lookups of a frame (the screen's size, the queues) cost a comparison each.
     template <class T> [[nodiscard]] T& Local()
     {
+        if (T* known = Remembered<T>())
+        {
+            return *known;
+        }
         if (void* found = FindLocal(typeid(T)))
         {
-            return *static_cast<T*>(found);
+            return *Remember(static_cast<T*>(found));
         }
         auto made = std::make_shared<T>();
         T& local = *made;
         _locals.push_back({std::type_index(typeid(T)), &typeid(T), std::move(made)});
-        return local;
+        return *Remember(&local);
     }
     // The runtime's T when it has been made, else nullptr.
-    template <class T> [[nodiscard]] T* FindLocal() { return static_cast<T*>(FindLocal(typeid(T))); }
+    template <class T> [[nodiscard]] T* FindLocal()
+    {
+        if (T* known = Remembered<T>())
+        {
+            return known;
+        }
+        T* found = static_cast<T*>(FindLocal(typeid(T)));
+        return found == nullptr ? nullptr : Remember(found);
+    }
 
     [[nodiscard]] GameClock& Clock() { return _clock; }
     [[nodiscard]] SceneManager& Scenes() { return *_scenes; }
@@ -114,6 +129,30 @@ private:
         bool Stopped = false;
     };
 
+    // A type's remembered local: the key it was found under and where it is.
+    template <class T> struct RememberedLocal
+    {
+        std::uint64_t Key = 0;
+        T* Where = nullptr;
+    };
+    template <class T> static RememberedLocal<T>& Memory()
+    {
+        thread_local RememberedLocal<T> memory;
+        return memory;
+    }
+    template <class T> [[nodiscard]] T* Remembered() const
+    {
+        const RememberedLocal<T>& memory = Memory<T>();
+        return memory.Key == _localsKey ? memory.Where : nullptr;
+    }
+    template <class T> T* Remember(T* local) const
+    {
+        Memory<T>() = {_localsKey, local};
+        return local;
+    }
+    // A key no other runtime, and no earlier set of this one's locals, has had.
+    [[nodiscard]] static std::uint64_t NewLocalsKey();
+
     HookId AddRankedHook(FramePhase phase, int rank, std::function<void()> hook);
     void RunHooks(FramePhase phase);
     [[nodiscard]] void* FindLocal(const std::type_info& type) const;
@@ -148,6 +187,8 @@ private:
     std::vector<HookId> _runningHooks;
     HookId _nextHookId = 0;
     std::vector<LocalSlot> _locals; // in the order made
+    // Changes whenever a local goes, so that no remembered answer outlives what it points to.
+    std::uint64_t _localsKey = NewLocalsKey();
 
     // Every awoken component, by (order, sequence): the pause and quit messages reach them all.
     std::vector<Component*> _awokenList;

@@ -82,6 +82,28 @@ TEST(RunLocalTests, LocalsEndAfterTheRunsObjectsTheLatestMadeFirst)
     EXPECT_EQ(g_journal, (std::vector<std::string>{"object sees 3", "local second", "local first"}));
 }
 
+// Asks for the run's counter as it ends, after the counter itself has gone.
+struct AsksAtItsEnd
+{
+    ~AsksAtItsEnd()
+    {
+        g_journal.push_back("asks and finds " +
+                            std::to_string(engine::Runtime::Current().Local<Counter>().Value));
+    }
+};
+
+TEST(RunLocalTests, ALocalAskedForAfterItWentIsMadeAfreshNotTheOneThatWent)
+{
+    g_journal.clear();
+    {
+        engine::Runtime runtime;
+        (void)runtime.Local<AsksAtItsEnd>();
+        runtime.Local<Counter>().Value = 4;
+        EXPECT_EQ(runtime.Local<Counter>().Value, 4) << "asked for again, the same counter";
+    }
+    EXPECT_EQ(g_journal, std::vector<std::string>{"asks and finds 0"});
+}
+
 TEST(RunLocalTests, OutsideAnyRuntimeOneStandInServesAllCode)
 {
     ASSERT_FALSE(engine::Runtime::HasCurrent());
