@@ -20,6 +20,24 @@ SDL_Color Background(const ui::DrawList& list)
     background.a = 255;
     return background;
 }
+
+// Whether painting the part sets every pixel of area, whatever was there: an opaque fill, or a
+// picture without see-through pixels at full opacity, over all of area.
+bool CoversOpaquely(const CommandPlacer::Part& part, const SDL_Rect& area)
+{
+    if (part.To.x > area.x || part.To.y > area.y || part.To.x + part.To.w < area.x + area.w ||
+        part.To.y + part.To.h < area.y + area.h)
+    {
+        return false;
+    }
+    if (part.Texture == nullptr)
+    {
+        return part.Fill.a == 255;
+    }
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    return part.Alpha == 255 && SDL_GetTextureBlendMode(part.Texture, &mode) == 0 &&
+           mode == SDL_BLENDMODE_NONE;
+}
 } // namespace
 
 UiRenderer::UiRenderer(SDL_Renderer* renderer, SDL_Surface* target)
@@ -65,9 +83,14 @@ void UiRenderer::Draw(const ui::DrawList& list)
 void UiRenderer::PaintWhole()
 {
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, _background.r, _background.g, _background.b, 255);
-    SDL_RenderClear(_renderer);
+    // The background is cleared first unless the lowest part paints over all of it (a screen
+    // whose backdrop fills it): one pass over the pixels fewer.
+    if (_parts.empty() || !CoversOpaquely(_parts.front(), SDL_Rect{0, 0, _width, _height}))
+    {
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, _background.r, _background.g, _background.b, 255);
+        SDL_RenderClear(_renderer);
+    }
     for (const Part& part : _parts)
     {
         Paint(part);
@@ -125,9 +148,12 @@ const std::vector<SDL_Rect>& UiRenderer::DrawChanges(const ui::DrawList& list)
     for (const SDL_Rect& r : _changed)
     {
         SDL_RenderSetClipRect(_renderer, &r);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, _background.r, _background.g, _background.b, 255);
-        SDL_RenderFillRect(_renderer, &r);
+        if (_parts.empty() || !CoversOpaquely(_parts.front(), r))
+        {
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, _background.r, _background.g, _background.b, 255);
+            SDL_RenderFillRect(_renderer, &r);
+        }
         for (const Part& part : _parts)
         {
             if (Overlaps(part.To, r))

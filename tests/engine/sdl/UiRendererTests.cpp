@@ -142,6 +142,65 @@ TEST(UiRendererTests, DrawingOnlyTheChangesGivesTheWholePicture)
     }
 }
 
+// A backdrop that paints over the whole screen stands in for clearing it; one that leaves a
+// strip uncovered, or lets the background through, does not, whether the whole screen or only a
+// change is drawn over what an earlier screen left.
+TEST(UiRendererTests, OnlyABackdropThatHidesTheWholeBackgroundStandsInForClearingIt)
+{
+    struct Backdrop
+    {
+        const char* Name;
+        ScreenRect Rect;
+        float Alpha;
+        float Radius = 0.0f;
+        const char* Emoji = nullptr;
+    };
+    const Backdrop backdrops[] = {
+        {"opaque, over all", {0, 0, WIDTH, HEIGHT}, 1.0f},
+        {"opaque, short of the last column", {0, 0, WIDTH - 1, HEIGHT}, 1.0f},
+        {"opaque, short of the last row", {0, 0, WIDTH, HEIGHT - 1}, 1.0f},
+        {"see-through, over all", {0, 0, WIDTH, HEIGHT}, 0.5f},
+        {"rounded, over all but its corners", {0, 0, WIDTH, HEIGHT}, 1.0f, 40.0f},
+        {"a picture with see-through pixels", {0, 0, WIDTH, HEIGHT}, 1.0f, 0.0f, "☕"}};
+    for (const Backdrop& backdrop : backdrops)
+    {
+        SCOPED_TRACE(backdrop.Name);
+        DrawList screen = Scene();
+        screen.Background = {0.1f, 0.3f, 0.9f, 1.0f};
+        DrawCommand back = Panel(20, backdrop.Rect, {0.95f, 0.9f, 0.8f, backdrop.Alpha}, backdrop.Radius);
+        if (backdrop.Emoji != nullptr)
+        {
+            back.Picture = Sprite::FromEmoji(backdrop.Emoji);
+            back.Tint = {1.0f, 1.0f, 1.0f, 1.0f};
+        }
+        screen.Commands.insert(screen.Commands.begin(), back);
+        screen.Commands.push_back(
+            Panel(21, {WIDTH - 30, HEIGHT - 30, 30, 30}, {0.2f, 0.8f, 0.2f, 0.6f}, 0.0f));
+        // What an earlier screen left: red all over.
+        DrawList earlier;
+        earlier.Width = WIDTH;
+        earlier.Height = HEIGHT;
+        earlier.Commands.push_back(Panel(30, {0, 0, WIDTH, HEIGHT}, {1.0f, 0.0f, 0.0f, 1.0f}, 0.0f));
+        Target step;
+        (void)step.Ui->DrawChanges(earlier);
+        (void)step.Ui->DrawChanges(screen);
+        step.Flush();
+        Target whole;
+        whole.Ui->Draw(screen);
+        whole.Flush();
+        EXPECT_EQ(Differences(step.Surface.get(), whole.Surface.get()), 0) << "the whole screen drawn anew";
+        // A change in the corner, drawn alone.
+        DrawList changed = screen;
+        changed.Commands.back().Tint = {0.9f, 0.2f, 0.6f, 0.3f};
+        ASSERT_FALSE(step.Ui->DrawChanges(changed).empty());
+        step.Flush();
+        Target wholeChanged;
+        wholeChanged.Ui->Draw(changed);
+        wholeChanged.Flush();
+        EXPECT_EQ(Differences(step.Surface.get(), wholeChanged.Surface.get()), 0) << "only the change drawn";
+    }
+}
+
 TEST(UiRendererTests, AnUnchangedListDrawsNothingAndASmallChangeDrawsLittle)
 {
     Target target;
