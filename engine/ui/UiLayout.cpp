@@ -96,10 +96,9 @@ void UiLayout::LayoutAll()
     // A tree is laid out again only when it changed or the screen did, so that the several
     // layouts of a frame (input, drawing, clicks) and the frames of a still screen cost a look
     // at each root.
-    const auto stampOf = [](const GameObject& root) {
-        return (root.TreeVersion() << 32) ^ (static_cast<std::uint64_t>(Screen::Width() & 0xFFFF) << 16) ^
-               static_cast<std::uint64_t>(Screen::Height() & 0xFFFF);
-    };
+    const std::uint64_t screen = (static_cast<std::uint64_t>(Screen::Width() & 0xFFFF) << 16) ^
+                                 static_cast<std::uint64_t>(Screen::Height() & 0xFFFF);
+    const auto stampOf = [screen](const GameObject& root) { return (root.TreeVersion() << 32) ^ screen; };
     for (Scene* scene : Runtime::Current().Scenes().LoadedScenes())
     {
         // By index over the scene's own list, copied nowhere: a still screen's frames look at
