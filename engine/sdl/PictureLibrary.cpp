@@ -20,7 +20,7 @@ namespace
 {
 constexpr const char* TEXT_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* BOLD_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr const char* EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+constexpr const char* EMOJI_FONT = CAFE_EMOJI_FONT; // named by the build (CMakeLists.txt)
 // The colour emoji font holds bitmaps of this one size only.
 constexpr int EMOJI_SIZE = 109;
 } // namespace

@@ -34,9 +34,9 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
 // the full turn, seen from the rectangle's centre; the fan reaches the rectangle's edges.
 void KeepRadial(SDL_Surface* surface, float amount);
 // Blends the colour over the rectangle of a 32-bit surface, clipped to the surface, with the
-// same arithmetic as SDL's blended fill but a loop the compiler can widen: a veil over the whole
-// window costs a few instructions a pixel instead of tens. Answers false, touching nothing, for
-// a surface of another depth or one that must be locked.
+// same arithmetic as SDL's blended fill but four pixels at a time where the processor can: a
+// veil over the whole window costs a few instructions a pixel instead of tens. Answers false, touching
+// nothing, for a surface of another depth or one that must be locked.
 bool BlendFill(SDL_Surface* surface, SDL_Rect rect, SDL_Color colour);
 // Whether every pixel is fully opaque.
 [[nodiscard]] bool Opaque(const SDL_Surface* surface);
