@@ -1,6 +1,7 @@
 // The window blends its translucent panels itself; each pixel must come out as SDL's own blended
 // fill makes it, in both window pixel formats, at every alpha, on every edge of the rectangle.
 #include "engine/sdl/Pixels.h"
+#include "support/SurfacePixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -49,19 +50,7 @@ TEST(BlendFillTests, GivesSdlsBlendedFillPixelForPixel)
                 SDL_RenderFillRect(renderer, &rect);
                 SDL_RenderFlush(renderer);
                 SDL_DestroyRenderer(renderer);
-                int different = 0;
-                for (int y = 0; y < ours->h; ++y)
-                {
-                    for (int x = 0; x < ours->w; ++x)
-                    {
-                        const auto at = [x, y](const SDL_Surface& s) {
-                            return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
-                                                                   y * s.pitch)[x];
-                        };
-                        different += at(*ours) != at(*sdls) ? 1 : 0;
-                    }
-                }
-                EXPECT_EQ(different, 0)
+                EXPECT_EQ(support::DifferentPixels(*ours, *sdls), 0)
                     << SDL_GetPixelFormatName(format) << " rect " << rect.x << "," << rect.y << " " << rect.w
                     << "x" << rect.h << " alpha " << int{colour.a};
             }

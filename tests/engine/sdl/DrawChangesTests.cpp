@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "support/SurfacePixels.h"
 #include "support/UiFixture.h"
 
 #include <SDL.h>
@@ -46,22 +47,6 @@ struct Target
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> Renderer;
     std::unique_ptr<engine::sdl::UiRenderer> Ui;
 };
-
-// The pixels that differ between two targets of the same size.
-int DifferentPixels(const SDL_Surface& a, const SDL_Surface& b)
-{
-    int different = 0;
-    for (int y = 0; y < a.h; ++y)
-    {
-        const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + y * a.pitch);
-        const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + y * b.pitch);
-        for (int x = 0; x < a.w; ++x)
-        {
-            different += rowA[x] != rowB[x] ? 1 : 0;
-        }
-    }
-    return different;
-}
 
 class DrawChangesTests : public support::UiFixture
 {
@@ -130,7 +115,7 @@ protected:
         Target whole(list.Width, list.Height, false);
         whole.Ui->Draw(DrawListBuilder::MadeAnew());
         SDL_RenderFlush(whole.Renderer.get());
-        return DifferentPixels(*_kept->Surface, *whole.Surface);
+        return support::DifferentPixels(*_kept->Surface, *whole.Surface);
     }
 
     std::unique_ptr<Target> _kept;

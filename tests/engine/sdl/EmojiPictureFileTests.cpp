@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/sdl/PictureLibrary.h"
 #include "engine/sdl/Pixels.h"
+#include "support/SurfacePixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -44,14 +45,9 @@ testing::AssertionResult SamePicture(const std::string& glyph, SDL_Surface* a, S
         return testing::AssertionFailure() << glyph << ": " << a->w << "x" << a->h << " against " << b->w
                                            << "x" << b->h << ", or another format or blend mode";
     }
-    for (int y = 0; y < a->h; ++y)
+    if (const int different = support::DifferentPixels(*a, *b); different != 0)
     {
-        if (std::memcmp(static_cast<const char*>(a->pixels) + y * a->pitch,
-                        static_cast<const char*>(b->pixels) + y * b->pitch,
-                        static_cast<std::size_t>(a->w) * 4) != 0)
-        {
-            return testing::AssertionFailure() << glyph << ": row " << y << " differs";
-        }
+        return testing::AssertionFailure() << glyph << ": " << different << " pixels differ";
     }
     return testing::AssertionSuccess();
 }

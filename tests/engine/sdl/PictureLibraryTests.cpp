@@ -1,12 +1,12 @@
 // One text font serves every size of its style: a text drawn at a size after another size must
 // come out as it did the first time, and each size must be the size asked for.
 #include "engine/sdl/PictureLibrary.h"
+#include "support/SurfacePixels.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 
 namespace
@@ -23,24 +23,6 @@ SurfacePtr Draw(engine::ui::FontStyle style, int pixels, const char* text)
             SDL_FreeSurface};
 }
 
-bool SamePixels(const SDL_Surface& a, const SDL_Surface& b)
-{
-    if (a.w != b.w || a.h != b.h)
-    {
-        return false;
-    }
-    for (int y = 0; y < a.h; ++y)
-    {
-        if (std::memcmp(static_cast<const Uint8*>(a.pixels) + y * a.pitch,
-                        static_cast<const Uint8*>(b.pixels) + y * b.pitch,
-                        static_cast<std::size_t>(a.w) * 4) != 0)
-        {
-            return false;
-        }
-    }
-    return true;
-}
-
 TEST(PictureLibraryTests, ATextFontTakesEachSizeAskedForAndDrawsAsItDidBefore)
 {
     for (const engine::ui::FontStyle style : {engine::ui::FontStyle::Regular, engine::ui::FontStyle::Bold})
@@ -51,7 +33,7 @@ TEST(PictureLibraryTests, ATextFontTakesEachSizeAskedForAndDrawsAsItDidBefore)
         ASSERT_TRUE(small && large && again);
         EXPECT_GT(large->h, small->h * 2) << "the larger size is drawn larger";
         EXPECT_GT(large->w, small->w * 2);
-        EXPECT_TRUE(SamePixels(*small, *again)) << "the first size again draws as it did";
+        EXPECT_EQ(support::DifferentPixels(*small, *again), 0) << "the first size again draws as it did";
     }
 }
 

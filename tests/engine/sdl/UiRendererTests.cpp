@@ -1,6 +1,7 @@
 #include "engine/sdl/UiRenderer.h"
 
 #include "engine/sdl/TextureCache.h"
+#include "support/SurfacePixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -79,21 +80,8 @@ struct Target
     void Flush() { SDL_RenderFlush(Renderer.get()); }
 };
 
-// The number of pixels in which two targets differ.
-int Differences(SDL_Surface* a, SDL_Surface* b)
-{
-    int count = 0;
-    for (int y = 0; y < HEIGHT; ++y)
-    {
-        const auto* ra = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a->pixels) + y * a->pitch);
-        const auto* rb = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b->pixels) + y * b->pitch);
-        for (int x = 0; x < WIDTH; ++x)
-        {
-            count += (ra[x] & 0xFFFFFFu) != (rb[x] & 0xFFFFFFu) ? 1 : 0;
-        }
-    }
-    return count;
-}
+// The pixels in which two targets differ, in colour: the target keeps no alpha.
+int Differences(SDL_Surface* a, SDL_Surface* b) { return support::DifferentPixels(*a, *b, 0x00FFFFFFu); }
 
 struct Change
 {
